@@ -1,0 +1,87 @@
+#include "ApplyChange.h"
+
+#include "files/TextFile.h"
+#include "model/Errors.h"
+#include "model/Text.h"
+
+namespace brackwell::cli {
+
+namespace {
+
+std::pair<std::string, std::string> splitAssignment(const std::string& text, const char* option)
+{
+    auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw UserError(std::string(option) + " expects NAME=VALUE, not '" + text + "'.");
+    return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+void setValue(Store& store, const std::string& name, const std::string& value)
+{
+    Setting& s = store.at(name);
+    switch (s.kind()) {
+    case Kind::Switch:
+        if (value == "on" || value == "1" || value == "true")
+            store.setOn(s, true);
+        else if (value == "off" || value == "0" || value == "false")
+            store.setOn(s, false);
+        else
+            throw UserError("The switch '" + s.name() + "' takes on or off, not '" + value + "'.");
+        break;
+    case Kind::TextField:
+    case Kind::PlainField:
+    case Kind::NameField:
+    case Kind::Caption:
+        store.setText(s, value);
+        break;
+    case Kind::ChoiceList:
+    case Kind::ColourChoice:
+    case Kind::PlainChoice:
+    case Kind::OptionGroup:
+    case Kind::ItemList:
+        store.setIndex(s, toInt(value));
+        break;
+    case Kind::CodeText:
+    case Kind::PlainText:
+    case Kind::PlainList:
+        store.setItems(s, split(value, '\n'));
+        break;
+    }
+}
+
+} // namespace
+
+void applyChange(Project& project, const Change& change)
+{
+    Store& store = project.store();
+    switch (change.kind) {
+    case Change::Click: {
+        Setting& s = store.at(change.argument);
+        if (s.kind() != Kind::Switch)
+            throw UserError("'" + s.name() + "' is a " + std::string(kindName(s.kind())) + "; only switches can be clicked.");
+        store.click(s);
+        break;
+    }
+    case Change::Set: {
+        auto [name, value] = splitAssignment(change.argument, "--set");
+        setValue(store, name, value);
+        break;
+    }
+    case Change::SetFile: {
+        auto [name, path] = splitAssignment(change.argument, "--set-file");
+        Setting& s = store.at(name);
+        if (s.kind() == Kind::CodeText || s.kind() == Kind::PlainText || s.kind() == Kind::ItemList ||
+            s.kind() == Kind::PlainList)
+            store.setItems(s, readLines(path));
+        else
+            throw UserError("'" + s.name() + "' is a " + std::string(kindName(s.kind())) +
+                            "; --set-file takes code, text and list settings.");
+        break;
+    }
+    case Change::Mods:
+        project.mods().load(readLines(change.argument));
+        break;
+    }
+}
+
+} // namespace brackwell::cli

@@ -1,0 +1,35 @@
+#include "ApplyChange.h"
+#include "Generate.h"
+
+#include "files/TextFile.h"
+#include "generator/Generator.h"
+
+#include <iostream>
+
+namespace brackwell::cli {
+
+void addGenerate(CLI::App& app, GenerateOptions& options)
+{
+    CLI::App* cmd = app.add_subcommand("generate", "Write the script for the current settings");
+    cmd->add_option("--settings", options.settings, "Read this settings file instead of the program's own")
+        ->type_name("FILE");
+    cmd->add_option("-o,--output", options.output, "Write the script to FILE instead of standard output")
+        ->type_name("FILE");
+    addChangeOptions(*cmd);
+    options.command = cmd;
+}
+
+int runGenerate(GenerateOptions& options)
+{
+    Project project;
+    for (const Change& change : orderedChanges(*options.command))
+        applyChange(project, change);
+    const std::string script = joinLines(generateScript(project.store()));
+    if (options.output.empty())
+        std::cout << script;
+    else
+        writeFileAtomically(options.output, script);
+    return 0;
+}
+
+} // namespace brackwell::cli

@@ -1,0 +1,31 @@
+#include "Generate.h"
+
+#include "model/Errors.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
+    app.require_subcommand(1);
+    brackwell::cli::GenerateOptions generate;
+    brackwell::cli::addGenerate(app, generate);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+
+    try {
+        if (generate.command->parsed())
+            return brackwell::cli::runGenerate(generate);
+    } catch (const brackwell::UserError& e) {
+        std::cerr << "brackwell-cli: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

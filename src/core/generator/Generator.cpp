@@ -1,0 +1,124 @@
+#include "generator/Generator.h"
+
+#include "generator/Blocks.h"
+#include "generator/Header.h"
+#include "generator/SectionTable.h"
+#include "model/Store.h"
+#include "model/Text.h"
+
+#include <cstdlib>
+
+namespace brackwell {
+
+std::tm scriptTime()
+{
+    std::tm out{};
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        std::time_t t = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+        gmtime_r(&t, &out);
+        return out;
+    }
+    std::time_t now = std::time(nullptr);
+    localtime_r(&now, &out);
+    return out;
+}
+
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& l : lines) {
+        text += l;
+        text += '\n';
+    }
+    return text;
+}
+
+namespace {
+
+void writeRows(ScriptContext& ctx, const std::vector<BlockRow>& rows)
+{
+    for (const BlockRow& row : rows)
+        if (row.when.holds(ctx.store))
+            row.write(ctx);
+}
+
+void writeMainBlock(ScriptContext& ctx)
+{
+    ctx.out.slashBanner("///   MAIN BLOCK");
+    ctx.out.line("main {//---------------------------------");
+    writeMenuRuntime(ctx);
+    ctx.out.line("//" + std::string(106, '='));
+    ctx.out.line("if(!ModEdit && !ModMenu){//  code for MODS");
+    writeLightIndicationStart(ctx);
+    writeRows(ctx, mainBlockTable());
+    ctx.out.line("} //  end of MODS CODE");
+    ctx.out.line("} //  ENTIRE SCRIPT KILL SWITCH");
+    ctx.out.line("} //  end of main block");
+}
+
+void writeInitBlock(ScriptContext& ctx)
+{
+    ctx.out.slashBanner("///   INITIALIZATION BLOCK");
+    ctx.out.line("init {");
+    writeInitLoads(ctx);
+    if (ctx.modOn(54))
+        writeCalibrationStart(ctx);
+    ctx.out.line("}// end of init block");
+}
+
+} // namespace
+
+std::vector<std::string> generateScript(const Store& store, const std::tm& when)
+{
+    if (store.items("LB_SelectMod").empty())
+        throw NothingToGenerate();
+
+    Registry registry;
+    registry.reset();
+    ScriptWriter out(toInt(store.text("EdtAlingText")));
+    ScriptContext ctx{store, registry, out, {}, roleSymbols(store)};
+    for (const std::string& entry : store.items("LB_Mods"))
+        ctx.selected.push_back(toInt(entry));
+
+    writeHeader(ctx, when);
+
+    out.banner("BUTTON LAYOUT");
+    if (!store.modOn(81))
+        writeButtonDefines(ctx);
+
+    out.banner("ADJUSTABLE VARIABLES");
+    out.line("// Index to find Value Name string - switchable in game with left/right in ModEdit");
+    out.line("int adjust_variable_idx;");
+    for (int code : ctx.selected)
+        writeRegistration(ctx, code);
+
+    writeMenuTables(ctx);
+
+    if (store.modOn(28))
+        out.line("int USE_SENS;");
+    if (!store.modOn(84)) {
+        out.line(kSlashes77);
+        out.line("define TimeToShowIntroPicture = " + store.text("edtIntroTime") + ";");
+    }
+
+    writeInitBlock(ctx);
+    writeMainBlock(ctx);
+
+    out.slashBanner("///   COMBO BLOCK");
+    writeValueRangeTable(ctx);
+    writeRows(ctx, comboTable());
+
+    writeFontDefinesAndExitTexts(ctx);
+    writeSaveFunction(ctx);
+    writeDisplayFunctions(ctx);
+    if (store.isOn("led_UsePicTitle"))
+        writeLogoPicture(ctx);
+    writeMenuButtons(ctx);
+    if (store.modOn(81))
+        writeSwitchableLayoutFunctions(ctx);
+
+    registry.reset();
+    return out.take();
+}
+
+} // namespace brackwell

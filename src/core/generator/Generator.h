@@ -1,0 +1,35 @@
+#pragma once
+#include "model/Errors.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace brackwell {
+
+class Store;
+
+// Raised when the selected list is empty: there is nothing to generate.
+class NothingToGenerate : public UserError {
+public:
+    NothingToGenerate() : UserError("There is no MODS selected so nothing to generate !") {}
+};
+
+// The confirmation shown after the script was placed on the clipboard.
+inline constexpr const char* kCopiedMessage =
+    "Script was copied to the Clipboard memory.\n"
+    "Open KESTO Studio and press Ctr+N, then Paste Script - short cut : Ctr+V ";
+
+// The moment written into the header: SOURCE_DATE_EPOCH (UTC) when set,
+// so a script can be reproduced byte for byte, otherwise the local clock.
+std::tm scriptTime();
+
+// Writes the whole script for the current settings. Reads the store only.
+// Throws NothingToGenerate, or a UserError that stops the generation.
+std::vector<std::string> generateScript(const Store& store, const std::tm& when);
+inline std::vector<std::string> generateScript(const Store& store) { return generateScript(store, scriptTime()); }
+
+// Lines joined with line feeds, ending with one.
+std::string joinLines(const std::vector<std::string>& lines);
+
+} // namespace brackwell

@@ -1,0 +1,160 @@
+#include "generator/SectionTable.h"
+
+#include "generator/Blocks.h"
+
+namespace brackwell {
+
+bool Condition::holds(const Store& store) const
+{
+    if (always)
+        return true;
+    for (int code : mods)
+        if (store.modOn(code))
+            return true;
+    for (const std::string& name : switches)
+        if (store.isOn(name))
+            return true;
+    return false;
+}
+
+Condition always() { return Condition{true, {}, {}}; }
+Condition mod(int code) { return Condition{false, {code}, {}}; }
+Condition anyMod(std::vector<int> codes) { return Condition{false, std::move(codes), {}}; }
+Condition setting(std::string name) { return Condition{false, {}, {std::move(name)}}; }
+
+void pendingBlock(ScriptContext&) {}
+
+const std::vector<BlockRow>& mainBlockTable()
+{
+    static const std::vector<BlockRow> rows = {
+        {1, mod(50), pendingBlock, "set the virtual machine speed"},
+        {2, setting("led_ExistingScript"), writeExistingMainBlock, "existing script main block"},
+        {3, anyMod({35, 36, 37, 38}), pendingBlock, "Apex auto heal, fast reload, holster weapon, easy battery"},
+        {4, setting("ledRCode_39"), writeCrossoverSupport, "PS4 crossover support"},
+        {5, mod(28), pendingBlock, "sensitivity"},
+        {6, mod(31), pendingBlock, "strafe shot"},
+        {7, mod(21), pendingBlock, "crouch shoot"},
+        {8, mod(22), pendingBlock, "easy sprint"},
+        {9, mod(23), pendingBlock, "lean left/right when aiming"},
+        {10, mod(1), pendingBlock, "rapid fire"},
+        {11, mod(63), pendingBlock, "rapid fire and anti-recoil of mod 63"},
+        {12, anyMod({52, 53}), pendingBlock, "timed finish, timed finesse finish"},
+        {13, anyMod({56, 57, 58, 59, 70, 71, 72, 73, 61, 62, 64, 65, 68}), pendingBlock, "user mod main blocks"},
+        {14, mod(69), pendingBlock, "sneaking"},
+        {15, mod(66), pendingBlock, "ZP assist"},
+        {16, mod(67), pendingBlock, "head shot assist"},
+        {17, anyMod({40, 41, 42}), pendingBlock, "dynamic fire, smart fire, burst fire"},
+        {18, mod(43), pendingBlock, "peek shot"},
+        {19, mod(44), pendingBlock, "auto run"},
+        {20, mod(45), pendingBlock, "easy med kit"},
+        {21, mod(46), pendingBlock, "quick nade"},
+        {22, mod(47), pendingBlock, "in-game rumble"},
+        {23, mod(51), pendingBlock, "easy melee"},
+        {24, mod(48), pendingBlock, "fast reload"},
+        {25, mod(2), pendingBlock, "easy run"},
+        {26, mod(49), pendingBlock, "skill destroy"},
+        {27, mod(9), pendingBlock, "drop shot"},
+        {28, mod(3), pendingBlock, "jump shot"},
+        {29, mod(4), pendingBlock, "side shot"},
+        {30, mod(74), pendingBlock, "akimbo fire"},
+        {31, mod(75), pendingBlock, "akimbo rapid fire"},
+        {32, mod(5), pendingBlock, "scope shot"},
+        {33, mod(6), pendingBlock, "sniper"},
+        {34, mod(7), pendingBlock, "hold breath"},
+        {35, mod(8), pendingBlock, "anti-recoil"},
+        {36, mod(11), pendingBlock, "polar aim assist"},
+        {37, mod(12), pendingBlock, "aim abuse"},
+        {38, mod(13), pendingBlock, "auto jump"},
+        {39, mod(15), pendingBlock, "auto mount weapon"},
+        {40, mod(14), pendingBlock, "quick scope"},
+        {41, mod(17), pendingBlock, "aim assist of mod 17"},
+        {42, mod(18), pendingBlock, "anti-recoil with three profiles"},
+        {43, always(), writeScreenClearing, "screen clearing after a message"},
+        // Mod 24's own switch: its declarations come with its registration,
+        // so the hidden secondary switch alone must not write this block.
+        {44, mod(24), pendingBlock, "anti-recoil with primary and secondary weapon profiles"},
+        {45, mod(77), pendingBlock, "progressive weapon profiles"},
+        {46, mod(19), pendingBlock, "auto slide cancel"},
+        {47, mod(20), pendingBlock, "steady aim"},
+        {48, mod(60), pendingBlock, "sticky aim"},
+        {49, mod(30), pendingBlock, "shaped polar aim assist"},
+        {50, mod(29), pendingBlock, "rumble anti-recoil"},
+        {51, mod(32), pendingBlock, "bunny hop"},
+        {52, mod(33), pendingBlock, "fast melee"},
+        {53, mod(55), pendingBlock, "auto spot"},
+        {54, mod(85), pendingBlock, "slide cancel"},
+        {55, mod(86), pendingBlock, "reload cancel"},
+        {56, mod(80), pendingBlock, "four weapon profiles"},
+        {57, mod(83), pendingBlock, "stick noise"},
+        {58, mod(76), pendingBlock, "auto reload"},
+        {59, mod(34), pendingBlock, "hair triggers"},
+        {60, mod(54), pendingBlock, "joystick calibration"},
+    };
+    return rows;
+}
+
+const std::vector<BlockRow>& comboTable()
+{
+    static const std::vector<BlockRow> rows = {
+        {1, always(), writeVmSpeedFunction, "virtual machine speed function"},
+        {2, mod(7), pendingBlock, "hold breath time"},
+        {3, mod(43), pendingBlock, "peek shot declarations"},
+        {4, mod(45), pendingBlock, "easy med kit declarations"},
+        {5, mod(46), pendingBlock, "quick nade declarations"},
+        {6, mod(48), pendingBlock, "fast reload declarations"},
+        {7, mod(24), pendingBlock, "primary and secondary weapon anti-recoil"},
+        {8, mod(77), pendingBlock, "progressive profile declarations and functions"},
+        {9, mod(54), pendingBlock, "joystick calibration functions"},
+        {10, mod(32), pendingBlock, "bunny hop combo"},
+        {11, mod(55), pendingBlock, "auto spot combo"},
+        {12, mod(76), pendingBlock, "auto reload combo"},
+        {13, mod(85), pendingBlock, "slide cancel declarations"},
+        {14, mod(86), pendingBlock, "reload cancel declarations"},
+        {15, always(), writeSupportFunctions, "support functions"},
+        {16, mod(21), pendingBlock, "crouch shot variables and combo"},
+        {17, mod(23), pendingBlock, "lean variables"},
+        {18, mod(22), pendingBlock, "easy sprint variables and combo"},
+        {19, mod(17), pendingBlock, "aim assist of mod 17"},
+        {20, mod(11), pendingBlock, "polar aim assist tables and defines"},
+        {21, always(), writeColourBlock, "colour names, colour data, colourled"},
+        {22, always(), writeMenuStateVariables, "menu state variables"},
+        {23, mod(60), pendingBlock, "sticky aim combo and function"},
+        {24, mod(20), pendingBlock, "steady aim declarations and functions"},
+        {25, always(), writeModsComboBanner, "mods combo section banner"},
+        {26, setting("led_ExistingScript"), writeExistingCombos, "existing script variables and combos"},
+        {27, anyMod({35, 36, 37, 38}), pendingBlock, "Apex combos"},
+        {28, mod(19), pendingBlock, "auto slide cancel combos"},
+        {29, mod(14), pendingBlock, "quick scope combo"},
+        {30, mod(13), pendingBlock, "auto jump combo"},
+        {31, mod(12), pendingBlock, "aim abuse combo"},
+        {32, mod(1), pendingBlock, "rapid fire combo"},
+        {33, mod(75), pendingBlock, "akimbo rapid fire combo"},
+        {34, mod(80), pendingBlock, "active weapon display"},
+        {35, mod(83), pendingBlock, "stick noise function"},
+        {36, anyMod({40, 41, 42}), pendingBlock, "dynamic, smart and burst fire combos"},
+        {37, mod(2), pendingBlock, "sprint combo"},
+        {38, mod(8), pendingBlock, "anti-recoil release limit and quick-toggle flag"},
+        {39, anyMod({9, 3, 4, 6}), pendingBlock, "drop, jump, side and sniper shot combos"},
+        {40, mod(8), pendingBlock, "anti-recoil combo"},
+        {41, mod(63), pendingBlock, "combos of mod 63"},
+        {42, mod(52), pendingBlock, "timed finish functions"},
+        {43, anyMod({56, 57, 68}), pendingBlock, "user mod functions and combos"},
+        {44, mod(69), pendingBlock, "sneaking combo"},
+        {45, anyMod({58, 70, 71, 72, 73, 59, 61, 62, 64, 65}), pendingBlock, "user mod functions and combos"},
+        {46, mod(66), pendingBlock, "ZP assist code"},
+        {47, mod(67), pendingBlock, "head assist combo"},
+        {48, mod(53), pendingBlock, "timed finesse finish functions"},
+        {49, mod(49), pendingBlock, "skill destroy functions"},
+        {50, mod(11), pendingBlock, "the function calculate"},
+        {51, mod(18), pendingBlock, "anti-recoil variables and profile functions"},
+        // Only for mods whose registration declares the values it shows.
+        {52, anyMod({18, 8, 24}), writeOnTheFlyDisplay, "on-the-fly value display"},
+        {53, mod(30), pendingBlock, "shaped polar aim assist functions"},
+        {54, mod(29), pendingBlock, "rumble anti-recoil functions"},
+        {55, mod(31), pendingBlock, "strafe shot combo"},
+        {56, mod(33), pendingBlock, "fast melee combo"},
+    };
+    return rows;
+}
+
+} // namespace brackwell

@@ -1,0 +1,33 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace brackwell {
+
+// An error whose text is the sentence the user reads; fronts show it as it is.
+class UserError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that had to be a whole number and is not.
+class ConversionError : public UserError {
+public:
+    explicit ConversionError(const std::string& text)
+        : UserError("'" + text + "' is not a valid integer value") {}
+};
+
+// A setting looked up as one kind exists as another.
+class InvalidKindError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// A name that no setting bears, where the caller needs it to exist.
+class UnknownSettingError : public UserError {
+public:
+    explicit UnknownSettingError(const std::string& name)
+        : UserError("There is no setting named '" + name + "'.") {}
+};
+
+} // namespace brackwell

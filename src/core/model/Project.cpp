@@ -1,0 +1,26 @@
+#include "model/Project.h"
+
+#include "model/Catalogue.h"
+#include "model/Description.h"
+
+namespace brackwell {
+
+Project::Project(ProjectEvents events)
+    : events_(std::move(events)),
+      store_(settingsDescription()),
+      mods_(store_),
+      names_(store_, ModNames::Events{[this](const std::string& c) { if (events_.caption) events_.caption(c); },
+                                      [this](const std::string& w) { if (events_.warning) events_.warning(w); }})
+{
+    for (const ModEntry& mod : modCatalogue()) {
+        if (mod.code == 25)
+            continue;  // the hidden switch has no click behaviour
+        if (store_.find(modSwitchName(mod.code), Kind::Switch))
+            store_.onClick(modSwitchName(mod.code), [this, code = mod.code](Setting&) { mods_.switchClicked(code); });
+    }
+    store_.onClick("led_TickAll", [this](Setting& s) { mods_.tickAll(s.on()); });
+}
+
+void Project::setEvents(ProjectEvents events) { events_ = std::move(events); }
+
+} // namespace brackwell

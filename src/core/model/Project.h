@@ -1,0 +1,41 @@
+#pragma once
+#include "model/ModNames.h"
+#include "model/SelectedMods.h"
+#include "model/Store.h"
+
+#include <functional>
+#include <string>
+
+namespace brackwell {
+
+// What the model tells its front: a new window caption, a warning to show.
+struct ProjectEvents {
+    std::function<void(const std::string&)> caption;
+    std::function<void(const std::string&)> warning;
+};
+
+// One open project: the settings store with every behaviour that ties
+// settings together (mod switches and the selected list, name lengths).
+class Project {
+public:
+    explicit Project(ProjectEvents events = {});
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    Store& store() { return store_; }
+    const Store& store() const { return store_; }
+    SelectedMods& mods() { return mods_; }
+    const SelectedMods& mods() const { return mods_; }
+    ModNames& names() { return names_; }
+
+    // Lets a front receive events after construction.
+    void setEvents(ProjectEvents events);
+
+private:
+    ProjectEvents events_;
+    Store store_;
+    SelectedMods mods_;
+    ModNames names_;
+};
+
+} // namespace brackwell

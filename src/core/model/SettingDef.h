@@ -1,0 +1,37 @@
+#pragma once
+#include "model/SettingKind.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brackwell {
+
+// Where a setting sits in the window: top-level tab, nested page, panel.
+struct Place {
+    std::string tab;
+    std::string page;
+    std::string panel;
+};
+
+// The design description of one setting: what it is, its design default and
+// how the window shows it.
+struct SettingDef {
+    std::string name;
+    Kind kind = Kind::TextField;
+    std::string text;                // default text (fields, captions, plain choice text)
+    std::vector<std::string> items;  // default items, captions of an option group, or lines
+    int index = -1;                  // default selected index
+    bool on = false;                 // default of a switch
+    int group = 0;                   // exclusive switch group, 0 = none
+    Place place;
+    std::string caption;             // label shown beside the control
+    std::string hint;                // status-bar hint
+    bool hidden = false;             // part of the store but not shown
+
+    SettingDef& withHint(std::string h) { hint = std::move(h); return *this; }
+    SettingDef& withCaption(std::string c) { caption = std::move(c); return *this; }
+    SettingDef& asHidden() { hidden = true; return *this; }
+};
+
+} // namespace brackwell

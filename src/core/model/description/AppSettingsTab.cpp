@@ -1,0 +1,36 @@
+#include "model/description/Tabs.h"
+
+#include "model/Colours.h"
+#include "model/ConsoleTables.h"
+#include "model/DescriptionBuilder.h"
+
+namespace brackwell::description {
+
+std::vector<SettingDef> appSettingsTab()
+{
+    DescriptionBuilder d("10 APP  SETTINGS ");
+    d.panel("Console buttons");
+    for (Console c : {Console::XB360, Console::XB1, Console::PS4, Console::PS3, Console::Switch}) {
+        d.plainList(consoleTableSetting(c), consoleTable(c)).hidden = false;
+    }
+    d.plainList("LBox_CurrentControler").hidden = false;
+
+    d.panel("Display");
+    d.plain("EdtAlingText", "50", "Align names to").withHint("Width in characters to which names are padded.");
+    d.plain("lblMODCharacters", "11", "Longest MOD name");
+    d.plain("edtAddSufix", "_/_   ", "Separator in the MOD list");
+    std::vector<std::string> colourNames;
+    for (const Colour& c : colourTable())
+        colourNames.emplace_back(c.name);
+    d.plainChoice("cbLEDColor", colourNames, 0, "Colour names");
+    d.colour("cbBasicLEDColor", -1, "Blink colour of a MOD that is ON");
+
+    d.panel("Timing");
+    d.plain("edtBlinkMod", "500", "Blink time (ms)");
+    d.plain("edtNextBlink", "1000", "Time to next blink (ms)");
+    d.plain("LMDEditTimerInterval", "5000", "Credits picture interval (ms)");
+    d.text("edtTimeOut", "30000", "Menu time-out");
+    return d.take();
+}
+
+} // namespace brackwell::description

@@ -1,0 +1,94 @@
+#include "model/description/Tabs.h"
+
+#include "model/DescriptionBuilder.h"
+
+namespace brackwell::description {
+
+std::vector<SettingDef> gamesTab()
+{
+    DescriptionBuilder d("7 GAMES MODS");
+
+    d.page("7a PUBG MODS");
+    d.panel("Crouch Shot");
+    d.modSwitch(21, "Crouch Shot");
+    d.text("edtMOD_21", "Crouch Shot", "Menu name");
+    d.panel("Easy Sprint");
+    d.modSwitch(22, "Easy Sprint");
+    d.text("edtMOD_22", "Easy Sprint", "Menu name");
+    d.text("edtTilt", "", "edtTilt");
+    d.panel("Auto Lean");
+    d.modSwitch(23, "Auto Lean");
+    d.text("edtMOD_23", "Auto Lean", "Menu name");
+    d.panel("Peek Shot");
+    d.modSwitch(43, "Peek Shot");
+    d.text("edtMOD_43", "Peek Shot", "Menu name");
+    d.panel("Sneaking");
+    d.modSwitch(69, "Sneaking");
+    d.text("edtMOD_69", "Sneaking", "Menu name");
+    d.text("LMDEdit40", "", "LMDEdit40");
+    d.text("LMDEdit41", "", "LMDEdit41");
+
+    d.page("7b Apex Legend");
+    d.panel("Auto Heal");
+    d.modSwitch(35, "Auto Heal");
+    d.text("edtMOD_35", "Auto Heal", "Menu name");
+    d.panel("Fast Reload");
+    d.modSwitch(36, "Fast Reload");
+    d.text("edtMOD_36", "Fast Reload", "Menu name");
+    d.panel("Holster W");
+    d.modSwitch(37, "Holster W");
+    d.text("edtMOD_37", "Holster W", "Menu name");
+    d.panel("Easy Batery");
+    d.modSwitch(38, "Easy Batery");
+    d.text("edtMOD_38", "Easy Batery", "Menu name");
+
+    d.page("7c The Division 2");
+    d.panel("Auto Run");
+    d.modSwitch(44, "Auto Run");
+    d.text("edtMOD_44", "Auto Run", "Menu name");
+    d.text("edtAutoRunProcent", "", "edtAutoRunProcent");
+    d.panel("Easy MedKit");
+    d.modSwitch(45, "Easy MedKit");
+    d.text("edtMOD_45", "Easy MedKit", "Menu name");
+    d.panel("Quick Nade");
+    d.modSwitch(46, "Quick Nade");
+    d.text("edtMOD_46", "Quick Nade", "Menu name");
+    d.panel("Fast Reload");
+    d.modSwitch(48, "Fast Reload");
+    d.text("edtMOD_48", "Fast Reload", "Menu name");
+    d.text("edtReloadTime", "", "edtReloadTime");
+    d.panel("Skill Destr");
+    d.modSwitch(49, "Skill Destr");
+    d.text("edtMOD_49", "Skill Destr", "Menu name");
+    d.text("LMDEdit15", "", "LMDEdit15");
+    d.text("LMDEdit16", "", "LMDEdit16");
+
+    d.page("7d  FIFA 22 ");
+    d.panel("TimedFinish");
+    d.modSwitch(52, "TimedFinish");
+    d.text("edtMOD_52", "TimedFinish", "Menu name");
+    d.text("LMDEdit17", "", "LMDEdit17");
+    d.text("LMDEdit18", "", "LMDEdit18");
+    d.panel("Timed FF");
+    d.modSwitch(53, "Timed FF");
+    d.text("edtMOD_53", "Timed FF", "Menu name");
+    d.text("LMDEdit26", "", "LMDEdit26");
+    d.text("LMDEdit39", "", "LMDEdit39");
+
+    d.page("7e  xxxxNFxxxxx");
+    d.panel("RF + AR");
+    d.modSwitch(63, "RF + AR");
+    d.text("edtMOD_63", "RF + AR", "Menu name");
+    d.text("LMDEdit45", "", "LMDEdit45");
+    d.text("LMDEdit46", "", "LMDEdit46");
+
+    d.page("7f FORTNITE");
+    d.panel("Head Assist");
+    d.modSwitch(67, "Head Assist");
+    d.text("edtMOD_67", "Head Assist", "Menu name");
+    d.text("edt_67_1", "", "edt_67_1");
+    d.text("edt_67_2", "", "edt_67_2");
+    return d.take();
+}
+
+} // namespace brackwell::description

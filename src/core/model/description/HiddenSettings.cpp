@@ -1,0 +1,23 @@
+#include "model/description/Tabs.h"
+
+#include "model/DescriptionBuilder.h"
+
+namespace brackwell::description {
+
+// Settings that hold state but have no visible control of their own.
+std::vector<SettingDef> hiddenSettings()
+{
+    DescriptionBuilder d("");
+    d.code("SyntaxMemo1").asHidden();
+    d.itemList("LB_Mods").asHidden();
+    d.code("SyMemoVariables").asHidden();
+    d.code("SyMemoMainBlock").asHidden();
+    d.code("SyMemoCombos").asHidden();
+    d.label("Label20", "Auto Slide Cancel").asHidden();
+    // Symbols that the merged existing script defines itself, per button slot.
+    for (int n = 1; n <= 18; ++n)
+        d.plain("ExistingSlot" + std::to_string(n), "").asHidden();
+    return d.take();
+}
+
+} // namespace brackwell::description
