@@ -16,7 +16,7 @@ bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) ||
 
 std::string substitute(std::string_view line, const Vars& vars)
 {
-    if (vars.empty())
+    if (vars.empty() && line.find('@') == std::string_view::npos)
         return std::string(line);
     std::string out;
     out.reserve(line.size());

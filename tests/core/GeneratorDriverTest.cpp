@@ -1,0 +1,182 @@
+#include "generator/Generator.h"
+#include "generator/Header.h"
+#include "generator/ScriptWriter.h"
+#include "model/Project.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace brackwell;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::tm fixedTime()
+{
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 11;
+    t.tm_mday = 4;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 7;
+    return t;
+}
+
+long indexOf(const Lines& lines, const std::string& text)
+{
+    auto it = std::find(lines.begin(), lines.end(), text);
+    return it == lines.end() ? -1 : static_cast<long>(it - lines.begin());
+}
+
+bool contains(const Lines& lines, const std::string& part)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+struct DriverTest : ::testing::Test {
+    Project p;
+    Store& s = p.store();
+    Lines generate() { return generateScript(s, fixedTime()); }
+};
+
+} // namespace
+
+TEST_F(DriverTest, RefusesAnEmptySelection)
+{
+    EXPECT_THROW(generate(), NothingToGenerate);
+    s.setOn("ledRCode_1", true);  // switched on without entering the list
+    EXPECT_THROW(generate(), NothingToGenerate);
+}
+
+TEST_F(DriverTest, HeaderAndCredits)
+{
+    s.click("ledRCode_1");
+    const Lines lines = generate();
+    EXPECT_EQ(lines.at(0),
+              "//  Script was generated with | Brackwell tool # Author: Morwick | ver. 10.0.0.1| Date :12/04/26| Time: 09:05:07");
+    const std::string sep = "//  " + std::string(88, '=');
+    for (int i : {1, 3, 5, 8})
+        EXPECT_EQ(lines.at(static_cast<size_t>(i)), sep) << i;
+    for (int i : {2, 4, 6, 7})
+        EXPECT_EQ(lines.at(static_cast<size_t>(i)).rfind("//  ", 0), 0u) << i;
+    EXPECT_EQ(lines.at(9), std::string(46, ' '));
+    EXPECT_EQ(lines.at(10), "//" + std::string(63, '='));
+}
+
+TEST_F(DriverTest, ConditionalCreditBlocksFollowTheirSwitches)
+{
+    s.click("ledRCode_1");
+    const size_t plain = generate().size();
+    s.click("ledRCode_11");
+    s.click("ledRCode_17");  // excludes 11
+    s.setOn("ledRCode_11", true);
+    s.click("ledRCode_19");
+    const Lines lines = generate();
+    EXPECT_TRUE(contains(lines, "Polar aim assist"));
+    EXPECT_TRUE(contains(lines, "Aim assist:"));
+    EXPECT_TRUE(contains(lines, "Auto slide cancel"));
+    EXPECT_GE(lines.size(), plain + 9);
+}
+
+TEST_F(DriverTest, SwitchableLayoutWritesNoDefines)
+{
+    s.click("ledRCode_1");
+    s.setOn("ledRCode_81", true);
+    const Lines lines = generate();
+    const long layout = indexOf(lines, "//    BUTTON LAYOUT");
+    ASSERT_GE(layout, 0);
+    EXPECT_EQ(lines.at(static_cast<size_t>(layout + 1)), "//" + std::string(63, '='));
+    EXPECT_EQ(lines.at(static_cast<size_t>(layout + 2)), "//" + std::string(63, '='));
+    EXPECT_EQ(lines.at(static_cast<size_t>(layout + 3)).rfind("//    ADJUSTABLE VARIABLES", 0), 0u);
+}
+
+TEST_F(DriverTest, IntroTimeDefineOnlyWithoutItsMod)
+{
+    s.click("ledRCode_1");
+    s.setText("edtIntroTime", "1234");
+    EXPECT_TRUE(contains(generate(), "define TimeToShowIntroPicture = 1234;"));
+    s.click("ledRCode_84");
+    EXPECT_FALSE(contains(generate(), "define TimeToShowIntroPicture = "));
+}
+
+TEST_F(DriverTest, ExistingScriptOnlyWhileSwitchedOn)
+{
+    s.click("ledRCode_1");
+    s.setItems("SyMemoMainBlock", {"// my main code"});
+    s.setItems("SyMemoVariables", {"// my variables"});
+    s.setItems("SyMemoCombos", {"// my combos"});
+    Lines lines = generate();
+    EXPECT_FALSE(contains(lines, "// my main code"));
+    EXPECT_FALSE(contains(lines, "// my variables"));
+    s.setOn("led_ExistingScript", true);
+    lines = generate();
+    const long main = indexOf(lines, "// my main code");
+    const long vars = indexOf(lines, "// my variables");
+    const long combos = indexOf(lines, "// my combos");
+    const long mainBlock = indexOf(lines, "main {//---------------------------------");
+    EXPECT_GT(main, mainBlock);
+    EXPECT_GT(vars, main);
+    EXPECT_EQ(combos, vars + 1);
+}
+
+TEST_F(DriverTest, ExistingScriptSlotSkipsItsDefine)
+{
+    s.click("ledRCode_1");
+    s.setText("ExistingSlot1", "FIRE_BTN");
+    s.setOn("led_ExistingScript", true);
+    Lines lines = generate();
+    EXPECT_FALSE(contains(lines, "define FIRE_BTN "));
+    EXPECT_TRUE(contains(lines, "define ADS_BTN "));
+    s.setOn("led_ExistingScript", false);
+    EXPECT_TRUE(contains(generate(), "define FIRE_BTN "));
+}
+
+TEST_F(DriverTest, ArtCommentStaysOneComment)
+{
+    s.click("ledRCode_1");
+    s.setOn("led_AddArtText", true);
+    s.setItems("SMemoArtText", {"  /\\_/\\ ", " ( o.o ) */ end */", "*/"});
+    const Lines lines = generate();
+    const long open = indexOf(lines, "/*");
+    ASSERT_GE(open, 0);
+    EXPECT_EQ(lines.at(static_cast<size_t>(open + 1)), "  /\\_/\\ ");
+    EXPECT_EQ(lines.at(static_cast<size_t>(open + 2)), " ( o.o ) * / end * /");
+    EXPECT_EQ(lines.at(static_cast<size_t>(open + 3)), "* /");
+    EXPECT_EQ(lines.at(static_cast<size_t>(open + 4)), "*/");
+}
+
+TEST_F(DriverTest, RenamedRoleSymbolsReachTemplates)
+{
+    s.setText("CurvyEdit1", "SHOOT");
+    ScriptWriter out;
+    Registry registry;
+    ScriptContext ctx{s, registry, out, {}, roleSymbols(s)};
+    ctx.emit(R"(
+        if(get_ival(FIRE_BTN)) print("FIRE_BTN"); // FIRE_BTN2 stays
+    )");
+    EXPECT_EQ(out.script(), (Lines{"if(get_ival(SHOOT)) print(\"FIRE_BTN\"); // FIRE_BTN2 stays"}));
+}
+
+TEST(Writer, TemplatesKeepRelativeIndentAndFillHoles)
+{
+    ScriptWriter out;
+    out.emit(R"(
+        combo @name {
+            wait(@time);
+        }
+    )", {{"@name", "RAPID_FIRE_cmb"}, {"@time", "30"}});
+    EXPECT_EQ(out.script(), (Lines{"combo RAPID_FIRE_cmb {", "    wait(30);", "}"}));
+    EXPECT_THROW(out.emit("wait(@missing);"), std::logic_error);
+}
+
+TEST(Header, DateUsesTwoDigitsAndSourceDateEpoch)
+{
+    setenv("SOURCE_DATE_EPOCH", "0", 1);
+    const std::tm t = scriptTime();
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(headerDate(t), "01/01/70");
+    EXPECT_EQ(headerTime(t), "00:00:00");
+}
