@@ -1,0 +1,60 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace brackwell {
+
+// A Windows-style initialisation file held in memory: sections of keys with
+// text values, in the order they were read or first written. Section and key
+// names are compared without regard to letter case.
+//
+// Every value written comes back unchanged. Values are read the way Windows
+// reads them (blanks around a value are dropped, and so is one pair of double
+// quotes enclosing it), so a value that starts or ends with a blank or is
+// enclosed in quotes is written inside an extra pair of quotes. A line break
+// cannot be part of a value and is written as a blank.
+class IniFile {
+public:
+    // Parses UTF-8 text. Lines that are neither a "[section]" nor a "key=value"
+    // line, and keys before the first section, are ignored; of a key repeated
+    // in one section the first value counts.
+    static IniFile parse(std::string_view text);
+
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // Overwrites the key when present, otherwise appends it (and its section).
+    void set(std::string_view section, std::string_view key, std::string value);
+
+    // The file's text: "[section]" lines followed by their "key=value" lines,
+    // each ended by CR LF.
+    std::string text() const;
+
+    // Typed reads: the default when the key is missing; integers (and switches,
+    // stored as integers) also when the value is not a whole number.
+    std::string readText(std::string_view section, std::string_view key, std::string_view fallback) const;
+    int readInt(std::string_view section, std::string_view key, int fallback) const;
+    bool readBool(std::string_view section, std::string_view key, bool fallback) const;
+    void writeInt(std::string_view section, std::string_view key, int value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+        std::unordered_map<std::string, size_t> byKey;  // lower-case key -> entry
+    };
+
+    Section& section(std::string_view name);
+    void add(Section& s, std::string_view key, std::string value, bool overwrite);
+
+    std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> byName_;  // lower-case name -> section
+};
+
+} // namespace brackwell

@@ -1,0 +1,122 @@
+#include "model/SavedFiles.h"
+
+#include "files/TextFile.h"
+#include "model/Errors.h"
+#include "model/Project.h"
+#include "model/Text.h"
+
+namespace brackwell {
+
+namespace {
+
+constexpr int kButtonSlots = 18;
+constexpr const char* kLayoutName = "edtBL_Name";
+
+Setting& withLines(Store& store, std::string_view name)
+{
+    Setting& s = store.at(name);
+    const Kind k = s.kind();
+    if (k != Kind::CodeText && k != Kind::PlainText && k != Kind::ItemList && k != Kind::PlainList)
+        throw InvalidKindError("The setting '" + s.name() + "' holds no lines.");
+    return s;
+}
+
+std::string fullPath(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(file, ec);
+    return (ec ? file : absolute).string();
+}
+
+const std::string& layoutLine(const std::vector<std::string>& lines, size_t n, const std::filesystem::path& file)
+{
+    if (n > lines.size())
+        throw UserError("The button layout file \"" + file.string() + "\" ends after " +
+                        std::to_string(lines.size()) + " lines; it needs " + std::to_string(2 * kButtonSlots) + ".");
+    return lines[n - 1];
+}
+
+} // namespace
+
+const FileDialogKind& projectFileDialog()
+{
+    static const FileDialogKind kind{"Brackwell (.kesto)", "*.kesto", "kesto"};
+    return kind;
+}
+
+const FileDialogKind& plainFileDialog()
+{
+    static const FileDialogKind kind{};
+    return kind;
+}
+
+const FileDialogKind& vanticFileDialog()
+{
+    static const FileDialogKind kind{"Vantic script (.vantic)", "*.vantic", "vantic"};
+    return kind;
+}
+
+std::vector<std::string> buttonLayoutLines(const Store& store)
+{
+    std::vector<std::string> lines;
+    for (int n = 1; n <= kButtonSlots; ++n)
+        lines.push_back(store.text("CurvyEdit" + std::to_string(n)));
+    for (int n = 1; n <= kButtonSlots; ++n)
+        lines.push_back(std::to_string(store.index("LMDListComboBox" + std::to_string(n))));
+    return lines;
+}
+
+void saveButtonLayout(Store& store, const std::filesystem::path& file)
+{
+    writeLines(file, buttonLayoutLines(store));
+    store.setText(kLayoutName, fullPath(file));
+}
+
+void loadButtonLayout(Store& store, const std::filesystem::path& file)
+{
+    const auto lines = readLines(file);
+    store.setText(kLayoutName, fullPath(file));
+    for (int n = 1; n <= kButtonSlots; ++n)
+        store.setText("CurvyEdit" + std::to_string(n), layoutLine(lines, static_cast<size_t>(n), file));
+    for (int n = 1; n <= kButtonSlots; ++n)
+        store.setIndex("LMDListComboBox" + std::to_string(n),
+                       toInt(layoutLine(lines, static_cast<size_t>(kButtonSlots + n), file)));
+}
+
+void saveModSet(const Project& project, const std::filesystem::path& file)
+{
+    writeLines(file, project.mods().entries());
+}
+
+void loadModSet(Project& project, const std::filesystem::path& file) { project.mods().load(readLines(file)); }
+
+void saveLinesFile(const Store& store, std::string_view setting, const std::filesystem::path& file)
+{
+    writeLines(file, withLines(const_cast<Store&>(store), setting).lines());
+}
+
+void loadLinesFile(Store& store, std::string_view setting, const std::filesystem::path& file)
+{
+    Setting& s = withLines(store, setting);
+    store.setItems(s, readLines(file));
+}
+
+std::string optionListSetting(int code) { return "lb_OptionsM" + std::to_string(code); }
+
+std::string weaponSlotSetting(int slot) { return "syProfile" + std::to_string(slot); }
+
+void loadLogoPicture(Store& store, const std::filesystem::path& file)
+{
+    Setting& picture = withLines(store, "SyntaxMemo2");
+    Setting& name = store.at("lblPicture");
+    std::vector<std::string> lines;
+    try {
+        lines = readLines(file);
+    } catch (const UserError&) {
+        throw UserError("Error : can not load the file !");
+    }
+    store.setItems(picture, std::move(lines));
+    store.setText(name, file.filename().string());
+}
+
+} // namespace brackwell
