@@ -105,18 +105,4 @@ std::string optionListSetting(int code) { return "lb_OptionsM" + std::to_string(
 
 std::string weaponSlotSetting(int slot) { return "syProfile" + std::to_string(slot); }
 
-void loadLogoPicture(Store& store, const std::filesystem::path& file)
-{
-    Setting& picture = withLines(store, "SyntaxMemo2");
-    Setting& name = store.at("lblPicture");
-    std::vector<std::string> lines;
-    try {
-        lines = readLines(file);
-    } catch (const UserError&) {
-        throw UserError("Error : can not load the file !");
-    }
-    store.setItems(picture, std::move(lines));
-    store.setText(name, file.filename().string());
-}
-
 } // namespace brackwell

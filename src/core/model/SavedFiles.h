@@ -24,7 +24,7 @@ struct FileDialogKind {
 const FileDialogKind& projectFileDialog();
 // Mod sets and ASCII art.
 const FileDialogKind& plainFileDialog();
-// Logo pictures (open only).
+// Logo pictures (open only; loaded by loadLogoFile of model/TitleLogo.h).
 const FileDialogKind& vanticFileDialog();
 
 // Button layout file: the 18 role symbols, then the 18 selected positions.
@@ -47,9 +47,5 @@ void loadLinesFile(Store& store, std::string_view setting, const std::filesystem
 std::string optionListSetting(int code);
 std::string weaponSlotSetting(int slot);
 inline constexpr const char* kAsciiArtSetting = "SMemoArtText";
-
-// A logo picture exported as Vantic array text: its lines become the picture
-// data and its file name (without folder) the picture's name.
-void loadLogoPicture(Store& store, const std::filesystem::path& file);
 
 } // namespace brackwell
