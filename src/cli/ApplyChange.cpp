@@ -2,6 +2,7 @@
 
 #include "files/TextFile.h"
 #include "model/Errors.h"
+#include "model/SavedFiles.h"
 #include "model/Text.h"
 
 namespace brackwell::cli {
@@ -79,7 +80,7 @@ void applyChange(Project& project, const Change& change)
         break;
     }
     case Change::Mods:
-        project.mods().load(readLines(change.argument));
+        loadModSet(project, change.argument);
         break;
     }
 }

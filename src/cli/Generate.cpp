@@ -1,5 +1,6 @@
 #include "ApplyChange.h"
 #include "Generate.h"
+#include "SettingsFiles.h"
 
 #include "files/TextFile.h"
 #include "generator/Generator.h"
@@ -11,8 +12,7 @@ namespace brackwell::cli {
 void addGenerate(CLI::App& app, GenerateOptions& options)
 {
     CLI::App* cmd = app.add_subcommand("generate", "Write the script for the current settings");
-    cmd->add_option("--settings", options.settings, "Read this settings file instead of the program's own")
-        ->type_name("FILE");
+    addSettingsOption(*cmd, options.settings);
     cmd->add_option("-o,--output", options.output, "Write the script to FILE instead of standard output")
         ->type_name("FILE");
     addChangeOptions(*cmd);
@@ -22,6 +22,7 @@ void addGenerate(CLI::App& app, GenerateOptions& options)
 int runGenerate(GenerateOptions& options)
 {
     Project project;
+    loadSettingsAtStart(project, settingsLocation(options.settings));
     for (const Change& change : orderedChanges(*options.command))
         applyChange(project, change);
     const std::string script = joinLines(generateScript(project.store()));

@@ -1,4 +1,6 @@
 #include "Generate.h"
+#include "Get.h"
+#include "Set.h"
 
 #include "model/Errors.h"
 
@@ -10,6 +12,10 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     brackwell::cli::GenerateOptions generate;
     brackwell::cli::addGenerate(app, generate);
+    brackwell::cli::SetOptions set;
+    brackwell::cli::addSet(app, set);
+    brackwell::cli::GetOptions get;
+    brackwell::cli::addGet(app, get);
 
     try {
         app.parse(argc, argv);
@@ -23,6 +29,10 @@ int main(int argc, char** argv)
     try {
         if (generate.command->parsed())
             return brackwell::cli::runGenerate(generate);
+        if (set.command->parsed())
+            return brackwell::cli::runSet(set);
+        if (get.command->parsed())
+            return brackwell::cli::runGet(get);
     } catch (const brackwell::UserError& e) {
         std::cerr << "brackwell-cli: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,28 @@
+#include "SettingsFiles.h"
+
+#include "model/SettingsFile.h"
+
+#include <iostream>
+
+namespace brackwell::cli {
+
+void addSettingsOption(CLI::App& command, std::string& settings)
+{
+    command.add_option("--settings", settings, "Use this settings file instead of the program's own")
+        ->type_name("FILE");
+}
+
+SettingsLocation settingsLocation(const std::string& settingsOption)
+{
+    if (!settingsOption.empty())
+        return settingsAt(settingsOption);
+    return programSettings(runningExecutable(nullptr));
+}
+
+void loadSettingsAtStart(Project& project, const SettingsLocation& where)
+{
+    for (const std::string& message : loadSettings(project, where))
+        std::cerr << "brackwell-cli: " << message << '\n';
+}
+
+} // namespace brackwell::cli

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# brackwell-cli set and get: changes kept in the settings file between processes.
+set -u
+cli="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+ini="$tmp/my settings.ini"
+
+# A first start without any file gives the first-start values.
+[ "$("$cli" get --settings "$ini" EdtAlingText)" = "20" ] || fail "first-start padding width"
+[ "$("$cli" get --settings "$ini" edtAddSufix)" = " / Page " ] || fail "first-start separator"
+[ "$("$cli" get --settings "$ini" LMDRadioGroup1 edtStrafeTime)" = "$(printf '2\n400')" ] || fail "first-start console and values"
+[ ! -e "$ini" ] || fail "get wrote the settings file"
+
+# Blanks inside and around a display name survive; the click selects mod 1.
+"$cli" set --settings "$ini" --set 'edtMOD_1= Rapid  Fi ' --click ledRCode_1 --set led_SaveSelctedMODS=on \
+  --set CurvyEdit1=SHOOT_BTN || fail "set exited $?"
+[ -f "$ini" ] || fail "set wrote no settings file"
+[ "$("$cli" get --settings "$ini" edtMOD_1)" = " Rapid  Fi " ] || fail "name: [$("$cli" get --settings "$ini" edtMOD_1)]"
+[ "$("$cli" get --settings "$ini" LB_Mods)" = "1" ] || fail "selected list: $("$cli" get --settings "$ini" LB_Mods)"
+[ "$("$cli" get --settings "$ini" ledRCode_1)" = "on" ] || fail "mod switch not restored"
+[ "$(cat "$tmp/my settings.txt")" = "$(printf '1\r')" ] || fail "selected-mods file"
+
+# A name over the 11-character limit is cut by the name-length rule before it is saved.
+"$cli" set --settings "$ini" --set 'edtMOD_1=Rapid  Fire ' || fail "second set exited $?"
+[ "$("$cli" get --settings "$ini" edtMOD_1)" = "Rapid  Fire" ] || fail "cut name: [$("$cli" get --settings "$ini" edtMOD_1)]"
+
+# The generator reads the same file as the window: the kept selection, the
+# kept role symbol, padded to the first-start width of 20.
+"$cli" generate --settings "$ini" > "$tmp/script.txt" 2>/dev/null || fail "generate with the kept selection exited $?"
+grep -q '^define SHOOT_BTN            = PS4_R2;' "$tmp/script.txt" || fail "script lacks the kept symbol"
+
+# Errors: an unknown name prints nothing and fails; a failed save keeps the old file.
+before=$(cat "$ini")
+"$cli" get --settings "$ini" EdtAlingText noSuchSetting > "$tmp/out.txt" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "unknown name: exit $rc"
+[ ! -s "$tmp/out.txt" ] || fail "unknown name printed values"
+grep -q noSuchSetting "$tmp/err.txt" || fail "unknown name message: $(cat "$tmp/err.txt")"
+"$cli" set --settings "$ini" --set EdtAlingText=40 --set noSuchSetting=1 2>/dev/null; rc=$?
+[ $rc -eq 1 ] || fail "unknown setting in set: exit $rc"
+[ "$(cat "$ini")" = "$before" ] || fail "a refused set changed the file"
+if [ "$(id -u)" != 0 ]; then
+  chmod a-w "$tmp"
+  "$cli" set --settings "$ini" --set EdtAlingText=40 2> "$tmp/err.txt"; rc=$?
+  chmod u+w "$tmp"
+  [ $rc -eq 1 ] || fail "unwritable folder: exit $rc"
+  [ "$(cat "$ini")" = "$before" ] || fail "a failed save changed the file"
+fi
+mkdir "$tmp/dir.ini"
+"$cli" set --settings "$tmp/dir.ini" --set EdtAlingText=40 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "settings path is a folder: exit $rc"
+grep -q 'dir.ini' "$tmp/err.txt" || fail "failed save message: $(cat "$tmp/err.txt")"
+
+echo "1 passed, 0 failed"
