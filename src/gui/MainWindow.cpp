@@ -1,89 +1,424 @@
 #include "MainWindow.h"
 
+#include "CodeEditor.h"
+#include "Dialogs.h"
+#include "LeftPanel.h"
+#include "LogoPreview.h"
+#include "SettingControls.h"
+#include "SettingsPages.h"
+#include "check/ScriptCheck.h"
+#include "files/TextFile.h"
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
+#include "model/ButtonLayout.h"
+#include "model/Errors.h"
+#include "model/ExistingScript.h"
+#include "model/ModNameList.h"
+#include "model/SavedFiles.h"
+#include "model/SettingsFile.h"
+#include "model/Text.h"
+#include "model/TitleLogo.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
-#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
 
 namespace brackwell::gui {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kWindowWidth = 1384;
+constexpr int kWindowHeight = 713;
+// How many of the checker's problems the confirmation lists.
+constexpr size_t kProblemsShown = 10;
+
+const char* const kInstructions =
+    "How to make a script:\n"
+    "1. Tab 1: choose the console and match every button with your in-game button.\n"
+    "2. Tabs 3 to 8: switch on the MODs you want and set their values.\n"
+    "3. Press G E N E R A T E: the script is copied to the clipboard.\n"
+    "4. Open KESTO Studio, start a new script with Ctrl+N and paste with Ctrl+V.\n\n"
+    "On the device, hold ADS and press the menu button to open the MOD menu.\n"
+    "The MODS button on the left shows the order of the MODs in that menu.";
+
+} // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services))
 {
-    setWindowTitle(QString::fromStdString(ModNames::windowCaption()));
-    auto* central = new QWidget(this);
+    setObjectName(QStringLiteral("FormKESTO"));
+    if (!services_.messages)
+        services_.messages = std::make_shared<DialogMessages>(this);
+    if (!services_.files)
+        services_.files = std::make_shared<DialogFileChooser>(this);
+    if (!services_.openUrl)
+        services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+    setWindowTitle(qs(ModNames::windowCaption()));
+    project_.setEvents({[this](const std::string& caption) { setWindowTitle(qs(caption)); },
+                        [this](const std::string& warning) { message(&MessageSink::warning, warning); }});
+
+    controls_ = std::make_unique<SettingControls>(project_.store(), *services_.messages);
+    pages_ = std::make_unique<SettingsPages>(*controls_);
+    std::vector<Setting*> leftSettings;
+    QTabWidget* tabs = pages_->build(project_.store(), leftSettings);
+    left_ = new LeftPanel(project_, *controls_, leftSettings);
+    buildWindowPanels();
+    pages_->finish();
+
+    auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
-
-    auto* switches = new QWidget;
-    auto* switchLayout = new QVBoxLayout(switches);
-    for (const ModEntry& mod : modCatalogue()) {
-        Setting* s = project_.store().find(modSwitchName(mod.code));
-        if (!s || s->def().hidden)
-            continue;
-        auto* box = new QCheckBox(QString::fromStdString(defaultModName(mod.code)));
-        box->setObjectName(QString::fromStdString(s->name()));
-        box->setToolTip(QString::fromStdString(s->def().hint));
-        connect(box, &QCheckBox::clicked, this, [this, name = s->name()] { project_.store().click(name); });
-        switchLayout->addWidget(box);
-    }
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(switches);
-    layout->addWidget(scroll);
-
-    auto* right = new QVBoxLayout;
-    list_ = new QListWidget;
-    list_->setObjectName("LB_SelectMod");
-    right->addWidget(list_);
-    auto* button = new QPushButton("G E N E R A T E");
-    button->setObjectName("btn_Generate");
-    connect(button, &QPushButton::clicked, this, [this] { generate(); });
-    right->addWidget(button);
-    layout->addLayout(right);
+    layout->setContentsMargins(0, 0, 2, 0);
+    layout->setSpacing(2);
+    layout->addWidget(left_);
+    layout->addWidget(tabs, 1);
     setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    connectLeftPanel();
 
-    listener_ = project_.store().listen([this](Setting& s, Change) {
-        if (s.name() == "LB_SelectMod")
-            refreshList();
-        if (s.kind() == Kind::Switch)
-            if (auto* box = findChild<QCheckBox*>(QString::fromStdString(s.name())))
-                box->setChecked(s.on());
-    });
-    project_.setEvents({[this](const std::string& c) { setWindowTitle(QString::fromStdString(c)); },
-                        [this](const std::string& w) {
-                            QMessageBox::warning(this, windowTitle(), QString::fromStdString(w));
-                        }});
-    resize(1384, 713);
+    connect(controls_.get(), &SettingControls::indexChosen, this, &MainWindow::indexChosen);
+    connect(controls_.get(), &SettingControls::fieldEntered, this, &MainWindow::fieldEntered);
+    applyCreditsInterval();
+
+    resize(kWindowWidth, kWindowHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
-MainWindow::~MainWindow() { project_.store().unlisten(listener_); }
+MainWindow::~MainWindow() = default;
 
-void MainWindow::refreshList()
+QTabWidget* MainWindow::tabs() const { return pages_->tabs(); }
+
+QUrl MainWindow::donationPage() { return QUrl(QStringLiteral("https://brackwell.example/donate")); }
+QUrl MainWindow::modsDescriptionPage() { return QUrl(QStringLiteral("https://brackwell.example/forum/mods")); }
+QUrl MainWindow::firstTutorial() { return QUrl(QStringLiteral("https://brackwell.example/video/getting-started")); }
+QUrl MainWindow::secondTutorial() { return QUrl(QStringLiteral("https://brackwell.example/video/menu-and-mods")); }
+
+void MainWindow::message(void (MessageSink::*kind)(const QString&), const std::string& text)
 {
-    list_->clear();
-    for (const std::string& row : project_.store().items("LB_SelectMod"))
-        list_->addItem(QString::fromStdString(row));
+    ((*services_.messages).*kind)(QString::fromUtf8(text.c_str()));
+}
+
+void MainWindow::openLink(const QUrl& url)
+{
+    services_.openUrl(url);  // the outcome is not waited for nor reported
+}
+
+QPushButton* MainWindow::addButton(QWidget* panel, const QString& caption, const QString& name, const QString& hint,
+                                   std::function<void()> action)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] { controls_->guarded(action); });
+    if (auto* box = qobject_cast<QGroupBox*>(panel))
+        pages_->addRow(box, button);
+    return button;
+}
+
+void MainWindow::withFile(bool save, const FileDialogKind& kind, const std::function<void(const std::string&)>& use)
+{
+    const QString file = save ? services_.files->saveFile(kind) : services_.files->openFile(kind);
+    if (!file.isEmpty())
+        use(file.toStdString());
+}
+
+void MainWindow::buildWindowPanels()
+{
+    buildGeneratePanels();
+    buildButtonLayoutPanel();
+    buildTitlePanel();
+    buildExistingScriptPanel();
+    buildArtPanel();
+    buildAppSettingsPanel();
+}
+
+void MainWindow::buildGeneratePanels()
+{
+    const std::string tab = " 2 OLED MENU / GENERATE";
+    QGroupBox* box = pages_->panel(tab, {}, "GENERATE", true);
+    auto* main = addButton(box, QStringLiteral("G E N E R A T E"), QStringLiteral("btn_Generate"),
+                           QStringLiteral("Write the script and copy it to the clipboard."), [this] { generate(); });
+    main->setMinimumHeight(56);
+    QFont big = main->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 6);
+    main->setFont(big);
+    addButton(box, QStringLiteral("Detailed description of the MODS"), QStringLiteral("LMDSpeedButton32"),
+              QStringLiteral("Opens the forum thread that describes every MOD."),
+              [this] { openLink(modsDescriptionPage()); });
+    addButton(box, QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
+              QStringLiteral("Opens the first video tutorial."), [this] { openLink(firstTutorial()); });
+    addButton(box, QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
+              QStringLiteral("Opens the second video tutorial."), [this] { openLink(secondTutorial()); });
+
+    QGroupBox* help = pages_->panel(tab, {}, "INSTRUCTIONS", true);
+    auto* text = new QLabel(QString::fromLatin1(kInstructions));
+    text->setObjectName(QStringLiteral("Panel29"));
+    text->setWordWrap(true);
+    text->setFrameShape(QFrame::StyledPanel);
+    text->setMargin(6);
+    pages_->addRow(help, text);
+    instructions_ = text;
+    instructions_->installEventFilter(this);
+
+    // The "Tick All" switch sits on a panel that a double click on the
+    // instructions shows and hides; it starts hidden.
+    tickAllPanel_ = pages_->panelOf("led_TickAll");
+    if (tickAllPanel_) {
+        tickAllPanel_->setObjectName(QStringLiteral("PanelTickAll"));
+        tickAllPanel_->hide();
+    }
+}
+
+void MainWindow::buildButtonLayoutPanel()
+{
+    QGroupBox* box = pages_->panelOf("CurvyEdit1");
+    if (!box)
+        return;
+    pages_->setHeadings(box, {QStringLiteral("Script Button"), QStringLiteral("In Game Button")});
+    Store& store = project_.store();
+    addButton(box, QStringLiteral("Save Button Layout"), QStringLiteral("btnSaveBL"),
+              QStringLiteral("Save the button names and in-game buttons to a file."), [this, &store] {
+                  withFile(true, projectFileDialog(), [&](const std::string& f) { saveButtonLayout(store, f); });
+              });
+    addButton(box, QStringLiteral("Load Button Layout"), QStringLiteral("LMDSpeedButton1"),
+              QStringLiteral("Load the button names and in-game buttons from a file."), [this, &store] {
+                  withFile(false, projectFileDialog(), [&](const std::string& f) { loadButtonLayout(store, f); });
+              });
+}
+
+void MainWindow::buildTitlePanel()
+{
+    QGroupBox* box = pages_->panelOf("LMDEdtTitle");
+    Store& store = project_.store();
+    if (!box || !store.find("SyntaxMemo2"))
+        return;
+    addButton(box, QStringLiteral("LOAD script made by :  KESTO Message Center"), QStringLiteral("LMDSpeedButton31"),
+              QStringLiteral("Load script made with Export Option : Morwick Packed"), [this, &store] {
+                  withFile(false, vanticFileDialog(), [&](const std::string& f) { loadLogoFile(store, f); });
+              });
+    auto* preview = new LogoPreview;
+    preview->setObjectName(QStringLiteral("LMDLImage4"));
+    pages_->addRow(box, preview);
+
+    // The picture shows instead of the title copy while the picture is chosen.
+    auto refresh = [this, preview, &store] {
+        const bool picture = store.isOn("led_UsePicTitle");
+        const bool black = !store.find("led_BackgroundBlack") || store.isOn("led_BackgroundBlack");
+        preview->setPicture(store.lines("SyntaxMemo2"), black);
+        preview->setVisible(picture);
+        if (QWidget* title = controls_->control("edtOLEDTitle"))
+            title->setVisible(!picture);
+    };
+    const int id = store.listen([refresh](Setting& s, Change) {
+        for (const char* name : {"led_UsePicTitle", "led_BackgroundBlack", "SyntaxMemo2"})
+            if (equalsIgnoreCase(s.name(), name))
+                refresh();
+    });
+    connect(preview, &QObject::destroyed, this, [this, id] { project_.store().unlisten(id); });
+    refresh();
+}
+
+void MainWindow::buildExistingScriptPanel()
+{
+    QGroupBox* box = pages_->panelOf("SyMemoCustomScript");
+    auto* editor = qobject_cast<CodeEditor*>(controls_->control("SyMemoCustomScript"));
+    if (!box || !editor)
+        return;
+    Store& store = project_.store();
+    addButton(box, QStringLiteral("Reset All "), QStringLiteral("btnReset"),
+              QStringLiteral("Forget the parts and buttons taken from your script."),
+              [&store] { resetExistingScript(store); });
+
+    // The pop-up menu sends the selected text to a button slot or to one of
+    // the three parts that the generator merges in.
+    auto* menu = new QMenu(editor);
+    menu->setObjectName(QStringLiteral("pupAddScript"));
+    auto add = [this, menu, editor](const QString& caption, std::function<void(const std::string&)> send) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(caption);
+        connect(a, &QAction::triggered, this, [this, editor, send = std::move(send)] {
+            controls_->guarded([&] { send(editor->selectedText().toStdString()); });
+        });
+    };
+    int n = 1;
+    for (const std::string& caption : existingSlotCaptions()) {
+        add(qs(caption), [&store, n](const std::string& text) { sendToExistingSlot(store, n, text); });
+        ++n;
+    }
+    menu->addSeparator();
+    add(QStringLiteral("Add to Variables"),
+        [&store](const std::string& t) { setExistingPart(store, ExistingPart::Variables, t); });
+    add(QStringLiteral("Add to Main Block {...}"),
+        [&store](const std::string& t) { setExistingPart(store, ExistingPart::MainBlock, t); });
+    add(QStringLiteral("Add to Combo/Functions"),
+        [&store](const std::string& t) { setExistingPart(store, ExistingPart::Combos, t); });
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, menu,
+            [menu, editor](const QPoint& pos) { menu->popup(editor->mapToGlobal(pos)); });
+}
+
+void MainWindow::buildArtPanel()
+{
+    QGroupBox* box = pages_->panelOf(kAsciiArtSetting);
+    if (!box)
+        return;
+    Store& store = project_.store();
+    addButton(box, QStringLiteral("Save to File"), QStringLiteral("LMDSpeedButton6"),
+              QStringLiteral("Save the ASCII art text to a file."), [this, &store] {
+                  withFile(true, plainFileDialog(),
+                           [&](const std::string& f) { saveLinesFile(store, kAsciiArtSetting, f); });
+              });
+    addButton(box, QStringLiteral("Load from File"), QStringLiteral("LMDSpeedButton7"),
+              QStringLiteral("Load the ASCII art text from a file."), [this, &store] {
+                  withFile(false, plainFileDialog(),
+                           [&](const std::string& f) { loadLinesFile(store, kAsciiArtSetting, f); });
+              });
+}
+
+void MainWindow::buildAppSettingsPanel()
+{
+    QGroupBox* box = pages_->panel("10 APP  SETTINGS ", {}, "MOD Names", true);
+    Store& store = project_.store();
+    addButton(box, QStringLiteral("Restore Default MOD Names"), QStringLiteral("LMDSpeedButton18"),
+              QStringLiteral("Give the MODs their first names back."), [this] { project_.names().restoreDefaults(); });
+    addButton(box, QStringLiteral("Save MOD Names to File"), QStringLiteral("LMDSpeedButton19"),
+              QStringLiteral("Save the names of all MODs to a file."), [this, &store] {
+                  withFile(true, plainFileDialog(), [&](const std::string& f) { writeLines(f, modNameLines(store)); });
+              });
+    addButton(box, QStringLiteral("Load MOD Names from File"), QStringLiteral("LMDSpeedButton20"),
+              QStringLiteral("Load the names of all MODs from a file."), [this, &store] {
+                  withFile(false, plainFileDialog(),
+                           [&](const std::string& f) { applyModNameLines(store, readLines(f)); });
+              });
+}
+
+void MainWindow::connectLeftPanel()
+{
+    connect(left_->donateButton(), &QPushButton::clicked, this, [this] { openLink(donationPage()); });
+    connect(left_->generateButton(), &QPushButton::clicked, this, [this] { generate(); });
+    connect(left_, &LeftPanel::tabRequested, this, [this](int index) { tabs()->setCurrentIndex(index); });
+    connect(left_->saveModsButton(), &QPushButton::clicked, this, [this] {
+        controls_->guarded([this] {
+            withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); });
+        });
+    });
+    connect(left_->loadModsButton(), &QPushButton::clicked, this, [this] {
+        controls_->guarded([this] {
+            withFile(false, plainFileDialog(), [this](const std::string& f) { loadModSet(project_, f); });
+        });
+    });
+}
+
+void MainWindow::applyCreditsInterval()
+{
+    controls_->guarded([this] {
+        if (project_.store().find("LMDEditTimerInterval"))
+            left_->setCreditsInterval(toInt(project_.store().text("LMDEditTimerInterval")));
+    });
+}
+
+void MainWindow::indexChosen(const QString& name)
+{
+    // Choices that other settings follow.
+    Store& store = project_.store();
+    const std::string n = name.toStdString();
+    controls_->guarded([&] {
+        if (equalsIgnoreCase(n, "LMDRadioGroup1"))
+            changeConsole(store, store.index(n));
+        else if (equalsIgnoreCase(n, "ComboBox1"))
+            applyLogoChoice(store);
+        else if (equalsIgnoreCase(n, "ComboBox2"))
+            applyMenuFont(store);
+    });
+}
+
+void MainWindow::fieldEntered(const QString& name)
+{
+    // Entering a name field, or the title, shows its text and length in the caption.
+    const std::string n = name.toStdString();
+    Store& store = project_.store();
+    const auto watched = project_.names().watchedFields();
+    const bool isName = std::any_of(watched.begin(), watched.end(), [&](const std::string& w) { return w == n; });
+    if (isName || n == "LMDEdtTitle")
+        setWindowTitle(qs(ModNames::editCaption(store.text(n))));
+    if (n == "LMDEdtTitle" && store.find("LMDLblCharacterCount"))
+        store.setText("LMDLblCharacterCount", std::to_string(charCount(store.text(n))));
+}
+
+void MainWindow::loadSettings()
+{
+    if (!services_.settings)
+        return;
+    std::vector<std::string> problems;
+    controls_->guarded([&] { problems = brackwell::loadSettings(project_, *services_.settings); });
+    for (const std::string& problem : problems)
+        message(&MessageSink::error, problem);
+    tabs()->setCurrentIndex(0);
+}
+
+bool MainWindow::saveSettings()
+{
+    if (!services_.settings)
+        return true;
+    try {
+        brackwell::saveSettings(project_, *services_.settings);
+    } catch (const UserError& e) {
+        message(&MessageSink::error, e.what());
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    saveSettings();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == instructions_ && event->type() == QEvent::MouseButtonDblClick && tickAllPanel_)
+        tickAllPanel_->setVisible(tickAllPanel_->isHidden());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::generate()
 {
+    std::vector<std::string> lines;
     try {
-        const std::string script = joinLines(generateScript(project_.store()));
-        QApplication::clipboard()->setText(QString::fromStdString(script));
+        lines = generateScript(project_.store());
     } catch (const NothingToGenerate& e) {
-        QMessageBox::information(this, windowTitle(), QString::fromUtf8(e.what()));
+        message(&MessageSink::information, e.what());
         return false;
-    } catch (const UserError& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        message(&MessageSink::error, e.what());
         return false;
     }
-    QMessageBox::information(this, windowTitle(), QString::fromUtf8(kCopiedMessage));
+    QApplication::clipboard()->setText(QString::fromUtf8(joinLines(lines).c_str()));
+
+    std::string text = kCopiedMessage;
+    const std::vector<Problem> problems = checkScript(lines);
+    if (!problems.empty()) {
+        text += "\n\nThe script check found " + std::to_string(problems.size()) + " problem(s):";
+        for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
+            text += "\nline " + std::to_string(problems[i].line) + ": " + problems[i].message;
+        if (problems.size() > kProblemsShown)
+            text += "\n...";
+    }
+    message(&MessageSink::confirmation, text);
     showMinimized();
     return true;
 }

@@ -1,29 +1,95 @@
 #pragma once
+#include "files/SettingsLocation.h"
+#include "model/SavedFiles.h"
 #include "model/Project.h"
 
 #include <QMainWindow>
+#include <QUrl>
 
-class QListWidget;
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPushButton;
+class QTabWidget;
 
 namespace brackwell::gui {
 
-// The main window: the selected-mods list and the generate button.
+class FileChooser;
+class LeftPanel;
+class MessageSink;
+class SettingControls;
+class SettingsPages;
+
+// What the window uses of the world outside it. Tests replace the dialogs and
+// the browser; without a settings location nothing is read or written.
+struct WindowServices {
+    std::shared_ptr<MessageSink> messages;  // none: message dialogs
+    std::shared_ptr<FileChooser> files;     // none: file dialogs
+    std::function<void(const QUrl&)> openUrl;  // none: the desktop's browser
+    std::optional<SettingsLocation> settings;
+};
+
+// The main window: the tabs of settings, the left strip with the selected
+// mods, the status bar that shows the hint under the pointer, and the
+// handlers that belong to the window itself.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(WindowServices services = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Project& project() { return project_; }
-    // Writes the script to the clipboard; false when nothing was copied.
+    SettingControls& controls() { return *controls_; }
+    LeftPanel& leftPanel() { return *left_; }
+    QTabWidget* tabs() const;
+
+    // Reads the settings file and brings the window into step with it.
+    void loadSettings();
+    // Writes the settings file; false when a file could not be written.
+    bool saveSettings();
+
+    // Writes the script to the clipboard, tells the user and minimises the
+    // window; false when nothing was copied.
     bool generate();
 
-private:
-    void refreshList();
+    // The addresses of the four link buttons.
+    static QUrl donationPage();
+    static QUrl modsDescriptionPage();
+    static QUrl firstTutorial();
+    static QUrl secondTutorial();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindowPanels();
+    void buildGeneratePanels();
+    void buildButtonLayoutPanel();
+    void buildTitlePanel();
+    void buildExistingScriptPanel();
+    void buildArtPanel();
+    void buildAppSettingsPanel();
+    void connectLeftPanel();
+    void applyCreditsInterval();
+    void indexChosen(const QString& name);
+    void fieldEntered(const QString& name);
+    // A button on a panel whose click runs `action`; errors it raises are shown.
+    QPushButton* addButton(QWidget* panel, const QString& caption, const QString& name, const QString& hint,
+                           std::function<void()> action);
+    // Runs `use` with a file the user picks; nothing when the dialog is cancelled.
+    void withFile(bool save, const FileDialogKind& kind, const std::function<void(const std::string&)>& use);
+    void openLink(const QUrl& url);
+    void message(void (MessageSink::*kind)(const QString&), const std::string& text);
+
+    WindowServices services_;
     Project project_;
-    QListWidget* list_ = nullptr;
-    int listener_ = 0;
+    std::unique_ptr<SettingControls> controls_;
+    std::unique_ptr<SettingsPages> pages_;
+    LeftPanel* left_ = nullptr;
+    QWidget* tickAllPanel_ = nullptr;
+    QWidget* instructions_ = nullptr;
 };
 
 } // namespace brackwell::gui

@@ -1,0 +1,50 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace brackwell::gui {
+
+namespace {
+
+void show(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+void DialogMessages::information(const QString& text) { show(parent_, QMessageBox::Information, text); }
+void DialogMessages::warning(const QString& text) { show(parent_, QMessageBox::Warning, text); }
+void DialogMessages::error(const QString& text) { show(parent_, QMessageBox::Critical, text); }
+void DialogMessages::confirmation(const QString& text) { show(parent_, QMessageBox::Question, text); }
+
+QString fileFilter(const FileDialogKind& kind)
+{
+    if (kind.pattern.empty())
+        return {};
+    return QString::fromStdString(kind.description + " (" + kind.pattern + ")");
+}
+
+QString DialogFileChooser::openFile(const FileDialogKind& kind) { return run(kind, false); }
+QString DialogFileChooser::saveFile(const FileDialogKind& kind) { return run(kind, true); }
+
+QString DialogFileChooser::run(const FileDialogKind& kind, bool save)
+{
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Open dialogs accept a name that does not exist yet; saves replace without asking.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QString filter = fileFilter(kind);
+    if (!filter.isEmpty())
+        dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QString::fromStdString(kind.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace brackwell::gui

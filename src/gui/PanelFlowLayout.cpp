@@ -1,0 +1,125 @@
+#include "PanelFlowLayout.h"
+
+#include <QWidget>
+#include <QWidgetItem>
+
+#include <algorithm>
+#include <vector>
+
+namespace brackwell::gui {
+
+namespace {
+constexpr int kMinColumn = 250;
+constexpr int kMaxColumn = 440;
+
+int itemHeight(QLayoutItem* item, int width)
+{
+    const int h = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    return std::max(h, item->minimumSize().height());
+}
+} // namespace
+
+PanelFlowLayout::PanelFlowLayout(QWidget* parent) : QLayout(parent)
+{
+    setContentsMargins(6, 6, 6, 6);
+    setSpacing(6);
+}
+
+PanelFlowLayout::~PanelFlowLayout()
+{
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
+}
+
+void PanelFlowLayout::addPanel(QWidget* panel, bool wide)
+{
+    addChildWidget(panel);
+    items_.push_back({new QWidgetItem(panel), wide});
+    invalidate();
+}
+
+void PanelFlowLayout::addItem(QLayoutItem* item) { items_.push_back({item, false}); }
+
+QLayoutItem* PanelFlowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < items_.size() ? items_[index].item : nullptr;
+}
+
+QLayoutItem* PanelFlowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items_.size())
+        return nullptr;
+    return items_.takeAt(index).item;
+}
+
+int PanelFlowLayout::columnWidth() const
+{
+    int width = kMinColumn;
+    for (const Entry& e : items_)
+        if (!e.wide && !e.item->isEmpty())
+            width = std::max(width, e.item->sizeHint().width());
+    return std::min(width, kMaxColumn);
+}
+
+int PanelFlowLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+
+void PanelFlowLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+QSize PanelFlowLayout::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int width = columnWidth() + m.left() + m.right();
+    return {width, heightForWidth(width)};
+}
+
+QSize PanelFlowLayout::minimumSize() const
+{
+    int width = 0;
+    for (const Entry& e : items_)
+        if (!e.item->isEmpty())
+            width = std::max(width, e.item->minimumSize().width());
+    const QMargins m = contentsMargins();
+    return {width + m.left() + m.right(), 0};
+}
+
+int PanelFlowLayout::arrange(const QRect& rect, bool apply) const
+{
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    const int gap = spacing();
+    const int columns = std::max(1, (area.width() + gap) / (columnWidth() + gap));
+    const int colWidth = std::max(1, (area.width() - (columns - 1) * gap) / columns);
+    std::vector<int> bottoms(static_cast<size_t>(columns), area.top());
+
+    QList<const Entry*> visible;
+    for (const Entry& e : items_)
+        if (!e.item->isEmpty())
+            visible.push_back(&e);
+
+    for (int i = 0; i < visible.size(); ++i) {
+        QLayoutItem* item = visible[i]->item;
+        if (visible[i]->wide) {
+            const int top = *std::max_element(bottoms.begin(), bottoms.end());
+            int height = itemHeight(item, area.width());
+            if (i == visible.size() - 1 && rect.height() > 0)
+                height = std::max(height, area.bottom() + 1 - top);
+            if (apply)
+                item->setGeometry(QRect(area.left(), top, area.width(), height));
+            std::fill(bottoms.begin(), bottoms.end(), top + height + gap);
+            continue;
+        }
+        const auto shortest = std::min_element(bottoms.begin(), bottoms.end());
+        const int column = static_cast<int>(shortest - bottoms.begin());
+        const int height = itemHeight(item, colWidth);
+        if (apply)
+            item->setGeometry(QRect(area.left() + column * (colWidth + gap), *shortest, colWidth, height));
+        *shortest += height + gap;
+    }
+    const int bottom = *std::max_element(bottoms.begin(), bottoms.end());
+    return bottom - area.top() - (visible.isEmpty() ? 0 : gap) + contentsMargins().top() + contentsMargins().bottom();
+}
+
+} // namespace brackwell::gui

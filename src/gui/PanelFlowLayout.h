@@ -1,0 +1,40 @@
+#pragma once
+#include <QLayout>
+#include <QList>
+
+namespace brackwell::gui {
+
+// Lays panels out in as many columns as the width allows, each panel going to
+// the shortest column so the page stays compact. A wide panel spans all
+// columns below everything before it; a wide panel that comes last also takes
+// the height left over, so a lone editor fills its page.
+class PanelFlowLayout : public QLayout {
+public:
+    explicit PanelFlowLayout(QWidget* parent = nullptr);
+    ~PanelFlowLayout() override;
+
+    void addPanel(QWidget* panel, bool wide);
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+
+private:
+    struct Entry {
+        QLayoutItem* item;
+        bool wide;
+    };
+    int columnWidth() const;
+    int arrange(const QRect& rect, bool apply) const;
+
+    QList<Entry> items_;
+};
+
+} // namespace brackwell::gui

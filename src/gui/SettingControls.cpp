@@ -1,0 +1,336 @@
+#include "SettingControls.h"
+
+#include "CodeEditor.h"
+#include "Dialogs.h"
+#include "LedSwitch.h"
+#include "model/Colours.h"
+#include "model/Errors.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace brackwell::gui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList toQt(const std::vector<std::string>& items)
+{
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& s : items)
+        out << qs(s);
+    return out;
+}
+
+std::vector<std::string> fromQt(const QStringList& items)
+{
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(items.size()));
+    for (const QString& s : items)
+        out.push_back(s.toStdString());
+    return out;
+}
+
+QStringList plainLines(const QPlainTextEdit* edit)
+{
+    const QString all = edit->toPlainText();
+    return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
+}
+
+QIcon swatch(const char* colour)
+{
+    QPixmap pm(16, 16);
+    pm.fill(QColor(QString::fromLatin1(colour)));
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 15, 15);
+    return QIcon(pm);
+}
+
+void fillCombo(QComboBox* box, const QStringList& items, int index)
+{
+    const QSignalBlocker block(box);
+    bool same = box->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = box->itemText(i) == items[i];
+    if (!same) {
+        box->clear();
+        box->addItems(items);
+    }
+    box->setCurrentIndex(index < items.size() ? index : -1);
+}
+
+void fillList(QListWidget* list, const QStringList& items, int current)
+{
+    const QSignalBlocker block(list);
+    bool same = list->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = list->item(i)->text() == items[i];
+    if (!same) {
+        list->clear();
+        list->addItems(items);
+    }
+    if (current >= 0 && current < list->count()) {
+        list->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+    } else {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+}
+
+} // namespace
+
+QString mnemonicText(const std::string& caption) { return qs(caption); }
+
+QString plainText(const std::string& caption)
+{
+    const QString text = qs(caption);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+SettingControls::SettingControls(Store& store, MessageSink& messages, QObject* parent)
+    : QObject(parent), store_(store), messages_(messages)
+{
+    listener_ = store_.listen([this](Setting& s, Change what) { show(s, what); });
+}
+
+SettingControls::~SettingControls() { store_.unlisten(listener_); }
+
+void SettingControls::guarded(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const UserError& e) {
+        messages_.error(QString::fromUtf8(e.what()));
+    }
+}
+
+bool SettingControls::showsOwnCaption(Kind kind)
+{
+    return kind == Kind::Switch || kind == Kind::OptionGroup;
+}
+
+bool SettingControls::isLarge(Kind kind)
+{
+    return kind == Kind::CodeText || kind == Kind::PlainText || kind == Kind::ItemList ||
+           kind == Kind::PlainList || kind == Kind::OptionGroup;
+}
+
+QWidget* SettingControls::control(std::string_view name) const
+{
+    const Setting* s = store_.find(name);
+    if (!s)
+        return nullptr;
+    auto it = controls_.find(s);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* SettingControls::create(Setting& s)
+{
+    QWidget* w = make(s);
+    w->setObjectName(qs(s.name()));
+    const QString hint = qs(s.def().hint);
+    if (!hint.isEmpty()) {
+        w->setToolTip(hint);
+        w->setStatusTip(hint);
+    }
+    controls_[&s] = w;
+    show(s, Change::Items);
+    return w;
+}
+
+QWidget* SettingControls::make(Setting& s)
+{
+    Setting* setting = &s;
+    switch (s.kind()) {
+    case Kind::Switch: {
+        auto* led = new LedSwitch(plainText(s.def().caption));
+        connect(led, &LedSwitch::clicked, this, [this, setting] { guarded([&] { store_.click(*setting); }); });
+        return led;
+    }
+    case Kind::TextField:
+    case Kind::PlainField:
+    case Kind::NameField: {
+        auto* edit = new QLineEdit;
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
+            guarded([&] { store_.setText(*setting, text.toStdString()); });
+        });
+        return edit;
+    }
+    case Kind::ChoiceList:
+    case Kind::PlainChoice:
+    case Kind::ColourChoice: {
+        auto* box = new QComboBox;
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+        if (s.kind() == Kind::ColourChoice)
+            for (const Colour& c : colourTable())
+                box->addItem(swatch(c.swatch), QString::fromLatin1(c.name));
+        connect(box, &QComboBox::activated, this, [this, setting](int index) {
+            guarded([&] { store_.setIndex(*setting, index); });
+            emit indexChosen(QString::fromStdString(setting->name()));
+        });
+        return box;
+    }
+    case Kind::OptionGroup: {
+        auto* group = new QGroupBox(mnemonicText(s.def().caption));
+        auto* layout = new QGridLayout(group);
+        layout->setContentsMargins(6, 2, 6, 2);
+        auto* buttons = new QButtonGroup(group);
+        size_t captionChars = 0;
+        for (const std::string& item : s.items())
+            captionChars += item.size();
+        // a short set of options reads best in one row, a long one in a column
+        const bool oneRow = s.items().size() <= 5 && captionChars <= 32;
+        for (size_t i = 0; i < s.items().size(); ++i) {
+            auto* radio = new QRadioButton(mnemonicText(s.items()[i]));
+            const int n = static_cast<int>(i);
+            buttons->addButton(radio, n);
+            layout->addWidget(radio, oneRow ? 0 : n, oneRow ? n : 0);
+        }
+        connect(buttons, &QButtonGroup::idClicked, this, [this, setting](int index) {
+            guarded([&] { store_.setIndex(*setting, index); });
+            emit indexChosen(QString::fromStdString(setting->name()));
+        });
+        return group;
+    }
+    case Kind::CodeText: {
+        auto* editor = new CodeEditor;
+        editor->setMinimumHeight(160);
+        connect(editor, &CodeEditor::textChanged, this, [this, setting, editor] {
+            guarded([&] { store_.setItems(*setting, fromQt(editor->lines())); });
+        });
+        return editor;
+    }
+    case Kind::PlainText: {
+        auto* edit = new QPlainTextEdit;
+        edit->setMinimumHeight(120);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setFont(QFont(QStringLiteral("Monospace")));
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, setting, edit] {
+            guarded([&] { store_.setItems(*setting, fromQt(plainLines(edit))); });
+        });
+        return edit;
+    }
+    case Kind::ItemList:
+    case Kind::PlainList: {
+        auto* list = new QListWidget;
+        list->setMinimumHeight(80);
+        list->setSelectionMode(s.kind() == Kind::ItemList ? QAbstractItemView::ExtendedSelection
+                                                          : QAbstractItemView::SingleSelection);
+        connect(list, &QListWidget::currentRowChanged, this, [this, setting](int row) {
+            guarded([&] { store_.setIndex(*setting, row); });
+            emit indexChosen(QString::fromStdString(setting->name()));
+        });
+        return list;
+    }
+    case Kind::Caption:
+        return new QLabel;
+    }
+    return new QWidget;
+}
+
+void SettingControls::show(Setting& s, Change what)
+{
+    auto it = controls_.find(&s);
+    if (it == controls_.end())
+        return;
+    QWidget* w = it->second;
+    switch (s.kind()) {
+    case Kind::Switch:
+        static_cast<LedSwitch*>(w)->setOn(s.on());
+        break;
+    case Kind::TextField:
+    case Kind::PlainField:
+    case Kind::NameField: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        if (edit->text() != qs(s.text()))
+            edit->setText(qs(s.text()));
+        break;
+    }
+    case Kind::ChoiceList:
+    case Kind::PlainChoice: {
+        auto* box = static_cast<QComboBox*>(w);
+        if (what == Change::Items || box->count() != static_cast<int>(s.items().size()))
+            fillCombo(box, toQt(s.items()), s.index());
+        else {
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(s.index() < box->count() ? s.index() : -1);
+        }
+        break;
+    }
+    case Kind::ColourChoice: {
+        auto* box = static_cast<QComboBox*>(w);
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(s.index() < box->count() ? s.index() : -1);
+        break;
+    }
+    case Kind::OptionGroup: {
+        auto* buttons = w->findChild<QButtonGroup*>();
+        if (!buttons)
+            break;
+        // one radio button may be on, or none
+        buttons->setExclusive(false);
+        for (QAbstractButton* b : buttons->buttons())
+            b->setChecked(buttons->id(b) == s.index());
+        buttons->setExclusive(true);
+        break;
+    }
+    case Kind::CodeText: {
+        auto* editor = static_cast<CodeEditor*>(w);
+        const QStringList lines = toQt(s.lines());
+        if (editor->lines() != lines) {
+            const QSignalBlocker block(editor);
+            editor->setLines(lines);
+        }
+        break;
+    }
+    case Kind::PlainText: {
+        auto* edit = static_cast<QPlainTextEdit*>(w);
+        const QStringList lines = toQt(s.lines());
+        if (plainLines(edit) != lines) {
+            const QSignalBlocker block(edit);
+            edit->setPlainText(lines.join(QLatin1Char('\n')));
+        }
+        break;
+    }
+    case Kind::ItemList:
+    case Kind::PlainList:
+        fillList(static_cast<QListWidget*>(w), toQt(s.items()), s.index());
+        break;
+    case Kind::Caption:
+        static_cast<QLabel*>(w)->setText(plainText(s.text()));
+        break;
+    }
+}
+
+bool SettingControls::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        emit fieldEntered(watched->objectName());
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace brackwell::gui

@@ -1,0 +1,64 @@
+#pragma once
+#include "model/Store.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+class QWidget;
+
+namespace brackwell::gui {
+
+class MessageSink;
+
+// Creates the control of each setting and keeps it bound to the store: every
+// write to the store shows in the control, and the user's edits and clicks
+// go to the store (a switch click runs the setting's click behaviour).
+class SettingControls : public QObject {
+    Q_OBJECT
+public:
+    SettingControls(Store& store, MessageSink& messages, QObject* parent = nullptr);
+    ~SettingControls() override;
+
+    // The control for a setting, bound from now on. Its caption and hint are
+    // set on it; switches and option groups carry their caption themselves.
+    QWidget* create(Setting& setting);
+    // The bound control of a setting, or null.
+    QWidget* control(std::string_view name) const;
+    // Whether the control shows its caption itself (no label needed beside it).
+    static bool showsOwnCaption(Kind kind);
+    // Whether the control wants the full width of its panel.
+    static bool isLarge(Kind kind);
+
+    // Runs a write to the store; an error it raises is shown to the user.
+    void guarded(const std::function<void()>& write);
+
+signals:
+    // The user entered a one-line field.
+    void fieldEntered(const QString& name);
+    // The user chose an item, option or row; the store already holds it.
+    void indexChosen(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* make(Setting& s);
+    void show(Setting& s, Change what);
+
+    Store& store_;
+    MessageSink& messages_;
+    int listener_ = 0;
+    std::unordered_map<const Setting*, QWidget*> controls_;
+};
+
+// Captions follow the designer's notation, which Qt shares for buttons, tabs
+// and group boxes: "&&" shows one ampersand and a single '&' marks a shortcut.
+// Plain labels and painted captions need the marks taken out.
+QString mnemonicText(const std::string& caption);
+QString plainText(const std::string& caption);
+
+} // namespace brackwell::gui

@@ -1,0 +1,261 @@
+#include "SettingsPages.h"
+
+#include "PanelFlowLayout.h"
+#include "SettingControls.h"
+#include "model/Description.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace brackwell::gui {
+
+struct SettingsPages::Panel {
+    std::string name;
+    QGroupBox* box = nullptr;
+    QGridLayout* grid = nullptr;
+    int row = 1;  // row 0 holds the column headings
+    int column = 0;
+    bool rowOpen = false;
+    QString rowCaption;
+    std::vector<QWidget*> rowControls;
+    bool wide = false;
+    bool placed = false;
+};
+
+struct SettingsPages::Page {
+    std::string tab;
+    std::string page;
+    QScrollArea* scroll = nullptr;
+    PanelFlowLayout* flow = nullptr;
+    std::vector<std::unique_ptr<Panel>> panels;
+};
+
+namespace {
+
+QScrollArea* flowArea(PanelFlowLayout*& flow)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    flow = new PanelFlowLayout(content);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+} // namespace
+
+SettingsPages::SettingsPages(SettingControls& controls) : controls_(controls) {}
+SettingsPages::~SettingsPages() = default;
+
+QTabWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
+{
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("LMDPageControl1"));
+    for (const TabDef& tab : windowTabs()) {
+        if (tab.pages.empty())
+            page(tab.caption, {});
+        for (const std::string& p : tab.pages)
+            page(tab.caption, p);
+    }
+    for (const auto& s : store.all()) {
+        if (s->def().hidden)
+            continue;
+        const Place& place = s->def().place;
+        if (place.tab.empty()) {
+            leftPanel.push_back(s.get());
+            continue;
+        }
+        panel(place.tab, place.page, place.panel);
+        Page& pg = page(place.tab, place.page);
+        auto it = std::find_if(pg.panels.begin(), pg.panels.end(),
+                               [&](const auto& p) { return p->name == place.panel; });
+        addSetting(**it, *s);
+        panelOfSetting_[s->name()] = it->get();
+    }
+    tabs_->setCurrentIndex(0);
+    return tabs_;
+}
+
+SettingsPages::Page& SettingsPages::page(const std::string& tab, const std::string& pageName)
+{
+    for (auto& p : pages_)
+        if (p->tab == tab && p->page == pageName)
+            return *p;
+    if (pageName.empty() && nested_.count(tab)) {
+        // a tab of nested pages shows its own panels on its first page
+        for (auto& p : pages_)
+            if (p->tab == tab)
+                return *p;
+    }
+
+    // The top-level tab: its own page when it has no nested pages, else a
+    // page control of nested pages.
+    auto pg = std::make_unique<Page>();
+    pg->tab = tab;
+    pg->page = pageName;
+    pg->scroll = flowArea(pg->flow);
+    if (pageName.empty()) {
+        tabs_->addTab(pg->scroll, mnemonicText(tab));
+    } else {
+        QTabWidget*& nested = nested_[tab];
+        if (!nested) {
+            nested = new QTabWidget;
+            nested->setObjectName(QString::fromStdString(tab));
+            tabs_->addTab(nested, mnemonicText(tab));
+        }
+        nested->addTab(pg->scroll, mnemonicText(pageName));
+    }
+    pg->scroll->setObjectName(QString::fromStdString(pageName.empty() ? tab : pageName));
+    pages_.push_back(std::move(pg));
+    return *pages_.back();
+}
+
+QTabWidget* SettingsPages::nestedTabs(const std::string& tab) const
+{
+    auto it = nested_.find(tab);
+    return it == nested_.end() ? nullptr : it->second;
+}
+
+QGroupBox* SettingsPages::panel(const std::string& tab, const std::string& pageName, const std::string& name,
+                                bool first)
+{
+    Page& pg = page(tab, pageName);
+    for (auto& p : pg.panels)
+        if (p->name == name)
+            return p->box;
+    auto p = std::make_unique<Panel>();
+    p->name = name;
+    p->box = new QGroupBox(mnemonicText(name));
+    p->box->setObjectName(QString::fromStdString(name));
+    p->grid = new QGridLayout(p->box);
+    p->grid->setContentsMargins(6, 4, 6, 4);
+    p->grid->setHorizontalSpacing(6);
+    p->grid->setVerticalSpacing(3);
+    QGroupBox* box = p->box;
+    pg.panels.insert(first ? pg.panels.begin() : pg.panels.end(), std::move(p));
+    if (finished_)
+        finish();
+    return box;
+}
+
+QGroupBox* SettingsPages::panelOf(const std::string& settingName) const
+{
+    auto it = panelOfSetting_.find(settingName);
+    return it == panelOfSetting_.end() ? nullptr : it->second->box;
+}
+
+void SettingsPages::addSetting(Panel& p, Setting& s)
+{
+    QWidget* control = controls_.create(s);
+    const Kind kind = s.kind();
+    const QString hint = QString::fromStdString(s.def().hint);
+    auto captionLabel = [&](const QString& text) {
+        auto* label = new QLabel(text);
+        label->setToolTip(hint);
+        label->setStatusTip(hint);
+        return label;
+    };
+
+    if (kind == Kind::Caption) {
+        // a caption heads the row of the controls that bear the same caption
+        endRow(p);
+        p.grid->addWidget(control, p.row, 0);
+        p.rowOpen = true;
+        p.rowCaption = plainText(s.text());
+        p.column = 1;
+        return;
+    }
+    if (SettingControls::showsOwnCaption(kind) || SettingControls::isLarge(kind)) {
+        endRow(p);
+        const QString caption = plainText(s.def().caption);
+        if (!SettingControls::showsOwnCaption(kind) && !caption.isEmpty())
+            p.grid->addWidget(captionLabel(caption), p.row++, 0, 1, -1);
+        p.grid->addWidget(control, p.row++, 0, 1, -1);
+        p.wide = p.wide || kind == Kind::CodeText || kind == Kind::PlainText;
+        return;
+    }
+    const QString caption = plainText(s.def().caption);
+    if (p.rowOpen && !caption.isEmpty() && caption == p.rowCaption) {
+        p.grid->addWidget(control, p.row, p.column++);
+        p.rowControls.push_back(control);
+        return;
+    }
+    endRow(p);
+    p.rowOpen = true;
+    p.rowCaption = caption;
+    p.column = 0;
+    if (!caption.isEmpty())
+        p.grid->addWidget(captionLabel(caption), p.row, p.column++);
+    p.grid->addWidget(control, p.row, p.column++);
+    p.rowControls.push_back(control);
+}
+
+void SettingsPages::endRow(Panel& p)
+{
+    if (!p.rowOpen)
+        return;
+    if (p.rowControls.size() == 1) {
+        // a lone control takes the rest of the row
+        QWidget* w = p.rowControls.front();
+        const int column = p.column - 1;
+        p.grid->removeWidget(w);
+        p.grid->addWidget(w, p.row, column, 1, -1);
+    }
+    p.rowControls.clear();
+    p.rowOpen = false;
+    ++p.row;
+}
+
+void SettingsPages::addRow(QGroupBox* box, QWidget* widget)
+{
+    for (auto& pg : pages_)
+        for (auto& p : pg->panels)
+            if (p->box == box) {
+                endRow(*p);
+                p->grid->addWidget(widget, p->row++, 0, 1, -1);
+                return;
+            }
+}
+
+void SettingsPages::setHeadings(QGroupBox* box, const QStringList& headings)
+{
+    auto* grid = static_cast<QGridLayout*>(box->layout());
+    for (int i = 0; i < headings.size(); ++i) {
+        auto* label = new QLabel(headings[i]);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        grid->addWidget(label, 0, i + 1);
+    }
+}
+
+void SettingsPages::finish()
+{
+    finished_ = true;
+    for (auto& pg : pages_) {
+        for (auto& p : pg->panels) {
+            if (p->placed)
+                continue;
+            endRow(*p);
+            for (int c = 1; c < p->grid->columnCount(); ++c)
+                p->grid->setColumnStretch(c, 1);
+            if (!p->wide)
+                p->grid->setRowStretch(p->row, 1);
+            p->placed = true;
+        }
+        // the flow keeps the panels' order: take them out and add them again
+        while (QLayoutItem* item = pg->flow->takeAt(0))
+            delete item;
+        for (auto& p : pg->panels)
+            pg->flow->addPanel(p->box, p->wide);
+    }
+}
+
+} // namespace brackwell::gui

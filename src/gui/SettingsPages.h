@@ -1,0 +1,70 @@
+#pragma once
+#include "model/Store.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QGroupBox;
+class QGridLayout;
+class QLabel;
+class QTabWidget;
+class QWidget;
+
+namespace brackwell::gui {
+
+class SettingControls;
+class PanelFlowLayout;
+
+// The tabs, nested pages and panels of the window, built from the settings
+// description: every shown setting gets its control on the panel that its
+// place names, so settings described later appear without window code.
+// Building happens in two steps: `build` makes the tabs and the settings'
+// panels, the window may then add its own panels and buttons, and `finish`
+// lays the panels out.
+class SettingsPages {
+public:
+    explicit SettingsPages(SettingControls& controls);
+    ~SettingsPages();
+
+    // Builds every tab and the controls of all shown settings that belong to
+    // a tab. Settings without a tab are returned for the window's left panel.
+    QTabWidget* build(Store& store, std::vector<Setting*>& leftPanel);
+    void finish();
+
+    // The panel of that place, made on demand; a new panel goes after the
+    // others, or before them when `first`.
+    QGroupBox* panel(const std::string& tab, const std::string& page, const std::string& panel,
+                     bool first = false);
+    // The panel that holds a setting's control, or null.
+    QGroupBox* panelOf(const std::string& settingName) const;
+
+    // Adds a full-width row to a panel.
+    void addRow(QGroupBox* panel, QWidget* widget);
+    // Headings over the control columns of a panel's rows.
+    void setHeadings(QGroupBox* panel, const QStringList& headings);
+
+    QTabWidget* tabs() const { return tabs_; }
+    // The nested page control of a top-level tab, or null.
+    QTabWidget* nestedTabs(const std::string& tab) const;
+
+private:
+    struct Panel;
+    struct Page;
+    Page& page(const std::string& tab, const std::string& page);
+    void addSetting(Panel& panel, Setting& setting);
+    void endRow(Panel& panel);
+
+    SettingControls& controls_;
+    QTabWidget* tabs_ = nullptr;
+    std::map<std::string, QTabWidget*> nested_;
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::map<std::string, Panel*> panelOfSetting_;
+    bool finished_ = false;
+};
+
+} // namespace brackwell::gui

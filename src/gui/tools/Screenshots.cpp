@@ -1,0 +1,61 @@
+// Saves a picture of every tab and nested page of the window, for checking
+// the arrangement by eye: brackwell-screenshots <folder>
+#include "LeftPanel.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+QString fileName(int tab, int page)
+{
+    return page < 0 ? QStringLiteral("tab%1.png").arg(tab + 1, 2, 10, QLatin1Char('0'))
+                    : QStringLiteral("tab%1-page%2.png").arg(tab + 1, 2, 10, QLatin1Char('0')).arg(page + 1, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder> [mods]\n", argv[0]);
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    dir.mkpath(QStringLiteral("."));
+    brackwell::gui::MainWindow window;
+    window.show();
+    if (argc > 2)
+        window.leftPanel().toggleModsPanel();
+    settle();
+    QTabWidget* tabs = window.tabs();
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        settle();
+        auto* nested = qobject_cast<QTabWidget*>(tabs->widget(t));
+        if (!nested) {
+            window.grab().save(dir.filePath(fileName(t, -1)));
+            continue;
+        }
+        for (int p = 0; p < nested->count(); ++p) {
+            nested->setCurrentIndex(p);
+            settle();
+            window.grab().save(dir.filePath(fileName(t, p)));
+        }
+    }
+    return 0;
+}
