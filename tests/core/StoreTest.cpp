@@ -56,9 +56,10 @@ TEST(Store, ChangeEventsReachListeners)
     Project p;
     std::vector<std::string> seen;
     p.store().listen([&](Setting& s, Change) { seen.push_back(s.name()); });
-    p.store().setText("LMDEdtTitle", "Other");
-    p.store().setText("LMDEdtTitle", "Other");  // unchanged: no event
-    EXPECT_EQ(seen, std::vector<std::string>{"LMDEdtTitle"});
+    // A field without change behaviour: only its own event.
+    p.store().setText("edtBL_Name", "Other");
+    p.store().setText("edtBL_Name", "Other");  // unchanged: no event
+    EXPECT_EQ(seen, std::vector<std::string>{"edtBL_Name"});
 }
 
 TEST(Store, DescriptionNamesAreUniqueAndSwitchFamilyComplete)

@@ -43,6 +43,8 @@ void writeLogoPicture(ScriptContext&);
 
 // Switchable in-game button layout
 void writeSwitchableLayoutFunctions(ScriptContext&);
+// The states of the two layout menu rows, inside "display_mod".
+void writeLayoutOptionDisplay(ScriptContext&);
 
 } // namespace brackwell
 

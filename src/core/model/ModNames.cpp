@@ -62,12 +62,17 @@ std::string ModNames::windowCaption()
            std::to_string(kVersionMinor) + " ]";
 }
 
+std::string ModNames::editCaption(const std::string& text)
+{
+    return noticeText() + "[ Brackwell ] [ ver " + kFileVersion + " ] [ MOD : " + text + " : " +
+           std::to_string(charCount(text)) + " chars ]";
+}
+
 void ModNames::applyRule(const std::string& field)
 {
     const std::string text = store_.text(field);
     if (events_.caption)
-        events_.caption(noticeText() + "[ Brackwell ] [ ver " + kFileVersion + " ] [ MOD : " + text + " : " +
-                        std::to_string(charCount(text)) + " chars ]");
+        events_.caption(editCaption(text));
     const int limit = toInt(store_.text("lblMODCharacters"));
     if (limit >= 0 && charCount(text) > static_cast<size_t>(limit)) {
         store_.setText(field, firstChars(text, static_cast<size_t>(limit)));

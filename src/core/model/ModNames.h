@@ -27,6 +27,8 @@ public:
 
     static std::string noticeText();
     static std::string windowCaption();
+    // The caption shown while a name (or the title) is edited: the text and its length.
+    static std::string editCaption(const std::string& text);
 
 private:
     Store& store_;

@@ -2,6 +2,8 @@
 
 #include "model/Catalogue.h"
 #include "model/Description.h"
+#include "model/LightIndication.h"
+#include "model/TitleLogo.h"
 
 namespace brackwell {
 
@@ -19,6 +21,19 @@ Project::Project(ProjectEvents events)
             store_.onClick(modSwitchName(mod.code), [this, code = mod.code](Setting&) { mods_.switchClicked(code); });
     }
     store_.onClick("led_TickAll", [this](Setting& s) { mods_.tickAll(s.on()); });
+    store_.onClick("LED_Indication", [this](Setting& s) {
+        if (s.on())
+            giveProfileColourDefaults(store_);
+    });
+    store_.onClick("led_UseTitle", [this](Setting&) { titleSwitchClicked(store_); });
+    store_.onClick("led_UsePicTitle", [this](Setting&) { pictureSwitchClicked(store_); });
+    store_.onTextChange("LMDEdtTitle", [this](Setting&) {
+        const TitleNotice notice = applyTitleChange(store_);
+        if (events_.caption)
+            events_.caption(notice.caption);
+        if (!notice.message.empty() && events_.warning)
+            events_.warning(notice.message);
+    });
 }
 
 void Project::setEvents(ProjectEvents events) { events_ = std::move(events); }

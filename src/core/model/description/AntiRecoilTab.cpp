@@ -26,6 +26,10 @@ std::vector<SettingDef> antiRecoilTab()
     d.text("edtMOD_18", "AR 3 Profls", "Menu name");
     d.text("edt_vertical", "20", "edt_vertical");
     d.text("edt_horizontal", "0", "edt_horizontal");
+    d.sw("LED_Indication", "LED Indication")
+        .withHint("Colour the controller light by the active anti recoil profile.");
+    for (int n = 1; n <= 4; ++n)
+        d.colour("ProfileColor" + std::to_string(n), -1, n < 4 ? "Profile " + std::to_string(n) : "All profiles OFF");
     d.panel("Antirecoil");
     d.modSwitch(8, "Antirecoil");
     d.text("edtMOD_8", "Antirecoil", "Menu name");

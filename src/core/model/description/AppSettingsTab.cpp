@@ -23,13 +23,15 @@ std::vector<SettingDef> appSettingsTab()
     for (const Colour& c : colourTable())
         colourNames.emplace_back(c.name);
     d.plainChoice("cbLEDColor", colourNames, 0, "Colour names");
-    d.colour("cbBasicLEDColor", -1, "Blink colour of a MOD that is ON");
+    d.colour("cbBasicLEDColor", -1, "Basic LED colour")
+        .withHint("The light bar shows this colour between the colours of the MODs that are ON.");
 
     d.panel("Timing");
     d.plain("edtBlinkMod", "500", "Blink time (ms)");
     d.plain("edtNextBlink", "1000", "Time to next blink (ms)");
     d.plain("LMDEditTimerInterval", "5000", "Credits picture interval (ms)");
-    d.text("edtTimeOut", "30000", "Menu time-out");
+    d.text("edtTimeOut", "30000", "Menu time-out")
+        .withHint("The menu closes by itself after this count without a press: 5000 to 32000.");
     return d.take();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/ConsoleTables.h"
 #include "model/DescriptionBuilder.h"
+#include "model/Logos.h"
 
 namespace brackwell::description {
 
@@ -46,9 +47,18 @@ std::vector<SettingDef> buttonLayoutTab()
         .withHint("Use an XBOX controller on a PS4 console.");
 
     d.panel("Title");
-    d.plain("LMDEdtTitle", "My Script", "Title").withHint("The title shown on the device screen.");
+    d.plain("LMDEdtTitle", "My Script", "Title").withHint("The title shown on the device screen, 11 characters at most.");
+    d.label("LMDLblCharacterCount", "");
     d.sw("led_UseTitle", "Use title text", true, 136);
     d.sw("led_UsePicTitle", "Use title picture", false, 136);
+    d.options("RGroupTitle", {"Title", "Picture"}, 0).asHidden();
+    d.plain("edtOLEDTitle", "My Script", "Title on the device");
+    d.sw("led_BackgroundBlack", "Black background", true, 6).withHint("Draw the picture white on black.");
+    d.sw("led_BackgroundWhite", "White background", false, 6).withHint("Draw the picture black on white.");
+    d.plainChoice("ComboBox1", logoChoiceItems(), 0, "Logo picture")
+        .withHint("A built-in picture to show at start instead of the title.");
+    d.label("lblPicture", builtInLogos().front().name);
+    d.code("SyntaxMemo2", "Picture data", builtInLogoLines(0)).asHidden();
 
     d.page("Add Your Script to Generated script");
     d.panel("Existing script");
