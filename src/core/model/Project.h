@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ButtonLayout.h"
 #include "model/ModNames.h"
 #include "model/SelectedMods.h"
 #include "model/Store.h"
@@ -36,6 +37,7 @@ private:
     Store store_;
     SelectedMods mods_;
     ModNames names_;
+    SavedButtonNames savedButtons_;
 };
 
 } // namespace brackwell
