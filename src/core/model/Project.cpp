@@ -19,12 +19,6 @@ Project::Project(ProjectEvents events)
             continue;  // the hidden switch has no click behaviour
         if (store_.find(modSwitchName(mod.code), Kind::Switch))
             store_.onClick(modSwitchName(mod.code), [this, code = mod.code](Setting&) { mods_.switchClicked(code); });
-    mods_.setExtraBehaviour(81, [this](bool on) {
-        if (on)
-            savedButtons_.renameForLayoutSwitch(store_);
-        else
-            savedButtons_.giveBack(store_);
-    });
     }
     store_.onClick("led_TickAll", [this](Setting& s) { mods_.tickAll(s.on()); });
     store_.onClick("LED_Indication", [this](Setting& s) {
@@ -42,6 +36,12 @@ Project::Project(ProjectEvents events)
     });
 }
 
+    mods_.setExtraBehaviour(81, [this](bool on) {
+        if (on)
+            savedButtons_.renameForLayoutSwitch(store_);
+        else
+            savedButtons_.giveBack(store_);
+    });
 void Project::setEvents(ProjectEvents events) { events_ = std::move(events); }
 
 } // namespace brackwell
