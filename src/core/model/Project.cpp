@@ -34,14 +34,14 @@ Project::Project(ProjectEvents events)
         if (!notice.message.empty() && events_.warning)
             events_.warning(notice.message);
     });
-}
-
     mods_.setExtraBehaviour(81, [this](bool on) {
         if (on)
             savedButtons_.renameForLayoutSwitch(store_);
         else
             savedButtons_.giveBack(store_);
     });
+}
+
 void Project::setEvents(ProjectEvents events) { events_ = std::move(events); }
 
 } // namespace brackwell
