@@ -4,8 +4,8 @@
 #include "files/IniFile.h"
 #include "model/ButtonLayout.h"
 #include "model/Errors.h"
-#include "model/ModNames.h"
 #include "model/Project.h"
+#include "model/TitleLogo.h"
 
 #include <system_error>
 
@@ -221,37 +221,6 @@ IniFile readSettingsFile(const std::filesystem::path& path, std::vector<std::str
     }
 }
 
-// The title and the logo picture brought into step with the values just read.
-// TODO(lead): call the title check at start-up and the logo choice change of
-// model/TitleLogo.h once it exists; until then only the title rule runs here.
-void bringTitleIntoStep(Store& store, std::vector<std::string>& messages)
-{
-    constexpr size_t kTitleLimit = 11;
-    Setting* title = withText(store, "LMDEdtTitle");
-    if (!title)
-        return;
-    if (charCount(title->text()) <= kTitleLimit) {
-        if (Setting* preview = withText(store, "edtOLEDTitle"))
-            store.setText(*preview, title->text());
-        store.setOn("led_UseTitle", true);
-        store.setOn("led_UsePicTitle", false);
-    } else {
-        store.setText(*title, firstChars(title->text(), kTitleLimit));
-        messages.emplace_back("Maximum 11 characters in the Title !");
-    }
-}
-
-void applyTitleChoice(Store& store)
-{
-    const Setting* choice = withIndex(store, "RGroupTitle");
-    if (!choice)
-        return;
-    if (choice->index() == 0)
-        store.setOn("led_UseTitle", true);
-    else if (choice->index() == 1)
-        store.setOn("led_UsePicTitle", true);
-}
-
 } // namespace
 
 std::vector<std::string> savedTextFieldNames(const Store& store)
@@ -337,8 +306,11 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
                 store.setIndex(*s, index);
     });
 
-    runStep(messages, [&] { bringTitleIntoStep(store, messages); });
-    runStep(messages, [&] { applyTitleChoice(store); });
+    runStep(messages, [&] { applyLogoChoice(store); });
+    runStep(messages, [&] {
+        if (std::string error = applyTitleAtStartUp(store); !error.empty())
+            messages.push_back(std::move(error));
+    });
     project.mods().selectRow(-1);
 
     if (memoCount > 0) {
