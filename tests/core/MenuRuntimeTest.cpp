@@ -14,15 +14,6 @@ using namespace trimmedlines;
 
 namespace {
 
-std::tm fixedTime()
-{
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 0;
-    t.tm_mday = 2;
-    return t;
-}
-
 // Opening minus closing braces outside comments and string literals.
 int braceBalance(const Lines& lines)
 {
@@ -84,7 +75,7 @@ struct MenuRuntimeTest : ::testing::Test {
     {
         if (s.items("LB_Mods").empty())
             s.click("ledRCode_2");
-        return trimmed(generateScript(s, fixedTime()));
+        return trimmed(generateScript(s, std::tm{}));
     }
 };
 

@@ -141,21 +141,21 @@ TEST_F(TitleLogoTest, DisplaySwitchesRecordTheChoice)
 
 TEST_F(TitleLogoTest, MenuFontSetsItsFourValues)
 {
-    s.setIndex("ComboBox2", 1);
-    applyMenuFont(s);
-    EXPECT_EQ(s.text("edtFontWith"), "OLED_FONT_SMALL_WIDTH");
-    EXPECT_EQ(s.text("edtFontSize"), "OLED_FONT_SMALL");
-    EXPECT_EQ(s.text("lblMODCharacters"), "17");
-    EXPECT_EQ(s.text("edtYprint"), "8");
-    s.setIndex("ComboBox2", -1);
-    applyMenuFont(s);
-    EXPECT_EQ(s.text("edtYprint"), "8");
-    s.setIndex("ComboBox2", 0);
-    applyMenuFont(s);
-    EXPECT_EQ(s.text("edtFontWith"), "OLED_FONT_MEDIUM_WIDTH");
-    EXPECT_EQ(s.text("edtFontSize"), "OLED_FONT_MEDIUM");
-    EXPECT_EQ(s.text("lblMODCharacters"), "11");
-    EXPECT_EQ(s.text("edtYprint"), "3");
+    struct Font {
+        int index;
+        const char *width, *size, *nameLength, *line;
+    };
+    // -1 (nothing chosen) changes nothing: the values of the small font stay.
+    for (const Font& f : {Font{1, "OLED_FONT_SMALL_WIDTH", "OLED_FONT_SMALL", "17", "8"},
+                          Font{-1, "OLED_FONT_SMALL_WIDTH", "OLED_FONT_SMALL", "17", "8"},
+                          Font{0, "OLED_FONT_MEDIUM_WIDTH", "OLED_FONT_MEDIUM", "11", "3"}}) {
+        s.setIndex("ComboBox2", f.index);
+        applyMenuFont(s);
+        EXPECT_EQ(s.text("edtFontWith"), f.width) << f.index;
+        EXPECT_EQ(s.text("edtFontSize"), f.size) << f.index;
+        EXPECT_EQ(s.text("lblMODCharacters"), f.nameLength) << f.index;
+        EXPECT_EQ(s.text("edtYprint"), f.line) << f.index;
+    }
 }
 
 TEST_F(TitleLogoTest, LedIndicationGivesProfilesWithoutColourTheirDefaults)

@@ -182,7 +182,7 @@ void writeEditorFunctions(ScriptContext& ctx)
 void writeDigitLoop(ScriptContext& ctx, const std::string& position, bool thousandsComma)
 {
     const Vars vars = {{"@pos", position}};
-    emitIndented(ctx, 4, R"(
+    ctx.emitIndented(4, R"(
         @pos = 1;  c_val = 10000;
         if(f_val < 0) {
             putc_oled(@pos,45); //--add leading "-"
@@ -197,14 +197,14 @@ void writeDigitLoop(ScriptContext& ctx, const std::string& position, bool thousa
     )",
                  vars);
     if (thousandsComma)
-        emitIndented(ctx, 12, R"(
+        ctx.emitIndented(12, R"(
             if(c_c_c == 4) {
                 putc_oled(@pos,44); //--add ","
                 @pos += 1;
             }
         )",
                      vars);
-    emitIndented(ctx, 4, R"(
+    ctx.emitIndented(4, R"(
             }
             c_val /= 10;
         }
@@ -303,7 +303,7 @@ void writeValueEditing(ScriptContext& ctx)
             rect_oled(0, 0,OLED_WIDTH,64,FALSE,1);
         }
     )",
-             {{"@slashes47", slashes(47)}});
+             withSlashes({47}));
 }
 
 void writeOptionNames(ScriptContext& ctx)
@@ -325,7 +325,7 @@ void writeDisplayMod(ScriptContext& ctx)
     ctx.out.line("    // Display MOD_NAME");
     ctx.out.line("    print(f_string, " + ctx.store.text("edtYprint") + ", " + ctx.store.text("edtFontSize") +
                  ", OLED_WHITE, mod_name);");
-    emitIndented(ctx, 4, R"(
+    ctx.emitIndented(4, R"(
             if(f_option == 1)
             {
                 if(f_toggle == 1)

@@ -7,6 +7,8 @@ namespace brackwell {
 
 void writeMenuButtons(ScriptContext& ctx)
 {
+    Vars withTimeOut = menuButtons(ctx);
+    withTimeOut["@timeOut"] = ctx.store.text("edtTimeOut");
     ctx.emit(R"(
         const uint8 MenuButtons [] = {
           @stateBack , //0. Up
@@ -54,15 +56,7 @@ void writeMenuButtons(ScriptContext& ctx)
             }
         }
     )",
-             {{"@stateBack", chosenButton(ctx, "LMDListComboBox22")},
-              {"@stateForward", chosenButton(ctx, "LMDListComboBox19")},
-              {"@previous", chosenButton(ctx, "LMDListComboBox21")},
-              {"@next", chosenButton(ctx, "LMDListComboBox20")},
-              {"@enterEdit", chosenButton(ctx, "LMDListComboBox25")},
-              {"@exit", chosenButton(ctx, "LMDListComboBox23")},
-              {"@open", chosenButton(ctx, "LMDListComboBox24")},
-              {"@ads", chosenButton(ctx, "LMDListComboBox2")},
-              {"@timeOut", ctx.store.text("edtTimeOut")}});
+             withTimeOut);
     ctx.out.line("");
 }
 

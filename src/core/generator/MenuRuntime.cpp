@@ -150,13 +150,7 @@ void writeEditorInput(ScriptContext& ctx)
             }
         }// end of EDIT MENU
     )",
-             {{"@slashes57", slashes(57)},
-              {"@slashes80", slashes(80)},
-              {"@slashes79", slashes(79)},
-              {"@slashes55", slashes(55)},
-              {"@exit", chosenButton(ctx, "LMDListComboBox23")},
-              {"@next", chosenButton(ctx, "LMDListComboBox20")},
-              {"@previous", chosenButton(ctx, "LMDListComboBox21")}});
+             withSlashes({57, 80, 79, 55}, menuButtons(ctx)));
 }
 
 void writeOpening(ScriptContext& ctx)
@@ -168,7 +162,7 @@ void writeOpening(ScriptContext& ctx)
     if (ctx.store.isOn("led_Kb"))
         ctx.out.line("if(get_keyboard(" + chosenButton(ctx, "KeyboardBtn_2") + ")){");
     else
-        ctx.emit("if(get_ival(ADS_BTN) && event_press(@open)){", {{"@open", chosenButton(ctx, "LMDListComboBox24")}});
+        ctx.emit("if(get_ival(ADS_BTN) && event_press(@open)){", menuButtons(ctx));
     ctx.emit(R"(
             ModMenu = TRUE;
             // toggle EditMenu ON/OFF
@@ -243,17 +237,7 @@ void writeMenuInput(ScriptContext& ctx)
         ///    END OF MENU  /////////////////////////////////////////
         @slashes61
     )",
-             {{"@slashes57", slashes(57)},
-              {"@slashes38", slashes(38)},
-              {"@slashes26", slashes(26)},
-              {"@slashes30", slashes(30)},
-              {"@slashes61", slashes(61)},
-              {"@exit", chosenButton(ctx, "LMDListComboBox23")},
-              {"@enterEdit", chosenButton(ctx, "LMDListComboBox25")},
-              {"@next", chosenButton(ctx, "LMDListComboBox20")},
-              {"@previous", chosenButton(ctx, "LMDListComboBox21")},
-              {"@stateBack", chosenButton(ctx, "LMDListComboBox22")},
-              {"@stateForward", chosenButton(ctx, "LMDListComboBox19")}});
+             withSlashes({57, 38, 26, 30, 61}, menuButtons(ctx)));
 }
 
 } // namespace
@@ -326,7 +310,7 @@ void writeMenuStateVariables(ScriptContext& ctx)
         int BlinckColor = 3;
         int Col_ind;
     )",
-             {{"@slashes38", slashes(38)}, {"@slashes39", slashes(39)}});
+             withSlashes({38, 39}));
 }
 
 } // namespace brackwell

@@ -2,14 +2,23 @@
 
 namespace brackwell {
 
-void emitIndented(const ScriptContext& ctx, int indent, std::string_view templ, const Vars& extra)
+Vars withSlashes(std::initializer_list<int> counts, Vars vars)
 {
-    Vars all = ctx.roles;
-    for (const auto& [k, v] : extra)
-        all[k] = v;
-    const std::string margin(static_cast<size_t>(indent), ' ');
-    for (const std::string& line : templateLines(templ))
-        ctx.out.line(line.empty() ? line : margin + substitute(line, all));
+    for (int n : counts)
+        vars["@slashes" + std::to_string(n)] = slashes(n);
+    return vars;
+}
+
+Vars menuButtons(const ScriptContext& ctx)
+{
+    return {{"@stateBack", chosenButton(ctx, "LMDListComboBox22")},
+            {"@stateForward", chosenButton(ctx, "LMDListComboBox19")},
+            {"@previous", chosenButton(ctx, "LMDListComboBox21")},
+            {"@next", chosenButton(ctx, "LMDListComboBox20")},
+            {"@enterEdit", chosenButton(ctx, "LMDListComboBox25")},
+            {"@exit", chosenButton(ctx, "LMDListComboBox23")},
+            {"@open", chosenButton(ctx, "LMDListComboBox24")},
+            {"@ads", chosenButton(ctx, "LMDListComboBox2")}};
 }
 
 } // namespace brackwell

@@ -1,6 +1,7 @@
 #pragma once
 #include "generator/ScriptContext.h"
 
+#include <initializer_list>
 #include <string>
 
 // Small pieces shared by the writers of the on-screen menu and its display
@@ -13,9 +14,12 @@ inline std::string slashes(int n) { return std::string(static_cast<size_t>(n), '
 // The controller identifier chosen in a button choice list, as the script writes it.
 inline std::string chosenButton(const ScriptContext& ctx, const char* list) { return ctx.store.selectedItem(list); }
 
-// Like ScriptContext::emit, with every line of the template moved `indent`
-// blanks to the right, for pieces written inside an open block.
-void emitIndented(const ScriptContext& ctx, int indent, std::string_view templ, const Vars& extra = {});
+// `vars` with the holes @slashesN, a comment line of N slashes, for each N.
+Vars withSlashes(std::initializer_list<int> counts, Vars vars = {});
+
+// The controller identifiers of the menu's buttons, as template holes:
+// @stateBack, @stateForward, @previous, @next, @enterEdit, @exit, @open, @ads.
+Vars menuButtons(const ScriptContext& ctx);
 
 // The name of the basic light colour, or empty while it is off.
 std::string basicColourName(const Store& store);

@@ -23,16 +23,32 @@ Vars roleSymbols(const Store& store)
     return vars;
 }
 
-void ScriptContext::emit(std::string_view templ, const Vars& extra) const
+namespace {
+
+Vars withRoles(const Vars& roles, const Vars& extra)
 {
-    if (extra.empty()) {
-        out.emit(templ, roles);
-        return;
-    }
     Vars all = roles;
     for (const auto& [k, v] : extra)
         all[k] = v;
-    out.emit(templ, all);
+    return all;
+}
+
+} // namespace
+
+void ScriptContext::emit(std::string_view templ, const Vars& extra) const
+{
+    if (extra.empty())
+        out.emit(templ, roles);
+    else
+        out.emit(templ, withRoles(roles, extra));
+}
+
+void ScriptContext::emitIndented(int indent, std::string_view templ, const Vars& extra) const
+{
+    const Vars all = withRoles(roles, extra);
+    const std::string margin(static_cast<size_t>(indent), ' ');
+    for (const std::string& line : templateLines(templ))
+        out.line(line.empty() ? line : margin + substitute(line, all));
 }
 
 } // namespace brackwell

@@ -20,6 +20,9 @@ struct ScriptContext {
     bool modOn(int code) const { return store.modOn(code); }
     // Template substitution with the role symbols plus `extra`.
     void emit(std::string_view templ, const Vars& extra = {}) const;
+    // The same, every line moved `indent` blanks to the right: for a piece
+    // written inside a block that other code opened.
+    void emitIndented(int indent, std::string_view templ, const Vars& extra = {}) const;
 };
 
 // The default role symbols of the eighteen button slots, by slot.

@@ -179,7 +179,7 @@ void writeFontDefinesAndExitTexts(ScriptContext& ctx)
         const string EXIT_TXT1 = "SETTINGS";
         const string EXIT_TXT2 = "WAS SAVED";
     )",
-             {{"@slashes64", slashes(64)}});
+             withSlashes({64}));
 }
 
 } // namespace brackwell

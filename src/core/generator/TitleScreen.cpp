@@ -8,7 +8,7 @@ namespace brackwell {
 void writeStartScreen(ScriptContext& ctx)
 {
     if (!ctx.store.isOn("led_UsePicTitle")) {
-        emitIndented(ctx, 4, R"(
+        ctx.emitIndented(4, R"(
             cls_oled(0);
             print(center_x(sizeof(TITLE) - 1, OLED_FONT_MEDIUM_WIDTH),13,OLED_FONT_MEDIUM,OLED_WHITE,TITLE[0]);
             //print(center_x(sizeof(TITLE) - 1, OLED_FONT_SMALL_WIDTH),13,OLED_FONT_SMALL,OLED_WHITE,TITLE[0]);
@@ -18,7 +18,7 @@ void writeStartScreen(ScriptContext& ctx)
     // White on black, or black on white: the background colour is also the
     // "invert" argument of the drawing function.
     const std::string background = ctx.store.isOn("led_BackgroundBlack") ? "0" : "1";
-    emitIndented(ctx, 4, R"(
+    ctx.emitIndented(4, R"(
         cls_oled(@background);
         // Display Script Title
         DrawLogo(0, 0, @background);
