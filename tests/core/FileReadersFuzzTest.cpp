@@ -95,12 +95,10 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& dir)
     return files;
 }
 
-// Runs the reader on each input; only UserError may escape, and nothing in
-// the folder may change.
-void survives(const TempFolder& dir, const std::function<void(Project&)>& read)
+// Runs the reader; only UserError may escape, and nothing in the folder may change.
+void survives(const TempFolder& dir, Project& p, const std::function<void(Project&)>& read)
 {
     const auto before = snapshot(dir.path());
-    Project p;
     try {
         read(p);
     } catch (const UserError&) {
@@ -130,11 +128,13 @@ TEST(FileReadersFuzz, SettingsReader)
         writeBytes(where.settingsFile, garbage.next(goodIni));
         writeBytes(where.file(".txt"), garbage.next(goodMods));
         writeBytes(where.file("_OptM61.txt"), garbage.randomBytes(512));
-        survives(dir, [&](Project& p) { loadSettings(p, where); });
+        Project p;  // the settings are read into a fresh window
+        survives(dir, p, [&](Project& p) { loadSettings(p, where); });
     }
     writeBytes(where.settingsFile, "[IS_THERE_A_SAVE]\r\nsave=262\r\n[LMD_Edit]\r\nedt_262=" + kHugeLine + "\r\n");
     writeBytes(where.file(".txt"), kHugeLine);
-    survives(dir, [&](Project& p) { loadSettings(p, where); });
+    Project p;
+    survives(dir, p, [&](Project& p) { loadSettings(p, where); });
 }
 
 TEST(FileReadersFuzz, UserFileReaders)
@@ -162,13 +162,14 @@ TEST(FileReadersFuzz, UserFileReaders)
     Garbage garbage(7);
     for (const auto& [what, read] : readers) {
         SCOPED_TRACE(what);
+        Project p;  // one window meets every file in turn
         for (int round = 0; round < kRounds; ++round) {
             writeBytes(file, garbage.next(round % 2 ? goodLayout : "1\r\n8\r\n21\r\n"));
-            survives(dir, read);
+            survives(dir, p, read);
         }
         writeBytes(file, kHugeLine);
-        survives(dir, read);
+        survives(dir, p, read);
         std::filesystem::remove(file);
-        survives(dir, read);
+        survives(dir, p, read);
     }
 }
