@@ -71,7 +71,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     controls_ = std::make_unique<SettingControls>(project_.store(), *services_.messages);
     pages_ = std::make_unique<SettingsPages>(*controls_);
     std::vector<Setting*> leftSettings;
-    QTabWidget* tabs = pages_->build(project_.store(), leftSettings);
+    QWidget* tabs = pages_->build(project_.store(), leftSettings);
     left_ = new LeftPanel(project_, *controls_, leftSettings);
     buildWindowPanels();
     pages_->finish();
@@ -147,6 +147,16 @@ void MainWindow::buildWindowPanels()
 void MainWindow::buildGeneratePanels()
 {
     const std::string tab = " 2 OLED MENU / GENERATE";
+    QGroupBox* help = pages_->panel(tab, {}, "INSTRUCTIONS", true);
+    auto* text = new QLabel(QString::fromLatin1(kInstructions));
+    text->setObjectName(QStringLiteral("Panel29"));
+    text->setWordWrap(true);
+    text->setFrameShape(QFrame::StyledPanel);
+    text->setMargin(6);
+    pages_->addRow(help, text);
+    instructions_ = text;
+    instructions_->installEventFilter(this);
+
     QGroupBox* box = pages_->panel(tab, {}, "GENERATE", true);
     auto* main = addButton(box, QStringLiteral("G E N E R A T E"), QStringLiteral("btn_Generate"),
                            QStringLiteral("Write the script and copy it to the clipboard."), [this] { generate(); });
@@ -163,15 +173,6 @@ void MainWindow::buildGeneratePanels()
     addButton(box, QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
               QStringLiteral("Opens the second video tutorial."), [this] { openLink(secondTutorial()); });
 
-    QGroupBox* help = pages_->panel(tab, {}, "INSTRUCTIONS", true);
-    auto* text = new QLabel(QString::fromLatin1(kInstructions));
-    text->setObjectName(QStringLiteral("Panel29"));
-    text->setWordWrap(true);
-    text->setFrameShape(QFrame::StyledPanel);
-    text->setMargin(6);
-    pages_->addRow(help, text);
-    instructions_ = text;
-    instructions_->installEventFilter(this);
 
     // The "Tick All" switch sits on a panel that a double click on the
     // instructions shows and hides; it starts hidden.

@@ -237,7 +237,9 @@ QWidget* SettingControls::make(Setting& s)
     case Kind::ItemList:
     case Kind::PlainList: {
         auto* list = new QListWidget;
-        list->setMinimumHeight(80);
+        list->setMinimumHeight(60);
+        if (s.kind() == Kind::PlainList)
+            list->setMaximumHeight(120);  // tables to look at, not to work in
         list->setSelectionMode(s.kind() == Kind::ItemList ? QAbstractItemView::ExtendedSelection
                                                           : QAbstractItemView::SingleSelection);
         connect(list, &QListWidget::currentRowChanged, this, [this, setting](int row) {

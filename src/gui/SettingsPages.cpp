@@ -2,6 +2,7 @@
 
 #include "PanelFlowLayout.h"
 #include "SettingControls.h"
+#include "WrappingTabs.h"
 #include "model/Description.h"
 
 #include <QGridLayout>
@@ -54,9 +55,10 @@ QScrollArea* flowArea(PanelFlowLayout*& flow)
 SettingsPages::SettingsPages(SettingControls& controls) : controls_(controls) {}
 SettingsPages::~SettingsPages() = default;
 
-QTabWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
+QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
 {
-    tabs_ = new QTabWidget;
+    top_ = new WrappingTabs;
+    tabs_ = top_->pages();
     tabs_->setObjectName(QStringLiteral("LMDPageControl1"));
     for (const TabDef& tab : windowTabs()) {
         if (tab.pages.empty())
@@ -80,7 +82,7 @@ QTabWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
         panelOfSetting_[s->name()] = it->get();
     }
     tabs_->setCurrentIndex(0);
-    return tabs_;
+    return top_;
 }
 
 SettingsPages::Page& SettingsPages::page(const std::string& tab, const std::string& pageName)
@@ -102,15 +104,17 @@ SettingsPages::Page& SettingsPages::page(const std::string& tab, const std::stri
     pg->page = pageName;
     pg->scroll = flowArea(pg->flow);
     if (pageName.empty()) {
-        tabs_->addTab(pg->scroll, mnemonicText(tab));
+        top_->addTab(pg->scroll, mnemonicText(tab));
     } else {
         QTabWidget*& nested = nested_[tab];
         if (!nested) {
-            nested = new QTabWidget;
+            auto* pages = new WrappingTabs;
+            nested = pages->pages();
             nested->setObjectName(QString::fromStdString(tab));
-            tabs_->addTab(nested, mnemonicText(tab));
+            top_->addTab(pages, mnemonicText(tab));
+            nestedPages_[nested] = pages;
         }
-        nested->addTab(pg->scroll, mnemonicText(pageName));
+        nestedPages_[nested]->addTab(pg->scroll, mnemonicText(pageName));
     }
     pg->scroll->setObjectName(QString::fromStdString(pageName.empty() ? tab : pageName));
     pages_.push_back(std::move(pg));

@@ -19,6 +19,7 @@ namespace brackwell::gui {
 
 class SettingControls;
 class PanelFlowLayout;
+class WrappingTabs;
 
 // The tabs, nested pages and panels of the window, built from the settings
 // description: every shown setting gets its control on the panel that its
@@ -32,8 +33,9 @@ public:
     ~SettingsPages();
 
     // Builds every tab and the controls of all shown settings that belong to
-    // a tab. Settings without a tab are returned for the window's left panel.
-    QTabWidget* build(Store& store, std::vector<Setting*>& leftPanel);
+    // a tab, and returns the page control. Settings without a tab are
+    // returned for the window's left panel.
+    QWidget* build(Store& store, std::vector<Setting*>& leftPanel);
     void finish();
 
     // The panel of that place, made on demand; a new panel goes after the
@@ -60,8 +62,10 @@ private:
     void endRow(Panel& panel);
 
     SettingControls& controls_;
+    WrappingTabs* top_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::map<std::string, QTabWidget*> nested_;
+    std::map<QTabWidget*, WrappingTabs*> nestedPages_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Panel*> panelOfSetting_;
     bool finished_ = false;

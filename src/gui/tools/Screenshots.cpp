@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     for (int t = 0; t < tabs->count(); ++t) {
         tabs->setCurrentIndex(t);
         settle();
-        auto* nested = qobject_cast<QTabWidget*>(tabs->widget(t));
+        auto* nested = tabs->widget(t)->findChild<QTabWidget*>();
         if (!nested) {
             window.grab().save(dir.filePath(fileName(t, -1)));
             continue;

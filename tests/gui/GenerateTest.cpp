@@ -1,0 +1,88 @@
+// The two generate buttons: the script goes to the clipboard, the user is
+// told and the window is minimised; a refused or failed generation copies nothing.
+#include "WindowFixture.h"
+#include "generator/Generator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace brackwell;
+using namespace brackwell::gui;
+using namespace brackwell::gui::test;
+
+class GenerateTest : public QObject {
+    Q_OBJECT
+
+    static QString clipboard() { return QApplication::clipboard()->text(); }
+
+private slots:
+    void init()
+    {
+        qputenv("SOURCE_DATE_EPOCH", "1700000000");  // the header's date and time stay put
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    void theScriptGoesToTheClipboardAndTheWindowIsMinimised_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("tab 2") << QStringLiteral("btn_Generate");
+        QTest::newRow("MODS panel") << QStringLiteral("Generate_2");
+    }
+    void theScriptGoesToTheClipboardAndTheWindowIsMinimised()
+    {
+        QFETCH(QString, button);
+        TestWindow t;
+        t.clickMod(1);
+        QTest::mouseClick(t.window->findChild<QPushButton*>(button), Qt::LeftButton);
+
+        const std::string expected = joinLines(generateScript(t.window->project().store()));
+        QCOMPARE(clipboard(), QString::fromStdString(expected));
+        QVERIFY(clipboard().startsWith(QStringLiteral("//  Script was generated with | Brackwell tool")));
+        QCOMPARE(t.messages->confirmations.size(), 1);
+        QVERIFY(t.messages->confirmations.first().startsWith(QString::fromLatin1(kCopiedMessage)));
+        QVERIFY(t.window->isMinimized());
+    }
+
+    void theConfirmationListsWhatTheCheckFound()
+    {
+        TestWindow t;
+        t.clickMod(1);
+        Store& store = t.window->project().store();
+        store.setOn("led_ExistingScript", true);
+        store.setItems("SyMemoMainBlock", {"nobody_declared_me = 1;"});
+        QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        QCOMPARE(t.messages->confirmations.size(), 1);
+        const QString text = t.messages->confirmations.first();
+        const qsizetype line = clipboard().left(clipboard().indexOf(QStringLiteral("nobody_declared_me"))).count(QLatin1Char('\n')) + 1;
+        QVERIFY2(text.contains(QStringLiteral("line %1: ").arg(line)), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("nobody_declared_me")));
+    }
+
+    void nothingSelectedCopiesNothing()
+    {
+        TestWindow t;
+        QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        QCOMPARE(t.messages->information_, QStringList({"There is no MODS selected so nothing to generate !"}));
+        QCOMPARE(clipboard(), QStringLiteral("before"));
+        QVERIFY(!t.window->isMinimized());
+    }
+
+    void anErrorStopsTheGenerationAndCopiesNothing()
+    {
+        TestWindow t;
+        t.clickMod(1);
+        // the width that names are padded to must be a whole number
+        t.window->project().store().setText("EdtAlingText", "wide");
+        QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        QCOMPARE(t.messages->errors.size(), 1);
+        QVERIFY(t.messages->errors.first().contains(QStringLiteral("'wide'")));
+        QVERIFY(t.messages->confirmations.isEmpty());
+        QCOMPARE(clipboard(), QStringLiteral("before"));
+        QVERIFY(!t.window->isMinimized());
+    }
+};
+
+QTEST_MAIN(GenerateTest)
+#include "GenerateTest.moc"

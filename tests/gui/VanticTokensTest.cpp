@@ -1,0 +1,74 @@
+// The token classes that the script editors colour.
+#include "VanticTokens.h"
+
+#include <QTest>
+
+using namespace brackwell::gui;
+
+Q_DECLARE_METATYPE(TokenClass)
+
+class VanticTokensTest : public QObject {
+    Q_OBJECT
+
+    // The class of the token that starts at `word` in `text`.
+    static TokenClass classAt(const std::string& text, const std::string& word, bool inComment = false)
+    {
+        const size_t at = text.find(word);
+        for (const Token& t : tokenizeVantic(text, inComment))
+            if (t.start == at)
+                return t.cls;
+        return TokenClass::Default;
+    }
+
+private slots:
+    void classes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<TokenClass>("cls");
+        auto row = [](const char* name, const char* text, const char* word, TokenClass cls) {
+            QTest::newRow(name) << QString::fromLatin1(text) << QString::fromLatin1(word) << cls;
+        };
+        row("string", "print(\"a \\\" b\");", "\"a", TokenClass::String);
+        row("identifier", "rapid_hold = 4;", "rapid_hold", TokenClass::Identifier);
+        row("C keyword", "if(x) return;", "return", TokenClass::Keyword);
+        row("device word", "combo RF_cmb {", "combo", TokenClass::Keyword);
+        row("TRUE", "x = TRUE;", "TRUE", TokenClass::Keyword);
+        row("hex", "data(0x1F, 2);", "0x1F", TokenClass::Hex);
+        row("fraction", "y = 1.25;", "1.25", TokenClass::Fraction);
+        row("whole number", "wait(40);", "40", TokenClass::Number);
+        row("defined name", "define FIRE_BTN = PS4_R2;", "FIRE_BTN", TokenClass::Define);
+        row("hash line", "  #include x", "#include", TokenClass::Preprocessor);
+        row("line comment", "x = 1; // note", "// note", TokenClass::Comment);
+        row("block comment", "/* a */ b", "/* a */", TokenClass::Comment);
+        row("operator", "a += 1;", "+", TokenClass::Operator);
+        row("bracket", "f(a);", "(", TokenClass::Bracket);
+        row("separator", "f(a, b);", ",", TokenClass::Bracket);
+        row("character", "c = 'x';", "'x'", TokenClass::Character);
+        row("PS4 identifier", "set_val(PS4_R2, 100);", "PS4_R2", TokenClass::Controller);
+        row("XB360 identifier", "get_val(XB360_A)", "XB360_A", TokenClass::Controller);
+        row("other console", "get_val(SWI_A)", "SWI_A", TokenClass::Identifier);
+    }
+    void classes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        QFETCH(TokenClass, cls);
+        QCOMPARE(classAt(text.toStdString(), word.toStdString()), cls);
+    }
+
+    void aBlockCommentCarriesOverLines()
+    {
+        bool inComment = false;
+        tokenizeVantic("int a; /* open", inComment);
+        QVERIFY(inComment);
+        const auto tokens = tokenizeVantic("still */ int b;", inComment);
+        QVERIFY(!inComment);
+        QCOMPARE(tokens.front().cls, TokenClass::Comment);
+        QCOMPARE(tokens.front().length, std::string("still */").size());
+        QCOMPARE(tokens[1].cls, TokenClass::Keyword);
+    }
+};
+
+QTEST_MAIN(VanticTokensTest)
+#include "VanticTokensTest.moc"

@@ -1,0 +1,74 @@
+#pragma once
+// A main window for tests: dialogs are recorded instead of shown, file
+// dialogs answer with prepared names and links are collected.
+#include "Dialogs.h"
+#include "LedSwitch.h"
+#include "MainWindow.h"
+#include "SettingControls.h"
+
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace brackwell::gui::test {
+
+struct RecordedMessages : MessageSink {
+    QStringList information_, warnings, errors, confirmations;
+    void information(const QString& t) override { information_ << t; }
+    void warning(const QString& t) override { warnings << t; }
+    void error(const QString& t) override { errors << t; }
+    void confirmation(const QString& t) override { confirmations << t; }
+};
+
+struct PreparedFiles : FileChooser {
+    QString next;  // the name the next dialog answers with; empty: cancelled
+    QString openFile(const FileDialogKind&) override { return next; }
+    QString saveFile(const FileDialogKind&) override { return next; }
+};
+
+struct TestWindow {
+    std::shared_ptr<RecordedMessages> messages = std::make_shared<RecordedMessages>();
+    std::shared_ptr<PreparedFiles> files = std::make_shared<PreparedFiles>();
+    QList<QUrl> opened;
+    std::unique_ptr<MainWindow> window;
+
+    explicit TestWindow(std::optional<SettingsLocation> settings = {})
+    {
+        WindowServices services;
+        services.messages = messages;
+        services.files = files;
+        services.openUrl = [this](const QUrl& url) { opened << url; };
+        services.settings = std::move(settings);
+        window = std::make_unique<MainWindow>(services);
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+    }
+
+    template <class W>
+    W* find(const char* name) const
+    {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    void clickSwitch(const QString& name)
+    {
+        auto* led = window->findChild<LedSwitch*>(name);
+        QVERIFY2(led, qPrintable(name));
+        QTest::mouseClick(led, Qt::LeftButton);
+    }
+    void clickMod(int code) { clickSwitch(QStringLiteral("ledRCode_%1").arg(code)); }
+    bool modLit(int code) const
+    {
+        return window->findChild<LedSwitch*>(QStringLiteral("ledRCode_%1").arg(code))->isOn();
+    }
+    static QStringList rows(const QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+};
+
+} // namespace brackwell::gui::test

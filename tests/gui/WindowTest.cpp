@@ -1,0 +1,115 @@
+// The window's own arrangement and handlers: tabs, the left strip and its
+// pictures, the hidden "Tick All" panel, links, and the splash screen.
+#include "LeftPanel.h"
+#include "SplashScreen.h"
+#include "Version.h"
+#include "WindowFixture.h"
+#include "model/Description.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace brackwell;
+using namespace brackwell::gui;
+using namespace brackwell::gui::test;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabsFollowTheDescriptionAndTheFirstIsActive()
+    {
+        TestWindow t;
+        QTabWidget* tabs = t.window->tabs();
+        QCOMPARE(tabs->count(), static_cast<int>(windowTabs().size()));
+        for (int i = 0; i < tabs->count(); ++i)
+            QCOMPARE(tabs->tabText(i), QString::fromStdString(windowTabs()[static_cast<size_t>(i)].caption));
+        QCOMPARE(tabs->currentIndex(), 0);
+
+        // the buttons "1" to "10" of the MODS panel show the tab at their position
+        QTest::mouseClick(t.window->findChild<QPushButton*>(QStringLiteral("btnTab10")), Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 9);
+    }
+
+    void everyShownSettingHasItsControlWithItsHint()
+    {
+        TestWindow t;
+        for (const SettingDef& def : settingsDescription()) {
+            QWidget* control = t.window->controls().control(def.name);
+            QCOMPARE(control != nullptr, !def.hidden);
+            if (control && !def.hint.empty())
+                QCOMPARE(control->statusTip(), QString::fromStdString(def.hint));
+        }
+        // the mod switches carry the hint that the status bar shows
+        auto* led = t.window->findChild<LedSwitch*>(QStringLiteral("ledRCode_1"));
+        QCOMPARE(led->statusTip(),
+                 QStringLiteral("Click to turn it ON to include the MOD to the final Vantic script."));
+    }
+
+    void theCreditsPictureAlternatesAndTheLeftPictureTurns()
+    {
+        TestWindow t;
+        LeftPanel& left = t.window->leftPanel();
+        QCOMPARE(left.creditsTimer()->interval(), 5000);
+        QCOMPARE(left.turningTimer()->interval(), 1000);
+        QVERIFY(left.creditsTimer()->isActive() && left.turningTimer()->isActive());
+
+        QCOMPARE(left.creditsPicture(), 15);
+        QList<int> credits;
+        for (int i = 0; i < 3; ++i) {
+            left.creditsTick();
+            credits << left.creditsPicture();
+        }
+        QCOMPARE(credits, QList<int>({14, 15, 14}));
+
+        QList<int> turning;
+        for (int i = 0; i < 15; ++i) {
+            left.turningTick();
+            turning << left.turningPicture();
+        }
+        QCOMPARE(turning, QList<int>({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0}));
+    }
+
+    void panelsThatShowAndHide()
+    {
+        TestWindow t;
+        LeftPanel& left = t.window->leftPanel();
+        QVERIFY(left.modsPanel()->isHidden());
+        QTest::mouseClick(t.find<QPushButton>("LMDSpeedButton4"), Qt::LeftButton);
+        QVERIFY(!left.modsPanel()->isHidden());
+        QTest::mouseClick(t.find<QPushButton>("LMDSpeedButton4"), Qt::LeftButton);
+        QVERIFY(left.modsPanel()->isHidden());
+
+        t.window->tabs()->setCurrentIndex(1);
+        QWidget* tickAll = t.find<QWidget>("PanelTickAll");
+        QWidget* instructions = t.find<QWidget>("Panel29");
+        QVERIFY(tickAll && tickAll->isHidden());
+        QTest::mouseDClick(instructions, Qt::LeftButton);
+        QVERIFY(!tickAll->isHidden());
+        QTest::mouseDClick(instructions, Qt::LeftButton);
+        QVERIFY(tickAll->isHidden());
+    }
+
+    void linkButtonsOpenTheirPages()
+    {
+        TestWindow t;
+        for (const char* name : {"LMDSpeedButton3", "LMDSpeedButton32", "cySkinButton8", "cySkinButton1"})
+            t.find<QPushButton>(name)->click();
+        QCOMPARE(t.opened, QList<QUrl>({MainWindow::donationPage(), MainWindow::modsDescriptionPage(),
+                                        MainWindow::firstTutorial(), MainWindow::secondTutorial()}));
+    }
+
+    void theSplashShowsTheRunningVersion()
+    {
+        SplashScreen splash;
+        QCOMPARE(splash.versionText(), QStringLiteral("Version : ") + QString::fromLatin1(kFileVersion));
+        QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
