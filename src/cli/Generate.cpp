@@ -1,4 +1,5 @@
 #include "ApplyChange.h"
+#include "Check.h"
 #include "Generate.h"
 #include "SettingsFiles.h"
 
@@ -25,7 +26,10 @@ int runGenerate(GenerateOptions& options)
     loadSettingsAtStart(project, settingsLocation(options.settings));
     for (const Change& change : orderedChanges(*options.command))
         applyChange(project, change);
-    const std::string script = joinLines(generateScript(project.store()));
+    const std::vector<std::string> lines = generateScript(project.store());
+    // The script is written whatever the check finds; the warnings only inform.
+    printProblems(std::cerr, "<script>", checkScript(lines), "warning");
+    const std::string script = joinLines(lines);
     if (options.output.empty())
         std::cout << script;
     else

@@ -1,3 +1,4 @@
+#include "Check.h"
 #include "Generate.h"
 #include "Get.h"
 #include "Set.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     brackwell::cli::addSet(app, set);
     brackwell::cli::GetOptions get;
     brackwell::cli::addGet(app, get);
+    brackwell::cli::CheckOptions check;
+    brackwell::cli::addCheck(app, check);
 
     try {
         app.parse(argc, argv);
@@ -33,6 +36,8 @@ int main(int argc, char** argv)
             return brackwell::cli::runSet(set);
         if (get.command->parsed())
             return brackwell::cli::runGet(get);
+        if (check.command->parsed())
+            return brackwell::cli::runCheck(check);
     } catch (const brackwell::UserError& e) {
         std::cerr << "brackwell-cli: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,29 @@
+#pragma once
+#include <string_view>
+
+namespace brackwell::check {
+
+// What a name means when the script does not declare it itself.
+struct Builtin {
+    enum Kind {
+        Function,       // called with a fixed number of arguments
+        ComboFunction,  // its one argument names a combo
+        Constant,
+    };
+    Kind kind;
+    int arguments;  // for functions
+};
+
+// The device's functions and constants that scripts use, and the constants of
+// the identifier families (PS4_R2, OLED_FONT_SMALL, SPVAR_7, ...).
+// Null for a name the device does not know.
+const Builtin* findBuiltin(std::string_view name);
+
+// The storage slots are SPVAR_1 to SPVAR_<kStorageSlots>.
+inline constexpr int kStorageSlots = 50;
+
+// The slot number of SPVAR_<n>, 0 for a name outside that family (or with a
+// number that is not a plain decimal).
+int storageSlot(std::string_view name);
+
+} // namespace brackwell::check

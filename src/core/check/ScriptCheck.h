@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brackwell {
+
+// One thing wrong with a script, at a 1-based line and column (columns count
+// characters; a tab is one).
+struct Problem {
+    int line = 0;
+    int column = 0;
+    std::string message;
+
+    bool operator==(const Problem&) const = default;
+};
+
+// Reads a script in the device language and lists what the device maker's
+// studio would reject: syntax errors, names that nothing declares, names
+// declared twice, combos and functions used as the other, a second data
+// segment and storage slots beyond the device's. Problems come in the order
+// of their places in the text.
+std::vector<Problem> checkScript(std::string_view text);
+std::vector<Problem> checkScript(const std::vector<std::string>& lines);
+
+} // namespace brackwell

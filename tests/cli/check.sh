@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# brackwell-cli check: problem lines, standard input, exit codes; generate's warnings.
+set -u
+cli="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+export SOURCE_DATE_EPOCH=0
+export XDG_CONFIG_HOME="$tmp/config"
+
+printf 'int speed;\r\nmain {\r\n  speed = 2;\r\n}\r\n' > "$tmp/good.vantic"
+"$cli" check "$tmp/good.vantic" > "$tmp/out.txt" 2>&1; rc=$?
+[ $rc -eq 0 ] || fail "clean script: exit $rc"
+[ ! -s "$tmp/out.txt" ] || fail "clean script printed: $(cat "$tmp/out.txt")"
+
+printf 'int speed;\nmain {\n  sped = 2;\n  combo_run(speed);\n}\n' > "$tmp/bad.vantic"
+"$cli" check "$tmp/bad.vantic" > "$tmp/out.txt" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "broken script: exit $rc"
+printf '%s\n' "$tmp/bad.vantic:3:3: error: 'sped' is not declared" \
+              "$tmp/bad.vantic:4:13: error: 'speed' is not a combo" > "$tmp/expected.txt"
+cmp -s "$tmp/out.txt" "$tmp/expected.txt" || fail "problem lines: $(cat "$tmp/out.txt")"
+[ ! -s "$tmp/err.txt" ] || fail "problems went to standard error"
+
+"$cli" check < "$tmp/bad.vantic" > "$tmp/out.txt"; rc=$?
+[ $rc -eq 1 ] || fail "standard input: exit $rc"
+head -1 "$tmp/out.txt" | grep -qxF "<stdin>:3:3: error: 'sped' is not declared" || fail "stdin name: $(cat "$tmp/out.txt")"
+"$cli" check < "$tmp/good.vantic" > "$tmp/out.txt"; rc=$?
+[ $rc -eq 0 ] && [ ! -s "$tmp/out.txt" ] || fail "clean standard input: exit $rc, $(cat "$tmp/out.txt")"
+
+"$cli" check "$tmp/missing.vantic" > /dev/null 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "missing file: exit $rc"
+grep -q "missing.vantic" "$tmp/err.txt" || fail "missing file message: $(cat "$tmp/err.txt")"
+
+# A role symbol with a blank breaks the script: generate still writes it and
+# succeeds, and tells what it found on standard error.
+"$cli" generate --click ledRCode_1 --set "CurvyEdit1=FIRE BTN" > "$tmp/script.txt" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 0 ] || fail "generate with a broken script: exit $rc"
+[ -s "$tmp/script.txt" ] || fail "generate wrote no script"
+grep -qE "^<script>:[0-9]+:[0-9]+: warning: expected '=' after the name of the define before 'BTN'$" "$tmp/err.txt" \
+  || fail "generate warnings: $(head -3 "$tmp/err.txt")"
+grep -vqE '^<script>:[0-9]+:[0-9]+: warning: ' "$tmp/err.txt" && fail "other text on standard error: $(cat "$tmp/err.txt")"
+
+echo "1 passed, 0 failed"
