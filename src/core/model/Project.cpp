@@ -2,6 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Description.h"
+#include "mods/FireAndRecoil.h"
 #include "model/LightIndication.h"
 #include "model/TitleLogo.h"
 
@@ -21,6 +22,7 @@ Project::Project(ProjectEvents events)
             store_.onClick(modSwitchName(mod.code), [this, code = mod.code](Setting&) { mods_.switchClicked(code); });
     }
     store_.onClick("led_TickAll", [this](Setting& s) { mods_.tickAll(s.on()); });
+    attachWeaponBehaviour(store_, mods_);
     store_.onClick("LED_Indication", [this](Setting& s) {
         if (s.on())
             giveProfileColourDefaults(store_);

@@ -1,6 +1,7 @@
 #include "model/description/Tabs.h"
 
 #include "model/DescriptionBuilder.h"
+#include "model/description/ModControls.h"
 
 namespace brackwell::description {
 
@@ -44,33 +45,49 @@ std::vector<SettingDef> basicModsTab()
     d.panel("Akimbo Fire");
     d.modSwitch(74, "Akimbo Fire");
     d.text("edtMOD_74", "Akimbo Fire", "Menu name");
-    d.text("edt_hold", "20", "edt_hold");
-    d.text("edt_rest", "30", "edt_rest");
 
+    // Fire mods. Their text fields come in the window's design order, which
+    // the settings file keeps: each panel's values come before its switch.
     d.page("3b FIRE MODS");
     d.panel("Rapid Fire");
+    d.text("edt_hold", "30", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
+    d.text("edt_rest", "30", "Rest (ms)").withHint("Time the fire button is released between shots.");
     d.modSwitch(1, "Rapid Fire");
     d.text("edtMOD_1", "Rapid Fire", "Menu name");
-    d.text("LMDEdit20", "", "LMDEdit20");
-    d.text("LMDEdit25", "", "LMDEdit25");
+    d.options("RGroupRF", fireModeOptions(), 1, "Default option");
+    d.colour("cbRF_On_OFF", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "led_RF_OnOff", "LMDListComboBox35", 19, "LMDListComboBox36", 13, "led_MOD1_OnOff");
     d.panel("Dynamc Fire");
+    d.text("LMDEdit20", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
+    d.text("LMDEdit25", "33", "Rest").withHint("Rest in tens of ms; a harder trigger pull shortens it.");
     d.modSwitch(40, "Dynamc Fire");
     d.text("edtMOD_40", "Dynamc Fire", "Menu name");
-    d.text("LMDEdit27", "", "LMDEdit27");
-    d.text("LMDEdit28", "", "LMDEdit28");
+    d.options("RGroupDynamicFire", fireModeOptions(), 1, "Default option");
+    d.colour("cbDynaFireColor", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "led_DF_OnOff", "LMDListComboBox58", 19, "LMDListComboBox59", 16, "led_MOD40_OnOff");
     d.panel("Smart Fire");
+    d.text("LMDEdit27", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
+    d.text("LMDEdit28", "350", "Rest (ms)").withHint("Time the fire button is released between shots.");
     d.modSwitch(41, "Smart Fire");
     d.text("edtMOD_41", "Smart Fire", "Menu name");
-    d.text("LMDEdit30", "", "LMDEdit30");
-    d.text("LMDEdit31", "", "LMDEdit31");
+    d.options("RGroupSmartFire", fireModeOptions(), 1, "Default option");
+    d.colour("cbSmartFireColor", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "led_SmF_OnOff", "LMDListComboBox60", 19, "LMDListComboBox61", 14, "led_MOD41_OnOff");
     d.panel("Burst Fire");
+    d.text("LMDEdit30", "510", "Hold (ms)").withHint("Time the fire button is pressed in each burst.");
+    d.text("LMDEdit31", "350", "Rest (ms)").withHint("Time the fire button is released between bursts.");
     d.modSwitch(42, "Burst Fire");
     d.text("edtMOD_42", "Burst Fire", "Menu name");
-    d.text("edtAkimboHold", "", "edtAkimboHold");
-    d.text("edtAkimboRest", "", "edtAkimboRest");
+    d.options("RGroupBurstFire", fireModeOptions(), 1, "Default option");
+    d.colour("cbBurstFireColor", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "led_BurstF_OnOff", "LMDListComboBox62", 19, "LMDListComboBox63", 15, "led_MOD42_OnOff");
     d.panel("Akimbo RF");
+    d.text("edtAkimboHold", "40", "Hold (ms)").withHint("Time both triggers are pressed in each shot.");
+    d.text("edtAkimboRest", "40", "Rest (ms)").withHint("Time both triggers are released between shots.");
     d.modSwitch(75, "Akimbo RF");
     d.text("edtMOD_75", "Akimbo RF", "Menu name");
+    d.colour("OnOff_AkimboRF", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "led_AkimboOnOff", "LMDListComboBox78", 19, "LMDListComboBox80", 15, "led_MOD75_OnOff");
 
     d.page("3c OTHER MODS");
     d.panel("Hold Breath");

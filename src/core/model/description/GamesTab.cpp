@@ -1,6 +1,7 @@
 #include "model/description/Tabs.h"
 
 #include "model/DescriptionBuilder.h"
+#include "model/description/ModControls.h"
 
 namespace brackwell::description {
 
@@ -72,15 +73,22 @@ std::vector<SettingDef> gamesTab()
     d.panel("Timed FF");
     d.modSwitch(53, "Timed FF");
     d.text("edtMOD_53", "Timed FF", "Menu name");
-    d.text("LMDEdit26", "", "LMDEdit26");
-    d.text("LMDEdit39", "", "LMDEdit39");
-
+    // MOD 63's text fields keep the window's design order, which the settings
+    // file follows: its rapid fire values come before its switch.
     d.page("7e  xxxxNFxxxxx");
     d.panel("RF + AR");
+    d.text("LMDEdit26", "30", "RF hold (ms)").withHint("Time the fire button is pressed in each shot.");
+    d.text("LMDEdit39", "30", "RF rest (ms)").withHint("Time the fire button is released between shots.");
     d.modSwitch(63, "RF + AR");
     d.text("edtMOD_63", "RF + AR", "Menu name");
-    d.text("LMDEdit45", "", "LMDEdit45");
-    d.text("LMDEdit46", "", "LMDEdit46");
+    d.text("LMDEdit45", "20", "AR vertical")
+        .withHint("Strength that pulls the right stick down; the anti recoil stops at this value + 10.");
+    d.text("LMDEdit46", "0", "AR horizontal").withHint("Strength that pulls the right stick sideways.");
+    d.options("LMDRadioGroup3", fireModeOptions(), 1, "Default option");
+    d.colour("LMDColorComboBox1", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "led_OnOff_63", "LMDListComboBox72", 19, "LMDListComboBox73", 13);
+    buttonChoice(d, "LMDListComboBox79", 5, "Edit / save",
+                 "Hold it to edit the anti recoil with the D-pad and to save with the PS / XBOX button.");
 
     d.page("7f FORTNITE");
     d.panel("Head Assist");

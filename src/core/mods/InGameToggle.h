@@ -1,0 +1,55 @@
+#pragma once
+#include "generator/ScriptContext.h"
+
+#include <string>
+
+namespace brackwell {
+
+// How the hold-and-press test of an in-game toggle block is written.
+enum class ToggleForm {
+    Combined,   // one test; the press is withheld in the cycle of the press
+    Nested,     // the press test inside the hold test; the press is withheld
+                // for as long as the hold button is held
+    PassPress,  // one test; the press still reaches the console
+};
+
+// The start value of a quick-toggle flag.
+enum class FlagRule {
+    R1,  // FALSE only when the in-game toggle is on and the default state off
+    R2,  // the default-state switch alone
+    R3,  // always TRUE
+};
+
+// One mod's quick-toggle flag and the block that flips it in game: a row of
+// the table every mod family keeps for its mods. Empty texts mean "none".
+struct QuickToggle {
+    const char* flag;           // KS_RapidFire
+    const char* menuId;         // RAPIDFIRE: the string constant of the mod's name
+    const char* holdList;       // choice list of the button held
+    const char* pressList;      // choice list of the button pressed
+    ToggleForm form;
+    const char* wrapper;        // "if(rapidfire_onoff) {": the block acts only while the mod is on
+    const char* wrapperClose;   // closes the wrapper; "}" when empty
+    FlagRule rule;
+    const char* toggleSwitch;   // writes the block while on (led_RF_OnOff)
+    const char* defaultSwitch;  // the mod starts active while on (led_MOD1_OnOff)
+};
+
+// Whether the mod's in-game toggle switch asks for the block.
+bool toggleBlockWanted(const Store& store, const QuickToggle& row);
+
+// The in-game toggle block, only while the row's toggle switch is on.
+void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row);
+
+// The flag's start value under the row's rule.
+bool flagStartsOn(const Store& store, const QuickToggle& row);
+
+// "int KS_RapidFire = TRUE;" or "... = FALSE;", written whether or not the
+// block is.
+void writeFlagDeclaration(ScriptContext& ctx, const QuickToggle& row);
+
+// Like ScriptContext::emit, with every line indented by `indent` blanks: for
+// a piece of a block that the caller writes in parts.
+void emitAt(ScriptContext& ctx, int indent, std::string_view templ, const Vars& vars = {});
+
+} // namespace brackwell

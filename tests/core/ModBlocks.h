@@ -1,0 +1,82 @@
+#pragma once
+#include "generator/Registry.h"
+#include "generator/ScriptContext.h"
+#include "generator/SectionTable.h"
+#include "model/Project.h"
+
+#include <string>
+#include <vector>
+
+// Helpers for the tests of the mod writers: the lines one writer writes, as
+// the script lists them without their indentation and trailing blanks.
+namespace modtest {
+
+using Lines = std::vector<std::string>;
+
+inline std::string bare(const std::string& line)
+{
+    const size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos)
+        return {};
+    const size_t e = line.find_last_not_of(" \t");
+    return line.substr(b, e - b + 1);
+}
+
+inline Lines bare(const Lines& lines)
+{
+    Lines out;
+    for (const auto& l : lines)
+        out.push_back(bare(l));
+    return out;
+}
+
+inline Lines written(const brackwell::Store& store, brackwell::BlockWriter writer)
+{
+    brackwell::Registry registry;
+    brackwell::ScriptWriter out;
+    brackwell::ScriptContext ctx{store, registry, out, {}, brackwell::roleSymbols(store)};
+    writer(ctx);
+    return bare(out.script());
+}
+
+inline Lines concat(std::initializer_list<Lines> parts)
+{
+    Lines out;
+    for (const Lines& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+inline bool contains(const Lines& lines, const std::string& part)
+{
+    for (const auto& l : lines)
+        if (l.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+inline long count(const Lines& lines, const std::string& line)
+{
+    long n = 0;
+    for (const auto& l : lines)
+        n += bare(l) == line;
+    return n;
+}
+
+// The writer at a row of a section table.
+inline brackwell::BlockWriter rowWriter(const std::vector<brackwell::BlockRow>& table, int number)
+{
+    for (const auto& row : table)
+        if (row.number == number)
+            return row.write;
+    return nullptr;
+}
+
+// The banner that opens a mod's block.
+inline Lines banner(const std::string& middle)
+{
+    const std::string sep = "//===========================================";
+    return {sep, middle, sep};
+}
+
+} // namespace modtest
