@@ -214,29 +214,36 @@ TEST_F(SettingsFileTest, SelectedModsComeBackWhenKept)
 
 TEST_F(SettingsFileTest, MissingFilesAreReportedOnceEachAndEveryOtherStepRuns)
 {
+    const std::vector<std::string> options = {"OFF", "  Fast  "};
+    const std::vector<std::string> code = {"a = 1;", "  b = 2;  "};
     Project before;
-    before.store().setOn("led_SaveSelctedMODS", true);
-    before.store().setText("LMDEdtTitle", "Kept");
-    const bool companions = before.store().find("smUserMOD1_Main") && before.store().find("smUserMOD2_Main");
-    if (companions) {
-        before.store().setItems("smUserMOD1_Main", {"a = 1;", "  b = 2;  "});
-        before.store().setItems("smUserMOD2_Main", {"c = 3;"});
-    }
+    Store& b = before.store();
+    b.setOn("led_SaveSelctedMODS", true);
+    b.setText("LMDEdtTitle", "Kept");
+    b.setItems("lb_OptionsM61", options);
+    b.setItems("lb_OptionsM62", {"lost"});
+    b.setItems("lb_OptionsM64", {"x"});
+    // The code texts of user mods 1 to 4 keep what their files hold.
+    const bool userModCode = b.find("smUserMOD1_Main") != nullptr;
+    if (userModCode)
+        b.setItems("smUserMOD1_Main", code);
     save(before);
     std::filesystem::remove(dir / "brackwell.txt");
-    if (companions)
-        std::filesystem::remove(dir / "brackwell_MOD1_funct.txt");
+    std::filesystem::remove(dir / "brackwell_OptM62.txt");
 
     Project after;
+    const Store& a = after.store();
     const auto messages = load(after);
-    ASSERT_EQ(messages.size(), companions ? 2u : 1u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("brackwell.txt"), std::string::npos) << messages[0];
-    EXPECT_EQ(after.store().text("LMDEdtTitle"), "Kept");
-    EXPECT_FALSE(after.store().items("LBox_CurrentControler").empty());  // the console change still ran
-    if (companions) {
-        EXPECT_NE(messages[1].find("brackwell_MOD1_funct.txt"), std::string::npos) << messages[1];
-        EXPECT_EQ(after.store().lines("smUserMOD1_Main"), (std::vector<std::string>{"a = 1;", "  b = 2;  "}));
-        EXPECT_EQ(after.store().lines("smUserMOD2_Main"), std::vector<std::string>{"c = 3;"});
+    EXPECT_NE(messages[1].find("brackwell_OptM62.txt"), std::string::npos) << messages[1];
+    EXPECT_EQ(a.text("LMDEdtTitle"), "Kept");
+    EXPECT_FALSE(a.items("LBox_CurrentControler").empty());  // the console change still ran
+    EXPECT_EQ(a.items("lb_OptionsM61"), options);
+    EXPECT_TRUE(a.items("lb_OptionsM62").empty());
+    EXPECT_EQ(a.items("lb_OptionsM64"), std::vector<std::string>{"x"});
+    if (userModCode) {
+        EXPECT_EQ(a.lines("smUserMOD1_Main"), code);
     }
 }
 
