@@ -305,4 +305,13 @@ TEST(SettingsLocation, CompanionFilesShareTheSettingsFileName)
 
     TempFolder dir;
     EXPECT_EQ(programSettings(dir / "brackwell-cli").settingsFile, dir / "brackwell.ini");
+
+    // Beside an executable in a folder that cannot be written: the user's configuration folder.
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    const SettingsLocation elsewhere = programSettings("/no/such/folder/brackwell");
+    old ? setenv("XDG_CONFIG_HOME", saved.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(elsewhere.settingsFile, dir / "brackwell" / "brackwell.ini");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "brackwell"));
 }
