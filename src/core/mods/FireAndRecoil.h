@@ -1,7 +1,6 @@
 #pragma once
 #include "generator/ScriptContext.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,9 +59,8 @@ std::vector<std::string> weaponNames(const Store& store);
 void attachWeaponBehaviour(Store& store, SelectedMods& mods);
 // "ADD": appends one strength step to the code of a weapon slot (1 to 4).
 // Throws ConversionError, appending nothing, when the hold time is no number.
+// (The slot's "S" and "L" buttons save and load that code with
+// saveLinesFile / loadLinesFile and weaponSlotSetting of model/SavedFiles.h.)
 void addWeaponStep(Store& store, int slot);
-// The "S" and "L" buttons: the slot's code lines to and from a file.
-void saveWeaponSlot(const Store& store, int slot, const std::filesystem::path& file);
-void loadWeaponSlot(Store& store, int slot, const std::filesystem::path& file);
 
 } // namespace brackwell

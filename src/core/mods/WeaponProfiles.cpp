@@ -2,9 +2,9 @@
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
 
-#include "files/TextFile.h"
 #include "model/Colours.h"
 #include "model/Errors.h"
+#include "model/SavedFiles.h"
 #include "model/SelectedMods.h"
 #include "model/Text.h"
 
@@ -252,7 +252,7 @@ void writeWeaponList(ScriptContext& ctx)
         if (!colourIsOff(colour))
             emitAt(ctx, 8, "{colourled(@colour);}", {{"@colour", colourName(colour)}});
         emitAt(ctx, 8, "if(get_ival(FIRE_BTN)){");
-        for (const std::string& line : ctx.store.lines(slotName("syProfile", slot)))
+        for (const std::string& line : ctx.store.lines(weaponSlotSetting(slot)))
             ctx.out.line("            " + line);  // the user's own lines, as typed
         emitAt(ctx, 8, R"(
                 set_val(PS4_RY, SmartSens_func(AR_5W_Vertical  , PS4_RY));
@@ -337,7 +337,7 @@ void addWeaponStep(Store& store, int slot)
     const int hold = toInt(holdText);
     const std::string& vertical = store.text(slotName("edtVertical", slot));
     const std::string& horizontal = store.text(horizontalField(slot));
-    auto lines = store.lines(slotName("syProfile", slot));
+    auto lines = store.lines(weaponSlotSetting(slot));
     if (hold > 0) {
         // Later steps override earlier ones in the same cycle, so steps with
         // growing hold times strengthen the pull the longer fire is held.
@@ -351,18 +351,7 @@ void addWeaponStep(Store& store, int slot)
         lines.push_back("AR_5W_Horizontal = " + horizontal + "; ");
         lines.push_back("   ");
     }
-    store.setItems(slotName("syProfile", slot), std::move(lines));
-}
-
-void saveWeaponSlot(const Store& store, int slot, const std::filesystem::path& file)
-{
-    writeLines(file, store.lines(slotName("syProfile", slot)));
-}
-
-void loadWeaponSlot(Store& store, int slot, const std::filesystem::path& file)
-{
-    auto lines = readLines(file);  // a failed read leaves the slot as it was
-    store.setItems(slotName("syProfile", slot), std::move(lines));
+    store.setItems(weaponSlotSetting(slot), std::move(lines));
 }
 
 } // namespace brackwell
