@@ -114,16 +114,14 @@ void MainWindow::openLink(const QUrl& url)
     services_.openUrl(url);  // the outcome is not waited for nor reported
 }
 
-QPushButton* MainWindow::addButton(QWidget* panel, const QString& caption, const QString& name, const QString& hint,
-                                   std::function<void()> action)
+QPushButton* MainWindow::makeButton(const QString& caption, const QString& name, const QString& hint,
+                                    std::function<void()> action)
 {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setStatusTip(hint);
     connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] { controls_->guarded(action); });
-    if (auto* box = qobject_cast<QGroupBox*>(panel))
-        pages_->addRow(box, button);
     return button;
 }
 
@@ -131,7 +129,14 @@ void MainWindow::withFile(bool save, const FileDialogKind& kind, const std::func
 {
     const QString file = save ? services_.files->saveFile(kind) : services_.files->openFile(kind);
     if (!file.isEmpty())
-        use(file.toStdString());
+        controls_->guarded([&] { use(file.toStdString()); });
+}
+
+QPushButton* MainWindow::fileButton(const QString& caption, const QString& name, const QString& hint, bool save,
+                                    const FileDialogKind& kind, std::function<void(const std::string&)> use)
+{
+    return makeButton(caption, name, hint,
+                      [this, save, &kind, use = std::move(use)] { withFile(save, kind, use); });
 }
 
 void MainWindow::buildWindowPanels()
@@ -158,21 +163,22 @@ void MainWindow::buildGeneratePanels()
     instructions_->installEventFilter(this);
 
     QGroupBox* box = pages_->panel(tab, {}, "GENERATE", true);
-    auto* main = addButton(box, QStringLiteral("G E N E R A T E"), QStringLiteral("btn_Generate"),
-                           QStringLiteral("Write the script and copy it to the clipboard."), [this] { generate(); });
+    auto* main = makeButton(QStringLiteral("G E N E R A T E"), QStringLiteral("btn_Generate"),
+                            QStringLiteral("Write the script and copy it to the clipboard."), [this] { generate(); });
     main->setMinimumHeight(56);
     QFont big = main->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 6);
     main->setFont(big);
-    addButton(box, QStringLiteral("Detailed description of the MODS"), QStringLiteral("LMDSpeedButton32"),
-              QStringLiteral("Opens the forum thread that describes every MOD."),
-              [this] { openLink(modsDescriptionPage()); });
-    addButton(box, QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
-              QStringLiteral("Opens the first video tutorial."), [this] { openLink(firstTutorial()); });
-    addButton(box, QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
-              QStringLiteral("Opens the second video tutorial."), [this] { openLink(secondTutorial()); });
-
+    pages_->addRow(box, main);
+    pages_->addRow(box, makeButton(QStringLiteral("Detailed description of the MODS"), QStringLiteral("LMDSpeedButton32"),
+                                   QStringLiteral("Opens the forum thread that describes every MOD."),
+                                   [this] { openLink(modsDescriptionPage()); }));
+    pages_->addRow(box, {makeButton(QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
+                                    QStringLiteral("Opens the first video tutorial."), [this] { openLink(firstTutorial()); }),
+                         makeButton(QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
+                                    QStringLiteral("Opens the second video tutorial."),
+                                    [this] { openLink(secondTutorial()); })});
 
     // The "Tick All" switch sits on a panel that a double click on the
     // instructions shows and hides; it starts hidden.
@@ -190,14 +196,12 @@ void MainWindow::buildButtonLayoutPanel()
         return;
     pages_->setHeadings(box, {QStringLiteral("Script Button"), QStringLiteral("In Game Button")});
     Store& store = project_.store();
-    addButton(box, QStringLiteral("Save Button Layout"), QStringLiteral("btnSaveBL"),
-              QStringLiteral("Save the button names and in-game buttons to a file."), [this, &store] {
-                  withFile(true, projectFileDialog(), [&](const std::string& f) { saveButtonLayout(store, f); });
-              });
-    addButton(box, QStringLiteral("Load Button Layout"), QStringLiteral("LMDSpeedButton1"),
-              QStringLiteral("Load the button names and in-game buttons from a file."), [this, &store] {
-                  withFile(false, projectFileDialog(), [&](const std::string& f) { loadButtonLayout(store, f); });
-              });
+    pages_->addRow(box, {fileButton(QStringLiteral("Save Button Layout"), QStringLiteral("btnSaveBL"),
+                                    QStringLiteral("Save the button names and in-game buttons to a file."), true,
+                                    projectFileDialog(), [&store](const std::string& f) { saveButtonLayout(store, f); }),
+                         fileButton(QStringLiteral("Load Button Layout"), QStringLiteral("LMDSpeedButton1"),
+                                    QStringLiteral("Load the button names and in-game buttons from a file."), false,
+                                    projectFileDialog(), [&store](const std::string& f) { loadButtonLayout(store, f); })});
 }
 
 void MainWindow::buildTitlePanel()
@@ -206,10 +210,10 @@ void MainWindow::buildTitlePanel()
     Store& store = project_.store();
     if (!box || !store.find("SyntaxMemo2"))
         return;
-    addButton(box, QStringLiteral("LOAD script made by :  KESTO Message Center"), QStringLiteral("LMDSpeedButton31"),
-              QStringLiteral("Load script made with Export Option : Morwick Packed"), [this, &store] {
-                  withFile(false, vanticFileDialog(), [&](const std::string& f) { loadLogoFile(store, f); });
-              });
+    pages_->addRow(box, fileButton(QStringLiteral("LOAD script made by :  KESTO Message Center"),
+                                   QStringLiteral("LMDSpeedButton31"),
+                                   QStringLiteral("Load script made with Export Option : Morwick Packed"), false,
+                                   vanticFileDialog(), [&store](const std::string& f) { loadLogoFile(store, f); }));
     auto* preview = new LogoPreview;
     preview->setObjectName(QStringLiteral("LMDLImage4"));
     pages_->addRow(box, preview);
@@ -239,9 +243,9 @@ void MainWindow::buildExistingScriptPanel()
     if (!box || !editor)
         return;
     Store& store = project_.store();
-    addButton(box, QStringLiteral("Reset All "), QStringLiteral("btnReset"),
-              QStringLiteral("Forget the parts and buttons taken from your script."),
-              [&store] { resetExistingScript(store); });
+    pages_->addRow(box, makeButton(QStringLiteral("Reset All "), QStringLiteral("btnReset"),
+                                   QStringLiteral("Forget the parts and buttons taken from your script."),
+                                   [&store] { resetExistingScript(store); }));
 
     // The pop-up menu sends the selected text to a button slot or to one of
     // the three parts that the generator merges in.
@@ -277,33 +281,28 @@ void MainWindow::buildArtPanel()
     if (!box)
         return;
     Store& store = project_.store();
-    addButton(box, QStringLiteral("Save to File"), QStringLiteral("LMDSpeedButton6"),
-              QStringLiteral("Save the ASCII art text to a file."), [this, &store] {
-                  withFile(true, plainFileDialog(),
-                           [&](const std::string& f) { saveLinesFile(store, kAsciiArtSetting, f); });
-              });
-    addButton(box, QStringLiteral("Load from File"), QStringLiteral("LMDSpeedButton7"),
-              QStringLiteral("Load the ASCII art text from a file."), [this, &store] {
-                  withFile(false, plainFileDialog(),
-                           [&](const std::string& f) { loadLinesFile(store, kAsciiArtSetting, f); });
-              });
+    pages_->addRow(box, {fileButton(QStringLiteral("Save to File"), QStringLiteral("LMDSpeedButton6"),
+                                    QStringLiteral("Save the ASCII art text to a file."), true, plainFileDialog(),
+                                    [&store](const std::string& f) { saveLinesFile(store, kAsciiArtSetting, f); }),
+                         fileButton(QStringLiteral("Load from File"), QStringLiteral("LMDSpeedButton7"),
+                                    QStringLiteral("Load the ASCII art text from a file."), false, plainFileDialog(),
+                                    [&store](const std::string& f) { loadLinesFile(store, kAsciiArtSetting, f); })});
 }
 
 void MainWindow::buildAppSettingsPanel()
 {
     QGroupBox* box = pages_->panel("10 APP  SETTINGS ", {}, "MOD Names", true);
     Store& store = project_.store();
-    addButton(box, QStringLiteral("Restore Default MOD Names"), QStringLiteral("LMDSpeedButton18"),
-              QStringLiteral("Give the MODs their first names back."), [this] { project_.names().restoreDefaults(); });
-    addButton(box, QStringLiteral("Save MOD Names to File"), QStringLiteral("LMDSpeedButton19"),
-              QStringLiteral("Save the names of all MODs to a file."), [this, &store] {
-                  withFile(true, plainFileDialog(), [&](const std::string& f) { writeLines(f, modNameLines(store)); });
-              });
-    addButton(box, QStringLiteral("Load MOD Names from File"), QStringLiteral("LMDSpeedButton20"),
-              QStringLiteral("Load the names of all MODs from a file."), [this, &store] {
-                  withFile(false, plainFileDialog(),
-                           [&](const std::string& f) { applyModNameLines(store, readLines(f)); });
-              });
+    pages_->addRow(box, makeButton(QStringLiteral("Restore Default MOD Names"), QStringLiteral("LMDSpeedButton18"),
+                                   QStringLiteral("Give the MODs their first names back."),
+                                   [this] { project_.names().restoreDefaults(); }));
+    // What these two store is ours to choose: the display names of all mods.
+    pages_->addRow(box, {fileButton(QStringLiteral("Save MOD Names to File"), QStringLiteral("LMDSpeedButton19"),
+                                    QStringLiteral("Save the names of all MODs to a file."), true, plainFileDialog(),
+                                    [&store](const std::string& f) { writeLines(f, modNameLines(store)); }),
+                         fileButton(QStringLiteral("Load MOD Names from File"), QStringLiteral("LMDSpeedButton20"),
+                                    QStringLiteral("Load the names of all MODs from a file."), false, plainFileDialog(),
+                                    [&store](const std::string& f) { applyModNameLines(store, readLines(f)); })});
 }
 
 void MainWindow::connectLeftPanel()
@@ -311,16 +310,10 @@ void MainWindow::connectLeftPanel()
     connect(left_->donateButton(), &QPushButton::clicked, this, [this] { openLink(donationPage()); });
     connect(left_->generateButton(), &QPushButton::clicked, this, [this] { generate(); });
     connect(left_, &LeftPanel::tabRequested, this, [this](int index) { tabs()->setCurrentIndex(index); });
-    connect(left_->saveModsButton(), &QPushButton::clicked, this, [this] {
-        controls_->guarded([this] {
-            withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); });
-        });
-    });
-    connect(left_->loadModsButton(), &QPushButton::clicked, this, [this] {
-        controls_->guarded([this] {
-            withFile(false, plainFileDialog(), [this](const std::string& f) { loadModSet(project_, f); });
-        });
-    });
+    connect(left_->saveModsButton(), &QPushButton::clicked, this,
+            [this] { withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); }); });
+    connect(left_->loadModsButton(), &QPushButton::clicked, this,
+            [this] { withFile(false, plainFileDialog(), [this](const std::string& f) { loadModSet(project_, f); }); });
 }
 
 void MainWindow::applyCreditsInterval()

@@ -75,9 +75,12 @@ private:
     void applyCreditsInterval();
     void indexChosen(const QString& name);
     void fieldEntered(const QString& name);
-    // A button on a panel whose click runs `action`; errors it raises are shown.
-    QPushButton* addButton(QWidget* panel, const QString& caption, const QString& name, const QString& hint,
-                           std::function<void()> action);
+    // A button whose click runs `action`; errors it raises are shown.
+    QPushButton* makeButton(const QString& caption, const QString& name, const QString& hint,
+                            std::function<void()> action);
+    // A button that asks for a file and runs `use` with it.
+    QPushButton* fileButton(const QString& caption, const QString& name, const QString& hint, bool save,
+                            const FileDialogKind& kind, std::function<void(const std::string&)> use);
     // Runs `use` with a file the user picks; nothing when the dialog is cancelled.
     void withFile(bool save, const FileDialogKind& kind, const std::function<void(const std::string&)>& use);
     void openLink(const QUrl& url);

@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -226,6 +227,16 @@ void SettingsPages::addRow(QGroupBox* box, QWidget* widget)
                 p->grid->addWidget(widget, p->row++, 0, 1, -1);
                 return;
             }
+}
+
+void SettingsPages::addRow(QGroupBox* box, const QList<QWidget*>& widgets)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets)
+        layout->addWidget(w);
+    addRow(box, row);
 }
 
 void SettingsPages::setHeadings(QGroupBox* box, const QStringList& headings)

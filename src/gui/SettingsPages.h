@@ -45,8 +45,9 @@ public:
     // The panel that holds a setting's control, or null.
     QGroupBox* panelOf(const std::string& settingName) const;
 
-    // Adds a full-width row to a panel.
+    // Adds a full-width row to a panel; several widgets share it side by side.
     void addRow(QGroupBox* panel, QWidget* widget);
+    void addRow(QGroupBox* panel, const QList<QWidget*>& widgets);
     // Headings over the control columns of a panel's rows.
     void setHeadings(QGroupBox* panel, const QStringList& headings);
 

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QRadioButton>
 
 using namespace brackwell::gui;
@@ -87,6 +89,34 @@ private slots:
         t.clickMod(1);
         t.window->leftPanel().modsMenu()->findChild<QAction*>(QStringLiteral("Remove MOD"))->trigger();
         QCOMPARE(rowsOf(t)->count(), 1);
+    }
+
+    void modSetsSaveAndLoadThroughTheirButtons()
+    {
+        QTemporaryDir dir;
+        TestWindow t;
+        t.window->leftPanel().toggleModsPanel();
+        t.clickMod(8);
+        t.clickMod(1);
+        t.files->next = dir.filePath(QStringLiteral("set"));
+        t.find<QPushButton>("LMDSpeedButton21")->click();
+        t.clickMod(8);
+        t.clickMod(1);
+        QCOMPARE(rowsOf(t)->count(), 0);
+
+        t.files->next.clear();  // a cancelled dialog changes nothing
+        t.find<QPushButton>("LMDSpeedButton22")->click();
+        QCOMPARE(rowsOf(t)->count(), 0);
+
+        t.files->next = dir.filePath(QStringLiteral("set"));
+        t.find<QPushButton>("LMDSpeedButton22")->click();
+        QCOMPARE(TestWindow::rows(rowsOf(t)), QStringList({"Antirecoil_/_   5", "Rapid Fire_/_   3b"}));
+        QVERIFY(t.modLit(8) && t.modLit(1));
+
+        t.files->next = dir.filePath(QStringLiteral("missing/set"));
+        t.find<QPushButton>("LMDSpeedButton22")->click();
+        QCOMPARE(t.messages->errors.size(), 1);  // the file error is shown
+        QCOMPARE(rowsOf(t)->count(), 2);
     }
 
     void aLongDisplayNameIsCutWithOneWarning()

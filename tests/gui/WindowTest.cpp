@@ -1,12 +1,16 @@
 // The window's own arrangement and handlers: tabs, the left strip and its
 // pictures, the hidden "Tick All" panel, links, and the splash screen.
+#include "CodeEditor.h"
 #include "LeftPanel.h"
 #include "SplashScreen.h"
 #include "Version.h"
 #include "WindowFixture.h"
 #include "model/Description.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -91,6 +95,24 @@ private slots:
         QVERIFY(!tickAll->isHidden());
         QTest::mouseDClick(instructions, Qt::LeftButton);
         QVERIFY(tickAll->isHidden());
+    }
+
+    void theScriptEditorsPopUpSendsTheSelection()
+    {
+        TestWindow t;
+        auto* editor = t.find<CodeEditor>("SyMemoCustomScript");
+        editor->setText(QStringLiteral("define MY_FIRE = PS4_R2;"));
+        editor->setSelection(0, 7, 0, 14);  // "MY_FIRE"
+        auto* menu = editor->findChild<QMenu*>(QStringLiteral("pupAddScript"));
+        QCOMPARE(menu->actions().size(), 18 + 1 + 3);
+        menu->findChild<QAction*>(QStringLiteral("FIRE"))->trigger();
+        QCOMPARE(t.find<QLineEdit>("CurvyEdit1")->text(), QStringLiteral("MY_FIRE"));
+        menu->findChild<QAction*>(QStringLiteral("Add to Main Block {...}"))->trigger();
+        QCOMPARE(t.window->project().store().lines("SyMemoMainBlock"), std::vector<std::string>{"MY_FIRE"});
+
+        t.find<QPushButton>("btnReset")->click();
+        QVERIFY(t.window->project().store().lines("SyMemoMainBlock").empty());
+        QCOMPARE(t.find<QLineEdit>("CurvyEdit1")->text(), QStringLiteral("MY_FIRE"));  // the symbol stays
     }
 
     void linkButtonsOpenTheirPages()
