@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace brackwell;
 using namespace modtest;
 
@@ -18,14 +16,6 @@ struct AntiRecoilTest : ::testing::Test {
     Store& s = p.store();
 };
 
-// The lines from the first equal to `first`, `n` of them.
-Lines from(const Lines& lines, const std::string& first, size_t n)
-{
-    const auto at = std::find(lines.begin(), lines.end(), first);
-    if (at == lines.end())
-        return {};
-    return Lines(at, at + static_cast<long>(std::min<size_t>(n, static_cast<size_t>(lines.end() - at))));
-}
 
 const Lines kStrengthEdit = {
     "if(get_ival(PS4_R3)){", "if(event_press(PS4_UP)){", "AR_vertical += 1;", "}", "if(event_press(PS4_DOWN)) {",

@@ -4,6 +4,7 @@
 #include "generator/SectionTable.h"
 #include "model/Project.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,15 @@ inline long count(const Lines& lines, const std::string& line)
     for (const auto& l : lines)
         n += bare(l) == line;
     return n;
+}
+
+// `n` lines from the first equal to `first`; empty when there is none.
+inline Lines from(const Lines& lines, const std::string& first, size_t n)
+{
+    const auto at = std::find(lines.begin(), lines.end(), first);
+    if (at == lines.end())
+        return {};
+    return Lines(at, at + static_cast<long>(std::min<size_t>(n, static_cast<size_t>(lines.end() - at))));
 }
 
 // The writer at a row of a section table.

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace brackwell;
 using namespace modtest;
 
@@ -17,13 +15,6 @@ struct WeaponProfilesTest : ::testing::Test {
     Store& s = p.store();
 };
 
-Lines from(const Lines& lines, const std::string& first, size_t n)
-{
-    const auto at = std::find(lines.begin(), lines.end(), first);
-    if (at == lines.end())
-        return {};
-    return Lines(at, at + static_cast<long>(std::min<size_t>(n, static_cast<size_t>(lines.end() - at))));
-}
 
 } // namespace
 

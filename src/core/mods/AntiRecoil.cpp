@@ -136,6 +136,25 @@ void writeRumbleToUse(ScriptContext& ctx)
     )");
 }
 
+void writeProfileNotice(ScriptContext& ctx, const char* primaryLabel, const char* secondaryLabel,
+                        const char* secondaryGap)
+{
+    // While the menu is closed: the active weapon's label, "ON", for 1.5 s.
+    ctx.emit(R"(
+        function display_ar_profile(){
+            if(!ModMenu && !ModEdit ){
+                cls_oled(0);
+                if(primary_weapon)
+                    print(sizeof(@primary)- 1 ,3,OLED_FONT_MEDIUM,OLED_WHITE,@primary[0]);
+                else
+                    print(sizeof(@secondary)- 1@gap,3,OLED_FONT_MEDIUM,OLED_WHITE,@secondary[0]);
+                print(center_x(sizeof(ON)- 1, OLED_FONT_LARGE_WIDTH),37,OLED_FONT_LARGE,OLED_WHITE, ON[0]);
+                time_to_clear_screen = 1500;
+            }
+        }
+    )", {{"@primary", primaryLabel}, {"@secondary", secondaryLabel}, {"@gap", secondaryGap}});
+}
+
 void writeWeaponSwitching(ScriptContext& ctx, const WeaponSwitching& w)
 {
     // Manually (2): hold SHARE and press triangle or circle. Automatically
@@ -614,18 +633,8 @@ void writeWeaponRecoilCombos(ScriptContext& ctx)
     ctx.emit(R"(
         const string AR_PRIMARY_LABEL = "PRIMARY AR";
         const string AR_SECONDARY_LABEL = "SECOND  AR";
-        function display_ar_profile(){
-            if(!ModMenu && !ModEdit ){
-                cls_oled(0);
-                if(primary_weapon)
-                    print(sizeof(AR_PRIMARY_LABEL)- 1 ,3,OLED_FONT_MEDIUM,OLED_WHITE,AR_PRIMARY_LABEL[0]);
-                else
-                    print(sizeof(AR_SECONDARY_LABEL)- 1 ,3,OLED_FONT_MEDIUM,OLED_WHITE,AR_SECONDARY_LABEL[0]);
-                print(center_x(sizeof(ON)- 1, OLED_FONT_LARGE_WIDTH),37,OLED_FONT_LARGE,OLED_WHITE, ON[0]);
-                time_to_clear_screen = 1500;
-            }
-        }
     )");
+    recoil::writeProfileNotice(ctx, "AR_PRIMARY_LABEL", "AR_SECONDARY_LABEL", " ");
     writePrintQT(ctx);
 }
 

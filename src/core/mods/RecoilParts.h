@@ -40,6 +40,11 @@ void writeReleaseAndRun(ScriptContext& ctx, const char* combo, const char* relea
 // "RumbleToUse": which rumble motor the game drives harder.
 void writeRumbleToUse(ScriptContext& ctx);
 
+// "display_ar_profile": shows which weapon's profile became active. The two
+// mods write the secondary line with and without a blank before ",3".
+void writeProfileNotice(ScriptContext& ctx, const char* primaryLabel, const char* secondaryLabel,
+                        const char* secondaryGap);
+
 // The primary / secondary weapon switching of mods 24 and 77.
 struct WeaponSwitching {
     const char* opening;      // "if(AR_Prim_Sec_onoff){": the in-game toggle acts while the mod is on

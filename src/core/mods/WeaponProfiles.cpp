@@ -154,20 +154,8 @@ void writeProgressiveRecoilFunctions(ScriptContext& ctx)
 
     )");
     recoil::writeRumbleToUse(ctx);
-    ctx.emit(R"(
-
-        function display_ar_profile(){
-            if(!ModMenu && !ModEdit ){
-                cls_oled(0);
-                if(primary_weapon)
-                    print(sizeof(ProgrAR_1W)- 1 ,3,OLED_FONT_MEDIUM,OLED_WHITE,ProgrAR_1W[0]);
-                else
-                    print(sizeof(ProgrAR_2W)- 1,3,OLED_FONT_MEDIUM,OLED_WHITE,ProgrAR_2W[0]);
-                print(center_x(sizeof(ON)- 1, OLED_FONT_LARGE_WIDTH),37,OLED_FONT_LARGE,OLED_WHITE, ON[0]);
-                time_to_clear_screen = 1500;
-            }
-        }
-    )");
+    ctx.out.line("");
+    recoil::writeProfileNotice(ctx, "ProgrAR_1W", "ProgrAR_2W", "");
 }
 
 // ---- Mod 80 ------------------------------------------------------------
