@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace brackwell;
 
 namespace brackwell {
@@ -286,7 +288,7 @@ const BrokenScript kBroken[] = {
     {"block left open at the end",
      "main {\n  if (TRUE) {\n  }\n", {1, 6, "'{' is not closed: '}' is missing"}},
     {"block left open before a combo",
-     "main {\n  if (TRUE) {\n  }\ncombo c { wait(1); }", {4, 1, "'}' is missing: the '{' at line 1 is still open"}},
+     "main {\n  if (TRUE) {\n  }\ncombo c { wait(1); }", {4, 1, "'}' is missing before 'combo': the '{' at line 1 is still open"}},
     {"brace closing nothing",
      "main { }\n}", {2, 1, "'}' has no matching '{'"}},
     {"condition not closed",
@@ -342,6 +344,19 @@ TEST(ScriptCheck, ReadingGoesOnAfterASyntaxError)
         {7, 26, "'f' is not a combo"},
     };
     EXPECT_EQ(problems, expected);
+}
+
+TEST(ScriptCheck, ScriptCutAnywhereIsReadToItsEnd)
+{
+    // Every cut leaves something unfinished; reading must still end, and
+    // report it somewhere within the text.
+    const std::string_view whole(kWellFormed);
+    for (size_t cut = 1; cut < whole.size(); cut += 7) {
+        const std::string_view part = whole.substr(0, cut);
+        const int lines = static_cast<int>(std::count(part.begin(), part.end(), '\n')) + 1;
+        for (const Problem& p : checkScript(part))
+            ASSERT_TRUE(p.line >= 1 && p.line <= lines && p.column >= 1) << "cut at " << cut << ": " << p.message;
+    }
 }
 
 TEST(ScriptCheck, NestingDeeperThanTheLimitIsRefusedNotOverflowed)

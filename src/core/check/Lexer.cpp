@@ -8,22 +8,80 @@ namespace brackwell::check {
 
 namespace {
 
-constexpr std::array<std::string_view, 29> kKeywords = {
-    "if",     "else",   "for",   "while",  "do",    "return", "break",   "continue",
-    "switch", "case",   "default", "int",  "int8",  "int16",  "int32",   "uint8",
-    "uint16", "uint32", "string", "const", "combo", "data",   "define",  "init",
-    "main",   "function", "remap", "unmap", "sizeof"};
+constexpr uint8_t kFirstKeyword = symbolOf("if");
 
-// Longest first, so that "<<=" wins over "<<" and "<".
-constexpr std::array<std::string_view, 20> kLongOperators = {
-    "<<=", ">>=", "&&", "||", "==", "!=", "<=", ">=", "+=", "-=",
-    "*=",  "/=",  "%=", "&=", "|=", "^=", "<<", ">>", "++", "--"};
-constexpr std::string_view kArrow = "->";
-constexpr std::string_view kSingleOperators = "+-*/%=<>!&|^~?:()[]{},;.";
+// The symbols of [first, last) grouped by their first character, in table
+// order, each group ended by 0: the lexer looks at a handful of candidates
+// instead of the whole table.
+using Buckets = std::array<std::array<uint8_t, 8>, 128>;
+constexpr Buckets bucketByFirstCharacter(size_t first, size_t last)
+{
+    Buckets buckets{};
+    std::array<size_t, 128> filled{};
+    for (size_t i = first; i < last; ++i) {
+        const auto c = static_cast<unsigned char>(kSymbols[i][0]);
+        buckets[c][filled[c]++] = static_cast<uint8_t>(i);
+    }
+    return buckets;
+}
+constexpr Buckets kPunctuation = bucketByFirstCharacter(1, kFirstKeyword);
+constexpr Buckets kWords = bucketByFirstCharacter(kFirstKeyword, kSymbols.size());
 
-bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isIdentChar(char c) { return isIdentStart(c) || isDigit(c); }
+bool sameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// The symbol of a word, 0 for a name.
+uint8_t keywordSymbol(std::string_view word)
+{
+    const auto first = static_cast<unsigned char>(word[0]);
+    if (first >= kWords.size())
+        return 0;
+    for (uint8_t id : kWords[first]) {
+        if (id == 0)
+            break;
+        if (sameText(kSymbols[id], word))
+            return id;
+    }
+    return 0;
+}
+
+// The symbol of the operator or separator that begins `rest`, the longest
+// that fits ("<<=" comes before "<<" in the table), 0 when none does.
+uint8_t punctSymbol(std::string_view rest)
+{
+    const auto first = static_cast<unsigned char>(rest[0]);
+    if (first >= kPunctuation.size())
+        return 0;
+    uint8_t single = 0;
+    for (uint8_t id : kPunctuation[first]) {
+        if (id == 0)
+            break;
+        const std::string_view op = kSymbols[id];
+        if (op.size() == 1)
+            single = id;
+        else if (rest.size() >= op.size() && sameText(rest.substr(0, op.size()), op))
+            return id;
+    }
+    return single;
+}
+
+constexpr bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::array<bool, 256> kIdentChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = isIdentStart(static_cast<char>(c)) || isDigit(static_cast<char>(c));
+    return table;
+}();
+bool isIdentChar(char c) { return kIdentChars[static_cast<unsigned char>(c)]; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 class Lexer {
@@ -33,10 +91,15 @@ public:
     std::vector<Token> run()
     {
         std::vector<Token> tokens;
-        tokens.reserve(text_.size() / 4 + 1);
+        tokens.reserve(text_.size() / 6 + 1);
         while (pos_ < text_.size()) {
             const char c = text_[pos_];
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+            if (c == ' ' || c == '\t') {
+                ++pos_;
+                ++column_;
+                continue;
+            }
+            if (c == '\n' || c == '\r' || c == '\f' || c == '\v') {
                 if (c == '\n')
                     lineHasCode_ = false;
                 step();
@@ -44,8 +107,8 @@ public:
             }
             const size_t start = pos_;
             const int line = line_, column = column_;
-            auto push = [&](TokenKind kind) {
-                tokens.push_back({kind, text_.substr(start, pos_ - start), line, column});
+            auto push = [&](TokenKind kind, uint8_t symbol = 0) {
+                tokens.push_back({kind, symbol, text_.substr(start, pos_ - start), line, column});
                 lineHasCode_ = true;
             };
             if (c == '/' && peek(1) == '/') {
@@ -64,13 +127,13 @@ public:
                 number(line, column);
                 push(TokenKind::Number);
             } else if (isIdentStart(c)) {
-                while (pos_ < text_.size() && isIdentChar(text_[pos_]))
-                    step();
-                push(isKeyword(text_.substr(start, pos_ - start)) ? TokenKind::Keyword : TokenKind::Identifier);
-            } else if (size_t n = operatorLength(); n > 0) {
-                for (size_t i = 0; i < n; ++i)
-                    step();
-                push(TokenKind::Punct);
+                advanceWhile(isIdentChar);
+                const uint8_t symbol = keywordSymbol(text_.substr(start, pos_ - start));
+                push(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
+            } else if (const uint8_t symbol = punctSymbol(text_.substr(pos_)); symbol != 0) {
+                pos_ += kSymbols[symbol].size();
+                column_ += static_cast<int>(kSymbols[symbol].size());
+                push(TokenKind::Punct, symbol);
             } else {
                 step();
                 while (pos_ < text_.size() && (static_cast<unsigned char>(text_[pos_]) & 0xC0) == 0x80)
@@ -78,7 +141,7 @@ public:
                 report(line, column, "unexpected character '" + std::string(text_.substr(start, pos_ - start)) + "'");
             }
         }
-        tokens.push_back({TokenKind::End, {}, line_, column_});
+        tokens.push_back({TokenKind::End, 0, {}, line_, column_});
         return tokens;
     }
 
@@ -98,26 +161,45 @@ private:
         }
     }
 
+    // Moves over ASCII characters that satisfy `accepts`.
+    void advanceWhile(bool (*accepts)(char))
+    {
+        const size_t start = pos_;
+        while (pos_ < text_.size() && accepts(text_[pos_]))
+            ++pos_;
+        column_ += static_cast<int>(pos_ - start);
+    }
+
+    // Moves to `end` at once, counting the lines and characters passed.
+    void jumpTo(size_t end)
+    {
+        const std::string_view passed = text_.substr(pos_, end - pos_);
+        const size_t lastBreak = passed.rfind('\n');
+        const std::string_view lastLine = lastBreak == std::string_view::npos ? passed : passed.substr(lastBreak + 1);
+        const auto characters = std::count_if(lastLine.begin(), lastLine.end(), [](char ch) {
+            return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        });
+        if (lastBreak != std::string_view::npos) {
+            line_ += static_cast<int>(std::count(passed.begin(), passed.end(), '\n'));
+            column_ = 1;
+        }
+        column_ += static_cast<int>(characters);
+        pos_ = end;
+    }
+
     void report(int line, int column, std::string message) { problems_.push_back({line, column, std::move(message)}); }
 
-    void skipToLineEnd()
-    {
-        while (pos_ < text_.size() && text_[pos_] != '\n')
-            step();
-    }
+    void skipToLineEnd() { jumpTo(std::min(text_.find('\n', pos_), text_.size())); }
 
     void blockComment(int line, int column)
     {
-        step();
-        step();
-        while (pos_ < text_.size() && !(text_[pos_] == '*' && peek(1) == '/'))
-            step();
-        if (pos_ >= text_.size()) {
+        const size_t close = text_.find("*/", pos_ + 2);
+        if (close == std::string_view::npos) {
+            jumpTo(text_.size());
             report(line, column, "comment is not closed: '*/' is missing");
             return;
         }
-        step();
-        step();
+        jumpTo(close + 2);
     }
 
     // A string ends at a quote that is not doubled, and within its line.
@@ -180,17 +262,6 @@ private:
             report(line, column, "malformed number '" + std::string(text_.substr(start, pos_ - start)) + "'");
     }
 
-    size_t operatorLength() const
-    {
-        const std::string_view rest = text_.substr(pos_, 3);
-        for (std::string_view op : kLongOperators)
-            if (rest.substr(0, op.size()) == op)
-                return op.size();
-        if (rest.substr(0, 2) == kArrow)
-            return 2;
-        return kSingleOperators.find(text_[pos_]) != std::string_view::npos ? 1 : 0;
-    }
-
     std::string_view text_;
     std::vector<Problem>& problems_;
     size_t pos_ = 0;
@@ -200,11 +271,6 @@ private:
 };
 
 } // namespace
-
-bool isKeyword(std::string_view word)
-{
-    return std::find(kKeywords.begin(), kKeywords.end(), word) != kKeywords.end();
-}
 
 std::vector<Token> tokenize(std::string_view text, std::vector<Problem>& problems)
 {

@@ -1,12 +1,14 @@
 #pragma once
 #include "check/ScriptCheck.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace brackwell::check {
 
-enum class TokenKind {
+enum class TokenKind : uint8_t {
     Identifier,  // names, controller identifiers, TRUE and FALSE
     Keyword,     // words of the language that cannot name anything
     Number,      // 12, 0x1F, 1.5, and character literals such as 'a'
@@ -15,17 +17,61 @@ enum class TokenKind {
     End,         // after the last token
 };
 
+// The operators, separators and words of the language. A token's symbol is
+// its index here (0 for names, numbers and strings), so that the parser
+// compares small numbers rather than texts. Groups that the parser asks
+// about as a whole stand together.
+inline constexpr auto kSymbols = std::to_array<std::string_view>({
+    "",
+    // separators
+    ";", ",", "(", ")", "[", "]", "{", "}", ".", ":", "?", "->",
+    // assignments
+    "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=",
+    // binary operators
+    "||", "&&", "|", "^", "&", "==", "!=", "<", "<=", ">", ">=", "<<", ">>", "+", "-", "*", "/", "%",
+    // unary only
+    "!", "~", "++", "--",
+    // statements and expressions
+    "if", "else", "for", "while", "do", "return", "break", "continue", "switch", "case", "default",
+    "remap", "unmap", "sizeof", "const",
+    // words that stand only outside every block
+    "define", "data", "init", "main", "combo", "function",
+    // types
+    "int", "int8", "int16", "int32", "uint8", "uint16", "uint32", "string",
+});
+
+constexpr uint8_t findSymbol(std::string_view spelling)
+{
+    for (size_t i = 1; i < kSymbols.size(); ++i)
+        if (kSymbols[i] == spelling)
+            return static_cast<uint8_t>(i);
+    return 0;
+}
+
+consteval uint8_t symbolOf(std::string_view spelling)
+{
+    if (const uint8_t id = findSymbol(spelling))
+        return id;
+    throw "not a symbol of the language";
+}
+
+// A symbol written as its spelling: is("{"), is("while").
+struct Sym {
+    uint8_t id;
+    consteval Sym(const char* spelling) : id(symbolOf(spelling)) {}
+    std::string_view spelling() const { return kSymbols[id]; }
+};
+
 // A token points into the text it was read from.
 struct Token {
     TokenKind kind = TokenKind::End;
+    uint8_t symbol = 0;
     std::string_view text;
     int line = 0;
     int column = 0;
 
-    bool is(std::string_view punctOrKeyword) const
-    {
-        return (kind == TokenKind::Punct || kind == TokenKind::Keyword) && text == punctOrKeyword;
-    }
+    bool is(Sym s) const { return symbol == s.id; }
+    bool between(Sym first, Sym last) const { return symbol >= first.id && symbol <= last.id; }
 };
 
 // Splits a script into tokens in one pass; comments, blanks and lines that
@@ -33,7 +79,5 @@ struct Token {
 // comment, a stray character) are added to `problems` and skipped. The last
 // token is always End.
 std::vector<Token> tokenize(std::string_view text, std::vector<Problem>& problems);
-
-bool isKeyword(std::string_view word);
 
 } // namespace brackwell::check

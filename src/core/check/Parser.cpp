@@ -24,35 +24,35 @@ struct BackToTopLevel {};
 // The script ended inside a block.
 struct EndOfScript {};
 
-constexpr std::array<std::string_view, 8> kTypes = {"int", "int8", "int16", "int32", "uint8", "uint16", "uint32", "string"};
-constexpr std::array<std::string_view, 6> kTopLevelOnly = {"define", "data", "init", "main", "combo", "function"};
-constexpr std::array<std::string_view, 11> kAssignments = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="};
-
-// Binary operators from the loosest to the tightest binding, as in C.
-constexpr std::array<std::array<std::string_view, 4>, 10> kBinaryLevels = {{
-    {"||"},
-    {"&&"},
-    {"|"},
-    {"^"},
-    {"&"},
-    {"==", "!="},
-    {"<", "<=", ">", ">="},
-    {"<<", ">>"},
-    {"+", "-"},
-    {"*", "/", "%"},
-}};
+// Binding strength of the binary operators as in C, from 1 (||) to 10 (* / %);
+// 0 for every other symbol.
+constexpr std::array<uint8_t, kSymbols.size()> kPrecedence = [] {
+    std::array<uint8_t, kSymbols.size()> levels{};
+    const std::array<std::array<std::string_view, 4>, 10> byLevel = {{
+        {"||"},
+        {"&&"},
+        {"|"},
+        {"^"},
+        {"&"},
+        {"==", "!="},
+        {"<", "<=", ">", ">="},
+        {"<<", ">>"},
+        {"+", "-"},
+        {"*", "/", "%"},
+    }};
+    for (size_t level = 0; level < byLevel.size(); ++level)
+        for (std::string_view op : byLevel[level])
+            if (!op.empty())
+                levels[findSymbol(op)] = static_cast<uint8_t>(level + 1);
+    return levels;
+}();
 
 // Deeper nesting than this is refused rather than risking the stack.
 constexpr int kMaxNesting = 256;
 
-template <size_t N>
-bool isOneOf(const Token& t, const std::array<std::string_view, N>& words)
-{
-    return (t.kind == TokenKind::Punct || t.kind == TokenKind::Keyword) &&
-           std::find(words.begin(), words.end(), t.text) != words.end();
-}
-
-bool isType(const Token& t) { return t.kind == TokenKind::Keyword && isOneOf(t, kTypes); }
+bool isType(const Token& t) { return t.between("int", "string"); }
+bool standsOnlyOutsideBlocks(const Token& t) { return t.between("define", "function"); }
+bool isAssignment(const Token& t) { return t.between("=", ">>="); }
 
 std::string describe(const Token& t)
 {
@@ -107,17 +107,18 @@ private:
             ++pos_;
         return t;
     }
-    bool accept(std::string_view punct)
+    bool accept(Sym symbol)
     {
-        if (!peek().is(punct))
+        if (!peek().is(symbol))
             return false;
         next();
         return true;
     }
-    const Token& expect(std::string_view punct, std::string_view where = {})
+    const Token& expect(Sym symbol, std::string_view where = {})
     {
-        if (!peek().is(punct))
-            fail(peek(), "expected '" + std::string(punct) + "'" + std::string(where) + " before " + describe(peek()));
+        if (!peek().is(symbol))
+            fail(peek(), "expected '" + std::string(symbol.spelling()) + "'" + std::string(where) + " before " +
+                             describe(peek()));
         return next();
     }
     const Token& expectName(std::string_view where)
@@ -208,7 +209,7 @@ private:
 
     bool startsTopLevelItem(const Token& t) const
     {
-        return t.is("const") || isType(t) || isOneOf(t, kTopLevelOnly);
+        return t.is("const") || isType(t) || standsOnlyOutsideBlocks(t);
     }
 
     // Skips what follows a syntax error outside every block, up to the next
@@ -364,8 +365,9 @@ private:
                 report(*open_.back(), "'{' is not closed: '}' is missing");
                 throw EndOfScript{};
             }
-            if (isOneOf(t, kTopLevelOnly)) {
-                report(t, "'}' is missing: the '{' at line " + std::to_string(open_.back()->line) + " is still open");
+            if (standsOnlyOutsideBlocks(t)) {
+                report(t, "'}' is missing before '" + std::string(t.text) + "': the '{' at line " +
+                              std::to_string(open_.back()->line) + " is still open");
                 throw BackToTopLevel{};
             }
             try {
@@ -392,7 +394,7 @@ private:
         int depth = 0;
         while (peek().kind != TokenKind::End) {
             const Token& t = peek();
-            if (isOneOf(t, kTopLevelOnly))
+            if (standsOnlyOutsideBlocks(t))
                 return;
             if (t.is("{")) {
                 ++depth;
@@ -529,7 +531,7 @@ private:
     Expr assignment()
     {
         const Expr target = conditional();
-        if (!isOneOf(peek(), kAssignments))
+        if (!isAssignment(peek()))
             return target;
         const Token& op = next();
         if (!target.assignable)
@@ -540,7 +542,7 @@ private:
 
     Expr conditional()
     {
-        const Expr e = binary(0);
+        const Expr e = binary();
         if (!accept("?"))
             return e;
         expression();
@@ -549,14 +551,13 @@ private:
         return {};
     }
 
-    Expr binary(size_t level)
+    // Operators binding at least as strongly as `level`, left to right.
+    Expr binary(int level = 1)
     {
-        if (level == kBinaryLevels.size())
-            return unary();
-        Expr e = binary(level + 1);
-        while (isOneOf(peek(), kBinaryLevels[level])) {
+        Expr e = unary();
+        for (int op = kPrecedence[peek().symbol]; op >= level; op = kPrecedence[peek().symbol]) {
             next();
-            binary(level + 1);
+            binary(op + 1);
             e = {};
         }
         return e;

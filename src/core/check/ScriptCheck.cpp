@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 namespace brackwell {
 
@@ -42,7 +42,14 @@ public:
     }
 
 private:
-    using Names = std::unordered_map<std::string_view, const Declaration*>;
+    // What a name stands for: a declaration in each of the two sets of
+    // names, or the device's meaning, looked up once per name.
+    struct Meaning {
+        const Declaration* code = nullptr;
+        const Declaration* data = nullptr;
+        const Builtin* builtin = nullptr;
+        bool reported = false;  // a name wrong at every use is reported once
+    };
 
     template <typename At>
     void report(const At& at, std::string message)
@@ -52,11 +59,14 @@ private:
 
     void declareAll()
     {
+        names_.reserve(script_.globals.size() * 2 + 64);
         for (const Declaration& d : script_.globals) {
-            auto [it, fresh] = (d.isCode() ? code_ : data_).emplace(d.name, &d);
-            if (fresh)
+            const Declaration*& slot = d.isCode() ? names_[d.name].code : names_[d.name].data;
+            if (!slot) {
+                slot = &d;
                 continue;
-            const std::string first = std::to_string(it->second->line);
+            }
+            const std::string first = std::to_string(slot->line);
             if (d.kind == Declaration::Block)
                 report(d, "a script holds one '" + std::string(d.name) + "' block; the first is at line " + first);
             else
@@ -64,32 +74,28 @@ private:
         }
     }
 
-    static const Declaration* find(const Names& names, std::string_view name)
+    Meaning& meaning(std::string_view name)
     {
-        auto it = names.find(name);
-        return it == names.end() ? nullptr : it->second;
-    }
-
-    // A name that nothing declares is reported at its first use only.
-    void undeclared(const Reference& use)
-    {
-        if (reported_.insert(use.name).second)
-            report(use, quoted(use.name) + " is not declared");
+        auto [it, fresh] = names_.try_emplace(name);
+        if (fresh)
+            it->second.builtin = findBuiltin(name);
+        return it->second;
     }
 
     void resolve(const Reference& use)
     {
-        const Declaration* code = find(code_, use.name);
-        const Declaration* data = find(data_, use.name);
-        const Builtin* builtin = code || data ? nullptr : findBuiltin(use.name);
-        if (!code && !data && !builtin) {
-            undeclared(use);
+        Meaning& m = meaning(use.name);
+        const Declaration* code = m.code;
+        const Builtin* builtin = code || m.data ? nullptr : m.builtin;
+        if (!code && !m.data && !builtin) {
+            if (!std::exchange(m.reported, true))
+                report(use, quoted(use.name) + " is not declared");
             return;
         }
         switch (use.use) {
         case Reference::Value:
             if (builtin && use.name.starts_with("SPVAR_"))
-                checkStorageSlot(use);
+                checkStorageSlot(use, m);
             break;
         case Reference::Call:
             if (code && code->kind == Declaration::Function) {
@@ -109,12 +115,10 @@ private:
         }
     }
 
-    void checkStorageSlot(const Reference& use)
+    void checkStorageSlot(const Reference& use, Meaning& m)
     {
         const int slot = storageSlot(use.name);
-        if (slot >= 1 && slot <= kStorageSlots)
-            return;
-        if (!reported_.insert(use.name).second)
+        if ((slot >= 1 && slot <= kStorageSlots) || std::exchange(m.reported, true))
             return;
         const std::string range = "SPVAR_1 to SPVAR_" + std::to_string(kStorageSlots);
         if (slot > kStorageSlots)
@@ -125,9 +129,7 @@ private:
 
     const ParsedScript& script_;
     std::vector<Problem>& problems_;
-    Names code_;
-    Names data_;
-    std::unordered_set<std::string_view> reported_;
+    std::unordered_map<std::string_view, Meaning> names_;
 };
 
 } // namespace
