@@ -9,6 +9,7 @@
 #include "check/ScriptCheck.h"
 #include "files/TextFile.h"
 #include "generator/Generator.h"
+#include "mods/ProfileColours.h"
 #include "model/ButtonLayout.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
@@ -394,6 +395,7 @@ bool MainWindow::generate()
     std::vector<std::string> lines;
     try {
         lines = generateScript(project_.store());
+        settleProfileColours(project_.store());  // what writing mod 18 leaves for the next script
     } catch (const NothingToGenerate& e) {
         message(&MessageSink::information, e.what());
         return false;

@@ -2,6 +2,7 @@
 
 #include "generator/Generator.h"
 #include "mods/FireAndRecoil.h"
+#include "mods/ProfileColours.h"
 #include "model/Errors.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "mods/FireAndRecoil.h"
 #include "mods/InGameToggle.h"
+#include "mods/ProfileColours.h"
 #include "mods/RecoilParts.h"
 
 #include "model/LightIndication.h"

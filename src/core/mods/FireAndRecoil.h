@@ -34,12 +34,6 @@ void writeRumbleAntiRecoilFunctions(ScriptContext&);
 void writeWeaponRecoil(ScriptContext&);          // mod 24
 void writeWeaponRecoilCombos(ScriptContext&);
 
-// What writing mod 18 leaves behind: with its light indication on, each
-// profile colour that has none gets its own (Blue, Red, Green, Pink), which
-// the next script's light rows show. The generator only reads the settings,
-// so a front runs this after each generation.
-void settleProfileColours(Store& store);
-
 // Weapon profiles (WeaponProfiles.cpp)
 void writeProgressiveRecoil(ScriptContext&);     // mod 77
 void writeProgressiveRecoilFunctions(ScriptContext&);
