@@ -2,6 +2,8 @@
 
 #include "generator/Blocks.h"
 #include "generator/Header.h"
+#include "generator/MenuTables.h"
+#include "generator/Registration.h"
 #include "generator/SectionTable.h"
 #include "model/Store.h"
 #include "model/Text.h"
@@ -58,8 +60,10 @@ void writeMainBlock(ScriptContext& ctx)
 
 void writeInitBlock(ScriptContext& ctx)
 {
-    ctx.out.slashBanner("///   INITIALIZATION BLOCK");
-    ctx.out.line("init {");
+    ctx.out.line(kSlashes77 + "  ");
+    ctx.out.line(padRight("///   INITIALIZATION BLOCK", 80));
+    ctx.out.line(kSlashes77 + "   ");
+    ctx.out.line("init {  ");
     writeInitLoads(ctx);
     if (ctx.modOn(54))
         writeCalibrationStart(ctx);
@@ -86,18 +90,19 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
     if (!store.modOn(81))
         writeButtonDefines(ctx);
 
-    out.banner("ADJUSTABLE VARIABLES");
+    menuBanner(out, "ADJUSTABLE VARIABLES");
     out.line("// Index to find Value Name string - switchable in game with left/right in ModEdit");
-    out.line("int adjust_variable_idx;");
+    out.line("    int adjust_variable_idx;                  ");
     for (int code : ctx.selected)
         writeRegistration(ctx, code);
+    checkCapacity(registry);
 
     writeMenuTables(ctx);
 
     if (store.modOn(28))
         out.line("int USE_SENS;");
     if (!store.modOn(84)) {
-        out.line(kSlashes77);
+        out.line(kSlashes77 + "  ");
         out.line("define TimeToShowIntroPicture = " + store.text("edtIntroTime") + ";");
     }
 

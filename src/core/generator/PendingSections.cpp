@@ -4,12 +4,6 @@
 // they write nothing.
 namespace brackwell {
 
-void writeRegistration(ScriptContext&, int) {}
-void writeMenuTables(ScriptContext&) {}
-void writeValueRangeTable(ScriptContext&) {}
-void writeInitLoads(ScriptContext&) {}
-void writeCalibrationStart(ScriptContext&) {}
-void writeSaveFunction(ScriptContext&) {}
 void writeSwitchableLayoutFunctions(ScriptContext&) {}
 void writeLayoutOptionDisplay(ScriptContext&) {}
 

@@ -12,6 +12,7 @@ std::vector<SettingDef> aimAssistTab()
     d.panel("VN Polar AA");
     d.modSwitch(30, "VN Polar AA");
     d.text("edtMOD_30", "VN Polar AA", "Menu name");
+    d.options("RGroupPolarAA", {"Disable", "Circular", "Tall Oval", "Wide Oval", "Spiral", "Helix"}, 0, "Default option");
     d.text("edtPARadius", "15", "edtPARadius");
     d.text("edtPASteps", "15", "edtPASteps");
     d.text("edtAimBoost", "7", "edtAimBoost");
@@ -24,8 +25,8 @@ std::vector<SettingDef> aimAssistTab()
     d.panel("Steady Aim");
     d.modSwitch(20, "Steady Aim");
     d.text("edtMOD_20", "Steady Aim", "Menu name");
-    d.text("edtAA_Time", "", "edtAA_Time");
-    d.text("edtAA_Size", "", "edtAA_Size");
+    d.text("edtAA_Time", "20", "edtAA_Time");
+    d.text("edtAA_Size", "15", "edtAA_Size");
     d.panel("Sticky Aim");
     d.modSwitch(60, "Sticky Aim");
     d.text("edtMOD_60", "Sticky Aim", "Menu name");
@@ -39,10 +40,11 @@ std::vector<SettingDef> aimAssistTab()
     d.panel("ZP Assist");
     d.modSwitch(66, "ZP Assist");
     d.text("edtMOD_66", "ZP Assist", "Menu name");
-    d.text("edt_66_3", "", "edt_66_3");
-    d.text("edt_66_4", "", "edt_66_4");
-    d.text("edt_66_1", "", "edt_66_1");
-    d.text("edt_66_2", "", "edt_66_2");
+    d.options("RGroup66", {"Disable", "ZP Assist", "ZP Boost", "AA Hip"}, 0, "Default option");
+    d.text("edt_66_3", "6", "edt_66_3");
+    d.text("edt_66_4", "10", "edt_66_4");
+    d.text("edt_66_1", "15", "edt_66_1");
+    d.text("edt_66_2", "20", "edt_66_2");
     return d.take();
 }
 

@@ -5,6 +5,10 @@
 
 namespace brackwell::description {
 
+namespace {
+const char* const kLedColourHint = "Colour of the controller light while the MOD is on.";
+} // namespace
+
 std::vector<SettingDef> gamesTab()
 {
     DescriptionBuilder d("7 GAMES MODS");
@@ -13,19 +17,24 @@ std::vector<SettingDef> gamesTab()
     d.panel("Crouch Shot");
     d.modSwitch(21, "Crouch Shot");
     d.text("edtMOD_21", "Crouch Shot", "Menu name");
+    d.colour("cbCrouchShot", 0, "LED colour").withHint(kLedColourHint);
     d.panel("Easy Sprint");
     d.modSwitch(22, "Easy Sprint");
     d.text("edtMOD_22", "Easy Sprint", "Menu name");
-    d.text("edtTilt", "", "edtTilt");
+    d.colour("cbEasySprint", 0, "LED colour").withHint(kLedColourHint);
+    d.text("edtTilt", "75", "edtTilt");
     d.panel("Auto Lean");
     d.modSwitch(23, "Auto Lean");
     d.text("edtMOD_23", "Auto Lean", "Menu name");
+    d.colour("cbAutoLean", 0, "LED colour").withHint(kLedColourHint);
     d.panel("Peek Shot");
     d.modSwitch(43, "Peek Shot");
     d.text("edtMOD_43", "Peek Shot", "Menu name");
+    d.colour("cbPeekShot", 0, "LED colour").withHint(kLedColourHint);
     d.panel("Sneaking");
     d.modSwitch(69, "Sneaking");
     d.text("edtMOD_69", "Sneaking", "Menu name");
+    d.colour("cbSneaking", 0, "LED colour").withHint(kLedColourHint);
     d.text("LMDEdit40", "", "LMDEdit40");
     d.text("LMDEdit41", "", "LMDEdit41");
 
@@ -47,7 +56,7 @@ std::vector<SettingDef> gamesTab()
     d.panel("Auto Run");
     d.modSwitch(44, "Auto Run");
     d.text("edtMOD_44", "Auto Run", "Menu name");
-    d.text("edtAutoRunProcent", "", "edtAutoRunProcent");
+    d.text("edtAutoRunProcent", "90", "edtAutoRunProcent");
     d.panel("Easy MedKit");
     d.modSwitch(45, "Easy MedKit");
     d.text("edtMOD_45", "Easy MedKit", "Menu name");
@@ -57,22 +66,23 @@ std::vector<SettingDef> gamesTab()
     d.panel("Fast Reload");
     d.modSwitch(48, "Fast Reload");
     d.text("edtMOD_48", "Fast Reload", "Menu name");
-    d.text("edtReloadTime", "", "edtReloadTime");
+    d.text("edtReloadTime", "800", "edtReloadTime");
     d.panel("Skill Destr");
     d.modSwitch(49, "Skill Destr");
     d.text("edtMOD_49", "Skill Destr", "Menu name");
-    d.text("LMDEdit15", "", "LMDEdit15");
-    d.text("LMDEdit16", "", "LMDEdit16");
+    d.text("LMDEdit15", "220", "LMDEdit15");
+    d.text("LMDEdit16", "150", "LMDEdit16");
 
     d.page("7d  FIFA 22 ");
     d.panel("TimedFinish");
     d.modSwitch(52, "TimedFinish");
     d.text("edtMOD_52", "TimedFinish", "Menu name");
-    d.text("LMDEdit17", "", "LMDEdit17");
-    d.text("LMDEdit18", "", "LMDEdit18");
+    d.text("LMDEdit17", "220", "LMDEdit17");
+    d.text("LMDEdit18", "150", "LMDEdit18");
     d.panel("Timed FF");
     d.modSwitch(53, "Timed FF");
     d.text("edtMOD_53", "Timed FF", "Menu name");
+
     // MOD 63's text fields keep the window's design order, which the settings
     // file follows: its rapid fire values come before its switch.
     d.page("7e  xxxxNFxxxxx");
@@ -94,8 +104,9 @@ std::vector<SettingDef> gamesTab()
     d.panel("Head Assist");
     d.modSwitch(67, "Head Assist");
     d.text("edtMOD_67", "Head Assist", "Menu name");
-    d.text("edt_67_1", "", "edt_67_1");
-    d.text("edt_67_2", "", "edt_67_2");
+    d.options("RGroup67", {"Disable", "Head Assist", "HHip Assist"}, 0, "Default option");
+    d.text("edt_67_1", "2", "edt_67_1");
+    d.text("edt_67_2", "30", "edt_67_2");
     return d.take();
 }
 

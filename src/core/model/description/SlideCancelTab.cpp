@@ -16,12 +16,28 @@ std::vector<SettingDef> slideCancelTab()
     d.panel("SlideCancel");
     d.modSwitch(85, "SlideCancel");
     d.text("edtMOD_85", "SlideCancel", "Menu name");
+    d.options("RGrSlideCancel", {"Disable", "Mw/Vanguard", "Cold War"}, 0, "Default option");
+    // A plain edit: it is not among the text fields kept in the settings file.
+    d.plain("Edit1", "120", "Slide delay (ms)").withHint("How long the crouch is held before the cancel.");
 
     d.page("SWITCHABLE IN GAME BUTTON LAYOUT");
     d.panel("Butn Layout");
     d.modSwitch(81, "Butn Layout");
     d.text("edtMOD_81", "Butn Layout", "Menu name");
     d.text("edtMOD_82", "Stck Layout", "Menu name");
+    d.options("RGrButtonLayout",
+              {"DEFAULT", "TACTICAL", "LEFTY", "N0M4D/CHARLIE", "N0M4D/CHARLIE TACTICAL", "N0M4D/CHARLIE LEFTY",
+               "BUMPER JUMPER", "BUMPER JUMPER TACTICAL", "ONE-HAND GUNSLINGER", "STICK AND MOVE", "BRAWLER", "BEASTY",
+               "BUMPER PING", "BUMPER PING TACTICAL", "DEFAULT FLIPPED", "TACTICAL FLIPPED", "LEFTY FLIPPED",
+               "N0M4D/CHARLIE FLIPPED", "N0M4D/CHARLIE TACTICAL FLIPPED", "N0M4D/CHARLIE LEFTY FLIPPED",
+               "BUMPER JUMPER FLIPPED", "BUMPER JUMPER TACTICAL FLIPPED", "ONE-HAND GUNSLINGER FLIPPED",
+               "STICK AND MOVE FLIPPED", "BRAWLER FLIPPED", "BEASTY FLIPPED", "BUMPER PING FLIPPED",
+               "BUMPER PING TACTICAL FLIPPED"},
+              0, "Button layout");
+    d.options("LMDRadioGroup4",
+              {"Default", "Sauthpaw", "Legacy", "Legacy Sauthpaw", "Sauthpaw No Click Swap",
+               "Legacy Sauthpaw No Click Swap "},
+              0, "Stick layout");
     return d.take();
 }
 

@@ -10,7 +10,7 @@ std::vector<SettingDef> specialModsTab()
     d.panel("Stick Noise");
     d.modSwitch(83, "Stick Noise");
     d.text("edtMOD_83", "Stick Noise", "Menu name");
-    d.text("edtDeadZone", "", "edtDeadZone");
+    d.text("edtDeadZone", "10", "edtDeadZone");
     d.panel("Hair Trigg");
     d.modSwitch(34, "Hair Trigg");
     d.text("edtMOD_34", "Hair Trigg", "Menu name");
@@ -20,6 +20,7 @@ std::vector<SettingDef> specialModsTab()
     d.panel("VM Speed");
     d.modSwitch(50, "VM Speed");
     d.text("edtMOD_50", "VM Speed", "Menu name");
+    d.options("RGroupVMSpeed", {"Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."}, 0, "Default speed");
     d.panel("J Calibrate");
     d.modSwitch(54, "J Calibrate");
     d.text("edtMOD_54", "J Calibrate", "Menu name");

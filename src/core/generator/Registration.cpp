@@ -1,0 +1,156 @@
+#include "generator/Registration.h"
+
+#include "generator/Blocks.h"
+#include "generator/RegistryTables.h"
+#include "model/Errors.h"
+#include "model/Store.h"
+
+#include <cctype>
+
+namespace brackwell {
+
+namespace {
+
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Option names of user mod `code` when its option switch is on; the menu then
+// cycles through them instead of ON and OFF.
+void applyUserRule(const Store& store, int code, ModRow& row)
+{
+    const std::string nn = std::to_string(code);
+    if (!store.isOn("led_OptM" + nn)) {
+        row.optionKind = "1";
+        row.cycleLow = "0", row.cycleHigh = "1";
+        row.storedLow = "0", row.storedHigh = "1";
+        return;
+    }
+    row.optionKind = nn;
+    row.ownOptionNames = store.items("lb_OptionsM" + nn);
+    row.lastOption = std::to_string(static_cast<int>(row.ownOptionNames.size()) - 1);
+    row.cycleLow = "0", row.cycleHigh = row.lastOption;
+    row.storedLow = "1", row.storedHigh = row.lastOption;
+}
+
+ModRow modRow(const Store& store, const ModSpec& spec)
+{
+    auto fill = [&store](RowText text) { return fillFromSettings(store, text); };
+    ModRow row;
+    row.code = spec.code;
+    row.menuId = spec.menuId;
+    row.displayName = fill(spec.displayName);
+    if (row.displayName.empty())
+        row.displayName = spec.nameWhenEmpty;
+    row.toggle = fill(spec.toggle);
+    row.startValue = fill(spec.start);
+    row.editFlag = spec.editVal;
+    row.valueFirst = spec.valueRange.low;
+    row.valueLast = spec.valueRange.high;
+    if (std::string_view(spec.options) == kUser) {
+        applyUserRule(store, spec.code, row);
+        return row;
+    }
+    row.optionKind = spec.options;
+    row.cycleLow = spec.cycle.low, row.cycleHigh = spec.cycle.high;
+    row.storedLow = spec.stored.low, row.storedHigh = spec.stored.high;
+    row.ownOptionNames.assign(spec.ownOptionNames.begin(), spec.ownOptionNames.end());
+    if (!row.ownOptionNames.empty())
+        row.lastOption = std::to_string(row.ownOptionNames.size() - 1);
+    return row;
+}
+
+void addValue(ScriptContext& ctx, const ValueSpec& spec, ModRow& owner, bool first)
+{
+    auto fill = [&ctx](RowText text) { return fillFromSettings(ctx.store, text); };
+    ValueRow value;
+    value.code = owner.code;
+    value.label = fill(spec.label);
+    value.labelDeclaration = fill(spec.declaration);
+    value.variable = fill(spec.variable);
+    value.registrationLine = fill(spec.registration);
+    value.form = spec.form;
+    value.rangeText = fill(spec.range);
+    value.defaultText = fill(spec.defaultFrom);
+    value.low = fill(spec.valRange.low);
+    value.high = fill(spec.valRange.high);
+
+    const std::string index = std::to_string(ctx.registry.valueCount());
+    if (first)
+        owner.valueFirst = index;
+    owner.valueLast = index;
+    if (!value.registrationLine.empty())
+        ctx.out.line(value.registrationLine);
+    ctx.registry.values.push_back(std::move(value));
+}
+
+void addLeds(ScriptContext& ctx, int code)
+{
+    const Store& store = ctx.store;
+    for (const LedSpec& spec : ledTable()) {
+        if (spec.code != code)
+            continue;
+        const int colour = store.index(spec.colourChoice);
+        if (colour < 1 || (*spec.onlyWhen && !store.isOn(spec.onlyWhen)))
+            continue;
+        const auto& names = store.items("cbLEDColor");
+        const std::string name = static_cast<size_t>(colour) < names.size() ? names[static_cast<size_t>(colour)] : "";
+        ctx.registry.leds.push_back({code, spec.condition, "{colourled(" + name + ");}"});
+    }
+}
+
+} // namespace
+
+std::string fillFromSettings(const Store& store, std::string_view text)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        size_t end = i + 1;
+        while ((c == '@' || c == '#') && end < text.size() && isNameChar(text[end]))
+            ++end;
+        if (end == i + 1) {
+            out += c;
+            ++i;
+            continue;
+        }
+        const std::string_view name = text.substr(i + 1, end - i - 1);
+        out += c == '@' ? store.text(name) : std::to_string(store.index(name));
+        i = end;
+    }
+    return out;
+}
+
+void writeRegistration(ScriptContext& ctx, int code)
+{
+    for (const ModSpec& spec : modTable()) {
+        if (spec.code != code)
+            continue;
+        ModRow row = modRow(ctx.store, spec);
+        bool first = true;
+        for (const ValueSpec& value : valueTable()) {
+            if (row.menuId != value.owner)
+                continue;
+            addValue(ctx, value, row, first);
+            first = false;
+        }
+        ctx.registry.mods.push_back(std::move(row));
+    }
+    addLeds(ctx, code);
+}
+
+void checkCapacity(const Registry& registry)
+{
+    const int slots = registry.modCount() + registry.valueCount();
+    if (slots > kStorageSlots)
+        throw UserError("The selected MODs need " + std::to_string(slots) + " storage slots, but the device has only " +
+                        std::to_string(kStorageSlots) + ". Remove some MODs and generate again.");
+    // Within the slots the mod, value and light tables cannot overflow: every
+    // registered code adds at least one slot for each light row it adds.
+    for (const ModRow& row : registry.mods)
+        if (row.ownOptionNames.size() > static_cast<size_t>(kMaxOwnOptionNames))
+            throw UserError("The MOD \"" + row.displayName + "\" has " + std::to_string(row.ownOptionNames.size()) +
+                            " options, but the menu holds only " + std::to_string(kMaxOwnOptionNames) +
+                            ". Remove some options and generate again.");
+}
+
+} // namespace brackwell

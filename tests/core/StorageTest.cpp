@@ -1,0 +1,100 @@
+#include "ScriptLines.h"
+
+#include "model/Text.h"
+
+using namespace brackwell;
+using namespace scripttest;
+
+namespace {
+
+const std::string kInit = "init {  ";
+const std::string kInitEnd = "}// end of init block";
+const std::string kSave = "function save_toggles () {  ";
+const std::string kSaveEnd = "}// end of save   ";
+
+struct StorageTest : ::testing::Test {
+    Project p;
+    Store& s = p.store();
+    Lines lines;
+    void generateWith(const std::vector<int>& codes)
+    {
+        select(p, codes);
+        lines = generate(s);
+    }
+    Lines init() const { return between(lines, kInit, kInitEnd); }
+    Lines save() const { return between(lines, kSave, kSaveEnd); }
+};
+
+} // namespace
+
+TEST_F(StorageTest, RapidFireInitAndSave)
+{
+    s.setIndex("RGroupRF", 0);
+    generateWith({1});
+    const long at = find(lines, kInit);
+    ASSERT_GE(at, 3);
+    EXPECT_EQ(Lines(lines.begin() + at - 3, lines.begin() + at),
+              (Lines{std::string(77, '/') + "  ", "///   INITIALIZATION BLOCK" + std::string(54, ' '),
+                     std::string(77, '/') + "   "}));
+    EXPECT_EQ(init(), (Lines{kInit, "rapidfire_onoff = get_pvar(SPVAR_1,1,3,0); ",
+                             "RF_hold     = get_pvar(SPVAR_2, 1,1000, 30);",
+                             "RF_release  = get_pvar(SPVAR_3, 1,1000, 30);", kInitEnd}));
+
+    const long saveAt = find(lines, kSave);
+    ASSERT_GE(saveAt, 2);
+    EXPECT_EQ(lines.at(static_cast<size_t>(saveAt - 2)), std::string(78, '/') + " ");
+    EXPECT_EQ(lines.at(static_cast<size_t>(saveAt - 1)), "///  SAVE  ");
+    EXPECT_EQ(save(), (Lines{kSave, std::string(20, ' '), "     set_pvar(SPVAR_1,rapidfire_onoff); ",
+                             "     set_pvar(SPVAR_2,RF_hold); ", "     set_pvar(SPVAR_3,RF_release); ",
+                             "    combo_run(EXIT);                  ", std::string(6, ' '), kSaveEnd}));
+}
+
+TEST_F(StorageTest, LoadFormsAndWidths)
+{
+    generateWith({8});  // form B, width 16 from "antirecoil_onoff"
+    EXPECT_TRUE(has(init(), "AR_vertical   = get_pvar(SPVAR_2, 1,99, 20);"));
+    EXPECT_TRUE(has(init(), "AR_horizontal  = get_pvar(SPVAR_3, -99,99, 0);"));
+
+    generateWith({66});  // form C closes with a blank before the bracket
+    EXPECT_TRUE(has(init(), padRight("ZELTRadius", 18) + " = get_pvar(SPVAR_2, 1,100,15 );"));
+    EXPECT_TRUE(has(init(), padRight("ZELTAngle", 18) + " = get_pvar(SPVAR_3, 1,100,20);"));
+
+    // A longest toggle shorter than four characters leaves the values unpadded.
+    s.setText("edtUserVAR1", "on");
+    generateWith({61});
+    EXPECT_EQ(init(), (Lines{kInit, "on = get_pvar(SPVAR_1,0,1,0); ", "user_var1 = get_pvar(SPVAR_2, 0,200, 200);",
+                             kInitEnd}));
+}
+
+TEST_F(StorageTest, SlotsFollowTheSelectedOrder)
+{
+    generateWith({52, 53});
+    EXPECT_EQ(save(), (Lines{kSave, std::string(20, ' '), "     set_pvar(SPVAR_1,timed_finish_onoff); ",
+                             "     set_pvar(SPVAR_2,timed_finesse_finish_onoff); ", "     set_pvar(SPVAR_3,tf_power); ",
+                             "     set_pvar(SPVAR_4,tf_pause); ", "     set_pvar(SPVAR_5,tff_power); ",
+                             "     set_pvar(SPVAR_6,tff_pause); ", "    combo_run(EXIT);                  ",
+                             std::string(6, ' '), kSaveEnd}));
+
+    generateWith({53});
+    EXPECT_TRUE(has(save(), "     set_pvar(SPVAR_2,tff_power); "));
+    EXPECT_TRUE(has(save(), "     set_pvar(SPVAR_3,tff_pause); "));
+
+    generateWith({85});
+    EXPECT_TRUE(has(save(), "     set_pvar(SPVAR_2,SlideDelay); "));
+    EXPECT_TRUE(has(lines, "{ 1,200 }  // SlideDelay"));
+    EXPECT_TRUE(has(init(), "SlideDelay     = get_pvar(SPVAR_2,1,200, 120);"));
+}
+
+TEST_F(StorageTest, CalibrationStartsInTheInitBlock)
+{
+    select(p, {2, 54});
+    s.setOn("ledRCode_54", true);
+    lines = generate(s);
+    EXPECT_EQ(init(), (Lines{kInit, "easyrun_onoff       = get_pvar(SPVAR_1,0,1,0); ",
+                             "j_calibration_onoff = get_pvar(SPVAR_2,0,1,0); ",
+                             "  STICK_X_j_cal = PS4_LX;  STICK_X_j_cal[1] = 11; ",
+                             "  STICK_Y_j_cal = PS4_LY; STICK_Y_j_cal[1] = 12; ",
+                             "  StickDZ = dk_max(abs(get_ival(PS4_RX)), abs(get_ival(PS4_RY))) + 5;",
+                             "  StickDZ[1]  = dk_max(abs(get_ival(PS4_LX)), abs(get_ival(PS4_LY))) + 5;", "",
+                             kInitEnd}));
+}
