@@ -10,6 +10,7 @@
 #include "files/TextFile.h"
 #include "generator/Generator.h"
 #include "mods/ProfileColours.h"
+#include "mods/WeaponSlots.h"
 #include "model/ButtonLayout.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
@@ -147,6 +148,7 @@ void MainWindow::buildWindowPanels()
     buildTitlePanel();
     buildExistingScriptPanel();
     buildArtPanel();
+    buildWeaponSlotPanels();
     buildAppSettingsPanel();
 }
 
@@ -288,6 +290,29 @@ void MainWindow::buildArtPanel()
                          fileButton(QStringLiteral("Load from File"), QStringLiteral("LMDSpeedButton7"),
                                     QStringLiteral("Load the ASCII art text from a file."), false, plainFileDialog(),
                                     [&store](const std::string& f) { loadLinesFile(store, kAsciiArtSetting, f); })});
+}
+
+// Each weapon slot of mod 80: "ADD" appends a strength step to its lines, "S"
+// and "L" save and load them.
+void MainWindow::buildWeaponSlotPanels()
+{
+    Store& store = project_.store();
+    for (int slot = 1; slot <= 4; ++slot) {
+        const std::string setting = weaponSlotSetting(slot);
+        QGroupBox* box = pages_->panelOf(setting);
+        if (!box)
+            continue;
+        const QString n = slot == 1 ? QString() : QString::number(slot);
+        pages_->addRow(box, {makeButton(QStringLiteral("ADD"), QStringLiteral("btnAddProfile") + n,
+                                        QStringLiteral("Add the hold time and strengths to the weapon's lines."),
+                                        [&store, slot] { addWeaponStep(store, slot); }),
+                             fileButton(QStringLiteral("S"), QStringLiteral("btnSaveW%1").arg(slot),
+                                        QStringLiteral("Save weapon anti recoil to the file"), true, projectFileDialog(),
+                                        [&store, setting](const std::string& f) { saveLinesFile(store, setting, f); }),
+                             fileButton(QStringLiteral("L"), QStringLiteral("btnLoadW%1").arg(slot),
+                                        QStringLiteral("Load weapon anti recoil  from File"), false, projectFileDialog(),
+                                        [&store, setting](const std::string& f) { loadLinesFile(store, setting, f); })});
+    }
 }
 
 void MainWindow::buildAppSettingsPanel()

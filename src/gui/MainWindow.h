@@ -70,6 +70,7 @@ private:
     void buildTitlePanel();
     void buildExistingScriptPanel();
     void buildArtPanel();
+    void buildWeaponSlotPanels();
     void buildAppSettingsPanel();
     void connectLeftPanel();
     void applyCreditsInterval();

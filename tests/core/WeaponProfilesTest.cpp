@@ -1,6 +1,7 @@
 #include "ModBlocks.h"
 
 #include "mods/FireAndRecoil.h"
+#include "mods/WeaponSlots.h"
 #include "model/Errors.h"
 
 #include <gtest/gtest.h>

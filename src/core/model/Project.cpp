@@ -2,7 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Description.h"
-#include "mods/FireAndRecoil.h"
+#include "mods/WeaponSlots.h"
 #include "model/LightIndication.h"
 #include "model/TitleLogo.h"
 

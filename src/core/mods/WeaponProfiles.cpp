@@ -1,6 +1,7 @@
 #include "mods/FireAndRecoil.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
+#include "mods/WeaponSlots.h"
 
 #include "model/Colours.h"
 #include "model/Errors.h"
