@@ -227,8 +227,7 @@ void MainWindow::buildTitlePanel()
         const bool black = !store.find("led_BackgroundBlack") || store.isOn("led_BackgroundBlack");
         preview->setPicture(store.lines("SyntaxMemo2"), black);
         preview->setVisible(picture);
-        if (QWidget* title = controls_->control("edtOLEDTitle"))
-            title->setVisible(!picture);
+        pages_->showSetting("edtOLEDTitle", !picture);
     };
     const int id = store.listen([refresh](Setting& s, Change) {
         for (const char* name : {"led_UsePicTitle", "led_BackgroundBlack", "SyntaxMemo2"})

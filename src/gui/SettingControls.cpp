@@ -6,6 +6,8 @@
 #include "model/Colours.h"
 #include "model/Errors.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -137,6 +139,12 @@ bool SettingControls::isLarge(Kind kind)
            kind == Kind::PlainList || kind == Kind::OptionGroup;
 }
 
+bool SettingControls::isWide(const Setting& s)
+{
+    return s.kind() == Kind::CodeText || s.kind() == Kind::PlainText ||
+           (s.kind() == Kind::OptionGroup && s.items().size() > static_cast<size_t>(kOptionRows));
+}
+
 QWidget* SettingControls::control(std::string_view name) const
 {
     const Setting* s = store_.find(name);
@@ -202,13 +210,15 @@ QWidget* SettingControls::make(Setting& s)
         size_t captionChars = 0;
         for (const std::string& item : s.items())
             captionChars += item.size();
-        // a short set of options reads best in one row, a long one in a column
-        const bool oneRow = s.items().size() <= 5 && captionChars <= 32;
-        for (size_t i = 0; i < s.items().size(); ++i) {
-            auto* radio = new QRadioButton(mnemonicText(s.items()[i]));
-            const int n = static_cast<int>(i);
+        // a short set of options reads best in one row, a longer one in
+        // columns of at most kOptionRows, filled top to bottom
+        const int count = static_cast<int>(s.items().size());
+        const bool oneRow = count <= 5 && captionChars <= 32;
+        const int rows = oneRow ? 1 : std::min(count, kOptionRows);
+        for (int n = 0; n < count; ++n) {
+            auto* radio = new QRadioButton(mnemonicText(s.items()[static_cast<size_t>(n)]));
             buttons->addButton(radio, n);
-            layout->addWidget(radio, oneRow ? 0 : n, oneRow ? n : 0);
+            layout->addWidget(radio, oneRow ? 0 : n % rows, oneRow ? n : n / rows);
         }
         connect(buttons, &QButtonGroup::idClicked, this, [this, setting](int index) {
             guarded([&] { store_.setIndex(*setting, index); });

@@ -27,6 +27,7 @@ struct SettingsPages::Panel {
     QString rowCaption;
     std::vector<QWidget*> rowControls;
     bool wide = false;
+    bool editor = false;  // an editor takes the height left over, else an empty last row does
     bool placed = false;
 };
 
@@ -165,6 +166,7 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         auto* label = new QLabel(text);
         label->setToolTip(hint);
         label->setStatusTip(hint);
+        captionOf_[s.name()] = label;
         return label;
     };
 
@@ -183,7 +185,8 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         if (!SettingControls::showsOwnCaption(kind) && !caption.isEmpty())
             p.grid->addWidget(captionLabel(caption), p.row++, 0, 1, -1);
         p.grid->addWidget(control, p.row++, 0, 1, -1);
-        p.wide = p.wide || kind == Kind::CodeText || kind == Kind::PlainText;
+        p.wide = p.wide || SettingControls::isWide(s);
+        p.editor = p.editor || kind == Kind::CodeText || kind == Kind::PlainText;
         return;
     }
     const QString caption = plainText(s.def().caption);
@@ -216,6 +219,15 @@ void SettingsPages::endRow(Panel& p)
     p.rowControls.clear();
     p.rowOpen = false;
     ++p.row;
+}
+
+void SettingsPages::showSetting(const std::string& settingName, bool visible)
+{
+    if (QWidget* control = controls_.control(settingName))
+        control->setVisible(visible);
+    auto it = captionOf_.find(settingName);
+    if (it != captionOf_.end())
+        it->second->setVisible(visible);
 }
 
 void SettingsPages::addRow(QGroupBox* box, QWidget* widget)
@@ -261,7 +273,7 @@ void SettingsPages::finish()
             endRow(*p);
             for (int c = 1; c < p->grid->columnCount(); ++c)
                 p->grid->setColumnStretch(c, 1);
-            if (!p->wide)
+            if (!p->editor)
                 p->grid->setRowStretch(p->row, 1);
             p->placed = true;
         }

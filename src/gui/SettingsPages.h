@@ -45,6 +45,9 @@ public:
     // The panel that holds a setting's control, or null.
     QGroupBox* panelOf(const std::string& settingName) const;
 
+    // Shows or hides a setting's control together with its caption.
+    void showSetting(const std::string& settingName, bool visible);
+
     // Adds a full-width row to a panel; several widgets share it side by side.
     void addRow(QGroupBox* panel, QWidget* widget);
     void addRow(QGroupBox* panel, const QList<QWidget*>& widgets);
@@ -69,6 +72,7 @@ private:
     std::map<QTabWidget*, WrappingTabs*> nestedPages_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Panel*> panelOfSetting_;
+    std::map<std::string, QLabel*> captionOf_;
     bool finished_ = false;
 };
 

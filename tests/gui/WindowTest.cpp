@@ -115,6 +115,18 @@ private slots:
         QCOMPARE(t.find<QLineEdit>("CurvyEdit1")->text(), QStringLiteral("MY_FIRE"));  // the symbol stays
     }
 
+    void theTitlePictureShowsInsteadOfTheTitle()
+    {
+        TestWindow t;
+        auto* preview = t.find<QWidget>("LMDLImage4");
+        auto* title = t.find<QWidget>("edtOLEDTitle");
+        QVERIFY(preview->isHidden() && !title->isHidden());
+        t.clickSwitch(QStringLiteral("led_UsePicTitle"));
+        QVERIFY(!preview->isHidden() && title->isHidden());
+        t.clickSwitch(QStringLiteral("led_UseTitle"));
+        QVERIFY(preview->isHidden() && !title->isHidden());
+    }
+
     void linkButtonsOpenTheirPages()
     {
         TestWindow t;

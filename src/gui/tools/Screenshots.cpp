@@ -32,15 +32,25 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder> [mods]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <folder> [mods] [picture]\n", argv[0]);
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
     brackwell::gui::MainWindow window;
     window.show();
-    if (argc > 2)
-        window.leftPanel().toggleModsPanel();
+    // Further arguments set the window up first: "mods" shows the MODS panel
+    // with three mods chosen, "picture" shows the title picture.
+    for (int i = 2; i < argc; ++i) {
+        const QString what = QString::fromLocal8Bit(argv[i]);
+        if (what == QLatin1String("mods")) {
+            window.leftPanel().toggleModsPanel();
+            for (const char* name : {"ledRCode_1", "ledRCode_8", "ledRCode_11"})
+                window.project().store().click(name);
+        } else if (what == QLatin1String("picture")) {
+            window.project().store().click("led_UsePicTitle");
+        }
+    }
     settle();
     QTabWidget* tabs = window.tabs();
     for (int t = 0; t < tabs->count(); ++t) {
