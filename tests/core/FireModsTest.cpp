@@ -1,12 +1,16 @@
 #include "ModBlocks.h"
 
+#include "check/ScriptCheck.h"
 #include "generator/Generator.h"
 #include "mods/FireAndRecoil.h"
 #include "mods/InGameToggle.h"
+#include "model/Catalogue.h"
 #include "model/ConsoleTables.h"
 #include "model/Errors.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace brackwell;
 using namespace modtest;
@@ -305,4 +309,39 @@ TEST_F(FireModTest, Mod63BesideRapidFireAndAntiRecoilDeclaresNothingTwice)
     EXPECT_LT(main, mod63);
     EXPECT_LT(mod63, combos);
     EXPECT_NE(combos, script.end());
+}
+
+// Every mod of the fire, anti-recoil and weapon families, alone and beside
+// each other one it may go with, with every in-game toggle on: each name the
+// script uses is declared, and declared once.
+TEST(FireAndRecoilScripts, EveryNameIsDeclaredOnce)
+{
+    const std::vector<int> codes = {1, 40, 41, 42, 75, 74, 63, 8, 18, 29, 24, 77, 80};
+    std::vector<std::vector<int>> selections;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        selections.push_back({codes[i]});
+        for (size_t j = i + 1; j < codes.size(); ++j) {
+            const auto& excluded = findMod(codes[i])->excludes;
+            if (std::find(excluded.begin(), excluded.end(), codes[j]) == excluded.end())
+                selections.push_back({codes[i], codes[j]});
+        }
+    }
+    for (const auto& selection : selections) {
+        Project p;
+        Store& s = p.store();
+        std::vector<std::string> entries;
+        for (int code : selection)
+            entries.push_back(std::to_string(code));
+        p.mods().load(entries);
+        for (const char* sw : {"led_RF_OnOff", "led_DF_OnOff", "led_SmF_OnOff", "led_BurstF_OnOff", "led_AkimboOnOff",
+                               "led_OnOff_63", "led_AR_OnOff", "led_5WeaponAR", "led_Weapon1", "led_Weapon2",
+                               "led_Weapon3", "led_Weapon4", "LED_Indication"})
+            s.setOn(sw, true);
+        std::string names;
+        for (const Problem& problem : checkScript(generateScript(s)))
+            if (problem.message.find("declared") != std::string::npos)
+                names += "\n  line " + std::to_string(problem.line) + ": " + problem.message;
+        EXPECT_TRUE(names.empty()) << "mods " << entries.front() << (selection.size() > 1 ? " + " + entries.back() : "")
+                                   << names;
+    }
 }

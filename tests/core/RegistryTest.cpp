@@ -89,12 +89,14 @@ TEST_F(RegistryTest, ProgressiveProfilesAddThreeRowsAndSixteenValues)
     EXPECT_EQ(mods[1].valueFirst + "," + mods[1].valueLast, "0,7");
     EXPECT_EQ(mods[2].valueFirst + "," + mods[2].valueLast, "8,15");
     EXPECT_EQ(r.registry.valueCount(), 16);
-    EXPECT_EQ(r.registry.values[0].variable, "VerticalStart[0]");
-    EXPECT_EQ(r.registry.values[15].variable, "HorizontalTime[1]");
-    // Only the second weapon's values declare the two-element arrays.
-    EXPECT_EQ(r.lines().size(), 8u);
-    EXPECT_EQ(r.lines().front(), "int VerticalStart[2];");
-    EXPECT_EQ(r.lines().back(), "int HorizontalTime[2];");
+    EXPECT_EQ(r.registry.values[0].variable, "VerticalStart_1W");
+    EXPECT_EQ(r.registry.values[15].variable, "HorizontalTime_2W");
+    // The menu edits a value by its place after adjust_variable_idx, so the
+    // sixteen are declared one by one in value order.
+    ASSERT_EQ(r.lines().size(), 16u);
+    for (size_t k = 0; k < 16; ++k)
+        EXPECT_EQ(r.lines()[k], "int " + r.registry.values[k].variable + ";");
+    EXPECT_EQ(r.registry.values[15].low + "," + r.registry.values[15].high, "0,99");
 }
 
 TEST_F(RegistryTest, RowsReadTheirSettings)

@@ -92,7 +92,10 @@ const std::vector<ModSpec>& modTable()
 }
 
 // Values of one mod row are contiguous. The sixteen values of code 77 belong
-// to its two weapon rows, eight each.
+// to its two weapon rows, eight each; each is a variable of its own, declared
+// in value order, because the menu edits a value by its place after
+// adjust_variable_idx (the mod's code reaches the second weapon's eight
+// through the first's, ProfileIdx places on).
 const std::vector<ValueSpec>& valueTable()
 {
     static const std::vector<ValueSpec> rows = {
@@ -173,22 +176,22 @@ const std::vector<ValueSpec>& valueTable()
         {"MOD66_4_VARIABLES",     "AngleBoost",      "const string EDITVAR_4_MOD66      = \"AngleBoost\" ;",      "ZELTAngleBoost",         "int ZELTAngleBoost;",                  LoadForm::A, ", 1,100,",                      "@edt_66_4",          {"1", "100"}},
         {"MOD67_2_VARIABLES",     "Head Step",       "const string EDITVAR_1_MOD67      = \"Head Step\";",        "HeadStep",               "int HeadStep;",                        LoadForm::C, ", 1,100,",                      "@edt_67_1",          {"1", "100"}},
         {"MOD67_2_VARIABLES",     "Head Max",        "const string EDITVAR_2_MOD67      = \"Head Max\" ;",        "HeadMax",                "int HeadMax;",                         LoadForm::A, ", 1,100,",                      "@edt_67_2",          {"1", "100"}},
-        {"ProgrAR_1W",            "1W V START",      "const string ProgAR_V_START         = \"1W V START\" ;",    "VerticalStart[0]",       "",                                     LoadForm::B, ", 0,99, ",                      "@LMDEdit48",         {"0", "99"}},
-        {"ProgrAR_1W",            "1W V MID",        "const string ProgAR_V_MID           = \"1W V MID\" ;",      "VerticalMid[0]",         "",                                     LoadForm::B, ", 0,99, ",                      "@LMDEdit50",         {"0", "99"}},
-        {"ProgrAR_1W",            "1W V END",        "const string ProgAR_V_END           = \"1W V END\" ;",      "VerticalEnd[0]",         "",                                     LoadForm::B, ", 0,99, ",                      "@LMDEdit42",         {"0", "99"}},
-        {"ProgrAR_1W",            "1W V TIME",       "const string ProgAR_V_TIME          = \"1W V TIME\" ;",     "VerticalTime[0]",        "",                                     LoadForm::B, ", 0,99, ",                      "@LMDEdit47",         {"0", "99"}},
-        {"ProgrAR_1W",            "1W H START",      "const string ProgAR_H_START         = \"1W H START\" ;",    "HorizontalStart[0]",     "",                                     LoadForm::B, ",-99,99, ",                     "@LMDEdit43",         {"-99", "99"}},
-        {"ProgrAR_1W",            "1W H MID",        "const string ProgAR_H_MID           = \"1W H MID\" ;",      "HorizontalMid[0]",       "",                                     LoadForm::B, ",-99,99, ",                     "@LMDEdit55",         {"-99", "99"}},
-        {"ProgrAR_1W",            "1W H END",        "const string ProgAR_H_END           = \"1W H END\" ;",      "HorizontalEnd[0]",       "",                                     LoadForm::B, ",-99,99, ",                     "@LMDEdit56",         {"-99", "99"}},
-        {"ProgrAR_1W",            "1W H TIME",       "const string ProgAR_H_TIME          = \"1W H TIME\" ;",     "HorizontalTime[0]",      "",                                     LoadForm::B, ", 0,99, ",                      "@LMDEdit57",         {"0", "99"}},
-        {"ProgrAR_2W",            "2W V START",      "const string ProgAR2_V_START        = \"2W V START\" ;",    "VerticalStart[1]",       "int VerticalStart[2];",                LoadForm::B, ", 0,99, ",                      "@LMDEdit58",         {"0", "99"}},
-        {"ProgrAR_2W",            "2W V MID",        "const string ProgAR2_V_MID          = \"2W V MID\" ;",      "VerticalMid[1]",         "int VerticalMid[2];",                  LoadForm::B, ",0,99, ",                       "@LMDEdit59",         {"0", "99"}},
-        {"ProgrAR_2W",            "2W V END",        "const string ProgAR2_V_END          = \"2W V END\" ;",      "VerticalEnd[1]",         "int VerticalEnd[2];",                  LoadForm::B, ",0,99, ",                       "@LMDEdit60",         {"0", "99"}},
-        {"ProgrAR_2W",            "2W V TIME",       "const string ProgAR2_V_TIME         = \"2W V TIME\" ;",     "VerticalTime[1]",        "int VerticalTime[2];",                 LoadForm::B, ",0,99, ",                       "@LMDEdit61",         {"0", "99"}},
-        {"ProgrAR_2W",            "2W H START",      "const string ProgAR2_H_START        = \"2W H START\" ;",    "HorizontalStart[1]",     "int HorizontalStart[2];",              LoadForm::B, ",-99,99, ",                     "@LMDEdit51",         {"-99", "99"}},
-        {"ProgrAR_2W",            "2W H MID",        "const string ProgAR2_H_MID          = \"2W H MID\" ;",      "HorizontalMid[1]",       "int HorizontalMid[2];",                LoadForm::B, ",-99,99, ",                     "@LMDEdit52",         {"-99", "99"}},
-        {"ProgrAR_2W",            "2W H END",        "const string ProgAR2_H_END          = \"2W H END\" ;",      "HorizontalEnd[1]",       "int HorizontalEnd[2];",                LoadForm::B, ",-99,99, ",                     "@LMDEdit53",         {"-99", "99"}},
-        {"ProgrAR_2W",            "2W H TIME",       "const string ProgAR2_H_TIME         = \"2W H TIME\" ;",     "HorizontalTime[1]",      "int HorizontalTime[2];",               LoadForm::B, ", 0,99, ",                      "@LMDEdit54",         {"-99", "99"}},
+        {"ProgrAR_1W",            "1W V START",      "const string ProgAR_V_START         = \"1W V START\" ;",    "VerticalStart_1W",       "int VerticalStart_1W;",                LoadForm::B, ", 0,99, ",                      "@LMDEdit48",         {"0", "99"}},
+        {"ProgrAR_1W",            "1W V MID",        "const string ProgAR_V_MID           = \"1W V MID\" ;",      "VerticalMid_1W",         "int VerticalMid_1W;",                  LoadForm::B, ", 0,99, ",                      "@LMDEdit50",         {"0", "99"}},
+        {"ProgrAR_1W",            "1W V END",        "const string ProgAR_V_END           = \"1W V END\" ;",      "VerticalEnd_1W",         "int VerticalEnd_1W;",                  LoadForm::B, ", 0,99, ",                      "@LMDEdit42",         {"0", "99"}},
+        {"ProgrAR_1W",            "1W V TIME",       "const string ProgAR_V_TIME          = \"1W V TIME\" ;",     "VerticalTime_1W",        "int VerticalTime_1W;",                 LoadForm::B, ", 0,99, ",                      "@LMDEdit47",         {"0", "99"}},
+        {"ProgrAR_1W",            "1W H START",      "const string ProgAR_H_START         = \"1W H START\" ;",    "HorizontalStart_1W",     "int HorizontalStart_1W;",              LoadForm::B, ",-99,99, ",                     "@LMDEdit43",         {"-99", "99"}},
+        {"ProgrAR_1W",            "1W H MID",        "const string ProgAR_H_MID           = \"1W H MID\" ;",      "HorizontalMid_1W",       "int HorizontalMid_1W;",                LoadForm::B, ",-99,99, ",                     "@LMDEdit55",         {"-99", "99"}},
+        {"ProgrAR_1W",            "1W H END",        "const string ProgAR_H_END           = \"1W H END\" ;",      "HorizontalEnd_1W",       "int HorizontalEnd_1W;",                LoadForm::B, ",-99,99, ",                     "@LMDEdit56",         {"-99", "99"}},
+        {"ProgrAR_1W",            "1W H TIME",       "const string ProgAR_H_TIME          = \"1W H TIME\" ;",     "HorizontalTime_1W",      "int HorizontalTime_1W;",               LoadForm::B, ", 0,99, ",                      "@LMDEdit57",         {"0", "99"}},
+        {"ProgrAR_2W",            "2W V START",      "const string ProgAR2_V_START        = \"2W V START\" ;",    "VerticalStart_2W",       "int VerticalStart_2W;",                LoadForm::B, ", 0,99, ",                      "@LMDEdit58",         {"0", "99"}},
+        {"ProgrAR_2W",            "2W V MID",        "const string ProgAR2_V_MID          = \"2W V MID\" ;",      "VerticalMid_2W",         "int VerticalMid_2W;",                  LoadForm::B, ",0,99, ",                       "@LMDEdit59",         {"0", "99"}},
+        {"ProgrAR_2W",            "2W V END",        "const string ProgAR2_V_END          = \"2W V END\" ;",      "VerticalEnd_2W",         "int VerticalEnd_2W;",                  LoadForm::B, ",0,99, ",                       "@LMDEdit60",         {"0", "99"}},
+        {"ProgrAR_2W",            "2W V TIME",       "const string ProgAR2_V_TIME         = \"2W V TIME\" ;",     "VerticalTime_2W",        "int VerticalTime_2W;",                 LoadForm::B, ",0,99, ",                       "@LMDEdit61",         {"0", "99"}},
+        {"ProgrAR_2W",            "2W H START",      "const string ProgAR2_H_START        = \"2W H START\" ;",    "HorizontalStart_2W",     "int HorizontalStart_2W;",              LoadForm::B, ",-99,99, ",                     "@LMDEdit51",         {"-99", "99"}},
+        {"ProgrAR_2W",            "2W H MID",        "const string ProgAR2_H_MID          = \"2W H MID\" ;",      "HorizontalMid_2W",       "int HorizontalMid_2W;",                LoadForm::B, ",-99,99, ",                     "@LMDEdit52",         {"-99", "99"}},
+        {"ProgrAR_2W",            "2W H END",        "const string ProgAR2_H_END          = \"2W H END\" ;",      "HorizontalEnd_2W",       "int HorizontalEnd_2W;",                LoadForm::B, ",-99,99, ",                     "@LMDEdit53",         {"-99", "99"}},
+        {"ProgrAR_2W",            "2W H TIME",       "const string ProgAR2_H_TIME         = \"2W H TIME\" ;",     "HorizontalTime_2W",      "int HorizontalTime_2W;",               LoadForm::B, ", 0,99, ",                      "@LMDEdit54",         {"0", "99"}},
     };
     return rows;
 }
