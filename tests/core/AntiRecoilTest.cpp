@@ -263,3 +263,18 @@ TEST_F(AntiRecoilTest, CodeTwentyFiveWritesNothing)
     EXPECT_FALSE(contains(script, "AR_Prim_Sec_onoff"));
     EXPECT_FALSE(contains(script, "AntiRecoilPrimary"));
 }
+
+// Mods 8, 18, 29, 24, 77 and 80 exclude each other.
+TEST_F(AntiRecoilTest, OneAntiRecoilModAtATime)
+{
+    const std::pair<const char*, std::vector<std::string>> clicks[] = {
+        {"ledRCode_8", {"8"}}, {"ledRCode_18", {"18"}}, {"ledRCode_8", {"8"}}, {"ledRCode_77", {"77"}},
+        {"ledRCode_8", {"8"}}, {"ledRCode_80", {"80"}}, {"ledRCode_24", {"24"}}, {"ledRCode_29", {"29"}},
+    };
+    for (const auto& [name, list] : clicks) {
+        s.click(name);
+        EXPECT_EQ(s.items("LB_Mods"), list) << name;
+    }
+    for (int code : {8, 18, 24, 77, 80})
+        EXPECT_FALSE(s.on("ledRCode_" + std::to_string(code))) << code;
+}
