@@ -6,7 +6,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Brackwell"));
 
     // The splash screen shows while the window is made and its settings read,
     // and is gone before the window takes any input.
