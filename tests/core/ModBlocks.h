@@ -4,6 +4,8 @@
 #include "generator/SectionTable.h"
 #include "model/Project.h"
 
+#include "TrimmedLines.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,24 +14,10 @@
 // the script lists them without their indentation and trailing blanks.
 namespace modtest {
 
-using Lines = std::vector<std::string>;
+using trimmedlines::Lines;
+using trimmedlines::count;
 
-inline std::string bare(const std::string& line)
-{
-    const size_t b = line.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return {};
-    const size_t e = line.find_last_not_of(" \t");
-    return line.substr(b, e - b + 1);
-}
-
-inline Lines bare(const Lines& lines)
-{
-    Lines out;
-    for (const auto& l : lines)
-        out.push_back(bare(l));
-    return out;
-}
+inline Lines bare(const Lines& lines) { return trimmedlines::trimmed(lines); }
 
 inline Lines written(const brackwell::Store& store, brackwell::BlockWriter writer)
 {
@@ -54,14 +42,6 @@ inline bool contains(const Lines& lines, const std::string& part)
         if (l.find(part) != std::string::npos)
             return true;
     return false;
-}
-
-inline long count(const Lines& lines, const std::string& line)
-{
-    long n = 0;
-    for (const auto& l : lines)
-        n += bare(l) == line;
-    return n;
 }
 
 // `n` lines from the first equal to `first`; empty when there is none.
