@@ -83,7 +83,8 @@ void VanticLexer::styleText(int start, int end)
         const int to = line + 1 < lineCount
                            ? send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
                            : ed->length();
-        const QByteArray bytes = ed->bytes(from, to);
+        QByteArray bytes = ed->bytes(from, to);
+        bytes.truncate(to - from);  // the copy carries a terminating zero
         const std::vector<Token> tokens =
             tokenizeVantic(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), inComment);
         size_t pos = 0;

@@ -1,4 +1,5 @@
-// The token classes that the script editors colour.
+// The token classes that the script editors colour, and the editors' lexer.
+#include "CodeEditor.h"
 #include "VanticTokens.h"
 
 #include <QTest>
@@ -67,6 +68,29 @@ private slots:
         QCOMPARE(tokens.front().cls, TokenClass::Comment);
         QCOMPARE(tokens.front().length, std::string("still */").size());
         QCOMPARE(tokens[1].cls, TokenClass::Keyword);
+    }
+
+    void theEditorIsColouredLineByLine()
+    {
+        CodeEditor editor;
+        editor.setLines({"define FIRE = PS4_R2;", "/* opened", "still inside */ int x;", "wait(10);"});
+        editor.recolor();
+        auto styleAt = [&](int line, int index) {
+            const long pos = editor.positionFromLineIndex(line, index);
+            return static_cast<TokenClass>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+        };
+        QCOMPARE(styleAt(0, 0), TokenClass::Keyword);
+        QCOMPARE(styleAt(0, 7), TokenClass::Define);
+        QCOMPARE(styleAt(0, 14), TokenClass::Controller);
+        QCOMPARE(styleAt(2, 0), TokenClass::Comment);  // the comment goes on from the line before
+        QCOMPARE(styleAt(2, 16), TokenClass::Keyword);
+        QCOMPARE(styleAt(3, 5), TokenClass::Number);
+
+        // closing the comment on its first line restyles the lines after it
+        editor.setSelection(1, 9, 1, 9);
+        editor.insert(QStringLiteral(" */"));
+        editor.recolor();
+        QCOMPARE(styleAt(2, 0), TokenClass::Identifier);
     }
 };
 

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder> [mods] [picture]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <folder> [mods] [picture] [script]\n", argv[0]);
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -40,13 +40,20 @@ int main(int argc, char** argv)
     brackwell::gui::MainWindow window;
     window.show();
     // Further arguments set the window up first: "mods" shows the MODS panel
-    // with three mods chosen, "picture" shows the title picture.
+    // with three mods chosen, "picture" shows the title picture, "script"
+    // puts a sample into the existing-script editor.
     for (int i = 2; i < argc; ++i) {
         const QString what = QString::fromLocal8Bit(argv[i]);
         if (what == QLatin1String("mods")) {
             window.leftPanel().toggleModsPanel();
             for (const char* name : {"ledRCode_1", "ledRCode_8", "ledRCode_11"})
                 window.project().store().click(name);
+        } else if (what == QLatin1String("script")) {
+            window.project().store().setItems(
+                "SyMemoCustomScript",
+                {"define FIRE = PS4_R2; // the trigger", "int hold_time = 0x1F;", "/* a block", "   comment */",
+                 "main {", "    if(get_val(FIRE) && hold_time > 1.5) combo_run(RF_cmb);", "    print(2, 3, \"text\", 'c');",
+                 "}", "#pragma test"});
         } else if (what == QLatin1String("picture")) {
             window.project().store().click("led_UsePicTitle");
         }
