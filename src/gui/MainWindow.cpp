@@ -97,7 +97,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The widgets go first, while the project they are bound to still exists.
+    delete takeCentralWidget();
+    project_.store().unlisten(titleListener_);
+}
 
 QTabWidget* MainWindow::tabs() const { return pages_->tabs(); }
 
@@ -229,12 +234,11 @@ void MainWindow::buildTitlePanel()
         preview->setVisible(picture);
         pages_->showSetting("edtOLEDTitle", !picture);
     };
-    const int id = store.listen([refresh](Setting& s, Change) {
+    titleListener_ = store.listen([refresh](Setting& s, Change) {
         for (const char* name : {"led_UsePicTitle", "led_BackgroundBlack", "SyntaxMemo2"})
             if (equalsIgnoreCase(s.name(), name))
                 refresh();
     });
-    connect(preview, &QObject::destroyed, this, [this, id] { project_.store().unlisten(id); });
     refresh();
 }
 

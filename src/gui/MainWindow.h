@@ -94,6 +94,7 @@ private:
     LeftPanel* left_ = nullptr;
     QWidget* tickAllPanel_ = nullptr;
     QWidget* instructions_ = nullptr;
+    int titleListener_ = 0;
 };
 
 } // namespace brackwell::gui
