@@ -9,7 +9,6 @@ namespace {
 
 // Start options of the shot mods, as the window captions them ("&&" shows "&").
 const std::vector<std::string> kShotOptions = {"Disable", "Fire Only", "ADS && Fire", "ADS Only"};
-const char* const kLedColourHint = "Colour of the controller light while the MOD is on.";
 const char* const kOptionsHint = "Tick the check  bocks  to Add Options to this MOD";
 
 } // namespace
@@ -23,13 +22,13 @@ std::vector<SettingDef> basicModsTab()
     d.modSwitch(3, "Jump Shot");
     d.text("edtMOD_3", "Jump Shot", "Menu name");
     d.options("RGroupJumpShot", kShotOptions, 0, "Default option");
-    d.colour("cbJumpShot", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbJumpShot", 0, "LED colour").withHint(kLightColourHint);
     d.text("edtStrafeTime", "400", "edtStrafeTime");
     d.panel("Strafe Shot");
     d.modSwitch(31, "Strafe Shot");
     d.text("edtMOD_31", "Strafe Shot", "Menu name");
     d.options("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"}, 0, "Default option");
-    d.colour("cbStrafeShot", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbStrafeShot", 0, "LED colour").withHint(kLightColourHint);
     d.text("EdtJump", "200", "EdtJump");
     d.panel("Auto Jump");
     d.modSwitch(13, "Auto Jump");
@@ -41,7 +40,7 @@ std::vector<SettingDef> basicModsTab()
     d.modSwitch(9, "Drop Shot");
     d.text("edtMOD_9", "Drop Shot", "Menu name");
     d.options("RGroupDropShot", kShotOptions, 0, "Default option");
-    d.colour("cbDropSHot", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbDropSHot", 0, "LED colour").withHint(kLightColourHint);
     d.text("EdtSideShot", "400", "EdtSideShot");
     d.panel("Side Shot");
     d.modSwitch(4, "Side Shot");

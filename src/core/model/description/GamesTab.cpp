@@ -5,10 +5,6 @@
 
 namespace brackwell::description {
 
-namespace {
-const char* const kLedColourHint = "Colour of the controller light while the MOD is on.";
-} // namespace
-
 std::vector<SettingDef> gamesTab()
 {
     DescriptionBuilder d("7 GAMES MODS");
@@ -17,24 +13,24 @@ std::vector<SettingDef> gamesTab()
     d.panel("Crouch Shot");
     d.modSwitch(21, "Crouch Shot");
     d.text("edtMOD_21", "Crouch Shot", "Menu name");
-    d.colour("cbCrouchShot", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbCrouchShot", 0, "LED colour").withHint(kLightColourHint);
     d.panel("Easy Sprint");
     d.modSwitch(22, "Easy Sprint");
     d.text("edtMOD_22", "Easy Sprint", "Menu name");
-    d.colour("cbEasySprint", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbEasySprint", 0, "LED colour").withHint(kLightColourHint);
     d.text("edtTilt", "75", "edtTilt");
     d.panel("Auto Lean");
     d.modSwitch(23, "Auto Lean");
     d.text("edtMOD_23", "Auto Lean", "Menu name");
-    d.colour("cbAutoLean", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbAutoLean", 0, "LED colour").withHint(kLightColourHint);
     d.panel("Peek Shot");
     d.modSwitch(43, "Peek Shot");
     d.text("edtMOD_43", "Peek Shot", "Menu name");
-    d.colour("cbPeekShot", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbPeekShot", 0, "LED colour").withHint(kLightColourHint);
     d.panel("Sneaking");
     d.modSwitch(69, "Sneaking");
     d.text("edtMOD_69", "Sneaking", "Menu name");
-    d.colour("cbSneaking", 0, "LED colour").withHint(kLedColourHint);
+    d.colour("cbSneaking", 0, "LED colour").withHint(kLightColourHint);
     d.text("LMDEdit40", "", "LMDEdit40");
     d.text("LMDEdit41", "", "LMDEdit41");
 
