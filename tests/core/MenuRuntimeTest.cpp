@@ -230,9 +230,12 @@ TEST_F(MenuRuntimeTest, StartScreenTitleOrPicture)
         EXPECT_EQ(line.find("BOOT_LOGO"), std::string::npos) << line;
         EXPECT_EQ(line.find("DrawLogo"), std::string::npos) << line;
     }
+    const std::string title = "const string TITLE = \"My Script\"; // 11 char max";
+    EXPECT_EQ(count(lines, title), 1);
 
     s.click("led_UsePicTitle");
     lines = script();
+    EXPECT_EQ(count(lines, title), 1);
     EXPECT_TRUE(runOf(lines, {"// clear OLED screen", "cls_oled(0);", "// Display Script Title", "DrawLogo(0, 0, 0);",
                               "// screen saver"}));
     s.click("led_BackgroundWhite");
@@ -279,4 +282,20 @@ TEST_F(MenuRuntimeTest, FixedSectionsOfTheComboBlock)
     const Lines state = written(writeMenuStateVariables);
     EXPECT_TRUE(runOf(state, {"int show_mesage_time;", std::string(38, '/'), std::string(39, '/'),
                               "int count_black;"}));
+}
+
+TEST_F(MenuRuntimeTest, UserModOptionsReachTheMenuThroughRegistration)
+{
+    s.click("ledRCode_56");
+    s.setOn("led_OptM56", true);
+    s.setItems("lb_OptionsM56", {"Slow", "Medium", "Fast"});
+    const Lines lines = script();
+    EXPECT_EQ(braceBalance(lines), 0);
+    EXPECT_TRUE(runOf(lines, {"const string ModOption_56_0 = \"Slow\";", "const string ModOption_56_1 = \"Medium\";",
+                              "const string ModOption_56_2 = \"Fast\";", "define ShotModOptions = 31;"}));
+    const long block = at(lines, "if(f_option == 56)");
+    ASSERT_GE(block, 0);
+    EXPECT_TRUE(inOrder(Lines(lines.begin() + block, lines.end()),
+                        {"if(f_toggle == 0)", "if(f_toggle == 1)", "if(f_toggle == 2)", "}", "}//display mod end"}));
+    EXPECT_EQ(at(lines, "if(f_toggle == 3)", block), -1);
 }
