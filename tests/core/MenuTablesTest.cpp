@@ -43,7 +43,6 @@ struct MenuTablesTest : ::testing::Test {
 TEST_F(MenuTablesTest, RapidFireDeclarations)
 {
     select(p, {1});
-    s.setIndex("RGroupRF", 0);
     const Lines lines = generate(s);
     const Lines adjustable = between(lines, padRight("//    ADJUSTABLE VARIABLES", 65), "int RF_release;");
     EXPECT_EQ(adjustable, (Lines{padRight("//    ADJUSTABLE VARIABLES", 65), kSeparator,

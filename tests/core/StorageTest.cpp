@@ -29,7 +29,6 @@ struct StorageTest : ::testing::Test {
 
 TEST_F(StorageTest, RapidFireInitAndSave)
 {
-    s.setIndex("RGroupRF", 0);
     generateWith({1});
     const long at = find(lines, kInit);
     ASSERT_GE(at, 3);

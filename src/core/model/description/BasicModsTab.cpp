@@ -68,7 +68,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("edt_rest", "30", "Rest (ms)").withHint("Time the fire button is released between shots.");
     d.modSwitch(1, "Rapid Fire");
     d.text("edtMOD_1", "Rapid Fire", "Menu name");
-    d.options("RGroupRF", fireModeOptions(), 1, "Default option");
+    d.options("RGroupRF", fireModeOptions(), 0, "Default option");
     d.colour("cbRF_On_OFF", 0, "LED colour").withHint(kLightColourHint);
     inGameToggle(d, "led_RF_OnOff", "LMDListComboBox35", 19, "LMDListComboBox36", 13, "led_MOD1_OnOff");
     d.panel("Dynamc Fire");
@@ -76,7 +76,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("LMDEdit25", "33", "Rest").withHint("Rest in tens of ms; a harder trigger pull shortens it.");
     d.modSwitch(40, "Dynamc Fire");
     d.text("edtMOD_40", "Dynamc Fire", "Menu name");
-    d.options("RGroupDynamicFire", fireModeOptions(), 1, "Default option");
+    d.options("RGroupDynamicFire", fireModeOptions(), 0, "Default option");
     d.colour("cbDynaFireColor", 0, "LED colour").withHint(kLightColourHint);
     inGameToggle(d, "led_DF_OnOff", "LMDListComboBox58", 19, "LMDListComboBox59", 16, "led_MOD40_OnOff");
     d.panel("Smart Fire");
@@ -84,7 +84,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("LMDEdit28", "350", "Rest (ms)").withHint("Time the fire button is released between shots.");
     d.modSwitch(41, "Smart Fire");
     d.text("edtMOD_41", "Smart Fire", "Menu name");
-    d.options("RGroupSmartFire", fireModeOptions(), 1, "Default option");
+    d.options("RGroupSmartFire", fireModeOptions(), 0, "Default option");
     d.colour("cbSmartFireColor", 0, "LED colour").withHint(kLightColourHint);
     inGameToggle(d, "led_SmF_OnOff", "LMDListComboBox60", 19, "LMDListComboBox61", 14, "led_MOD41_OnOff");
     d.panel("Burst Fire");
@@ -92,7 +92,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("LMDEdit31", "350", "Rest (ms)").withHint("Time the fire button is released between bursts.");
     d.modSwitch(42, "Burst Fire");
     d.text("edtMOD_42", "Burst Fire", "Menu name");
-    d.options("RGroupBurstFire", fireModeOptions(), 1, "Default option");
+    d.options("RGroupBurstFire", fireModeOptions(), 0, "Default option");
     d.colour("cbBurstFireColor", 0, "LED colour").withHint(kLightColourHint);
     inGameToggle(d, "led_BurstF_OnOff", "LMDListComboBox62", 19, "LMDListComboBox63", 15, "led_MOD42_OnOff");
     d.panel("Akimbo RF");

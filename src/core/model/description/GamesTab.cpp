@@ -90,7 +90,7 @@ std::vector<SettingDef> gamesTab()
     d.text("LMDEdit45", "20", "AR vertical")
         .withHint("Strength that pulls the right stick down; the anti recoil stops at this value + 10.");
     d.text("LMDEdit46", "0", "AR horizontal").withHint("Strength that pulls the right stick sideways.");
-    d.options("LMDRadioGroup3", fireModeOptions(), 1, "Default option");
+    d.options("LMDRadioGroup3", fireModeOptions(), 0, "Default option");
     d.colour("LMDColorComboBox1", 0, "LED colour").withHint(kLightColourHint);
     inGameToggle(d, "led_OnOff_63", "LMDListComboBox72", 19, "LMDListComboBox73", 13);
     buttonChoice(d, "LMDListComboBox79", 5, "Edit / save",
