@@ -66,6 +66,7 @@ void applyChange(Project& project, const Change& change)
     case Change::Set: {
         auto [name, value] = splitAssignment(change.argument, "--set");
         setValue(store, name, value);
+        project.indexChosen(name);  // a choice on the command line acts as in the window
         break;
     }
     case Change::SetFile: {

@@ -356,16 +356,7 @@ void MainWindow::applyCreditsInterval()
 void MainWindow::indexChosen(const QString& name)
 {
     // Choices that other settings follow.
-    Store& store = project_.store();
-    const std::string n = name.toStdString();
-    controls_->guarded([&] {
-        if (equalsIgnoreCase(n, "LMDRadioGroup1"))
-            changeConsole(store, store.index(n));
-        else if (equalsIgnoreCase(n, "ComboBox1"))
-            applyLogoChoice(store);
-        else if (equalsIgnoreCase(n, "ComboBox2"))
-            applyMenuFont(store);
-    });
+    controls_->guarded([&] { project_.indexChosen(name.toStdString()); });
 }
 
 void MainWindow::fieldEntered(const QString& name)

@@ -54,6 +54,10 @@ grep -qx '/\*' "$tmp/c.txt" && fail "switch written off after the click still wr
 cli generate --click ledRCode_1 --set led_AddArtText=off --click led_AddArtText > "$tmp/d.txt" 2>/dev/null || fail "ordered changes exited $?"
 grep -qx '/\*' "$tmp/d.txt" || fail "click after the write did not switch the art on"
 
+# A console chosen on the command line refills the button choices as in the window.
+cli generate --click ledRCode_1 --set LMDRadioGroup1=1 > "$tmp/xb1.txt" 2>/dev/null || fail "console choice exited $?"
+grep -q '^define FIRE_BTN  *= XB1_RT;$' "$tmp/xb1.txt" || fail "console choice did not refill the button choices"
+
 printf '1\r\n8\r\n' > "$tmp/mods.txt"
 cli generate --mods "$tmp/mods.txt" > /dev/null 2>&1 || fail "--mods exited $?"
 

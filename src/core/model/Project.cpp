@@ -5,6 +5,7 @@
 #include "mods/WeaponSlots.h"
 #include "model/LightIndication.h"
 #include "model/TitleLogo.h"
+#include "model/Text.h"
 
 namespace brackwell {
 
@@ -45,5 +46,15 @@ Project::Project(ProjectEvents events)
 }
 
 void Project::setEvents(ProjectEvents events) { events_ = std::move(events); }
+
+void Project::indexChosen(std::string_view name)
+{
+    if (equalsIgnoreCase(name, "LMDRadioGroup1"))
+        changeConsole(store_, store_.index("LMDRadioGroup1"));
+    else if (equalsIgnoreCase(name, "ComboBox1"))
+        applyLogoChoice(store_);
+    else if (equalsIgnoreCase(name, "ComboBox2"))
+        applyMenuFont(store_);
+}
 
 } // namespace brackwell

@@ -32,6 +32,12 @@ public:
     // Lets a front receive events after construction.
     void setEvents(ProjectEvents events);
 
+    // The user chose a new index in a choice that other settings follow: the
+    // console refills every button choice, the logo choice and the menu font
+    // bring their dependent settings into step. Fronts call it after writing
+    // the index; other names do nothing.
+    void indexChosen(std::string_view name);
+
 private:
     ProjectEvents events_;
     Store store_;
