@@ -14,7 +14,13 @@ void DescriptionBuilder::page(std::string page)
     place_.panel.clear();
 }
 
-void DescriptionBuilder::panel(std::string panel) { place_.panel = std::move(panel); }
+void DescriptionBuilder::panel(std::string panel)
+{
+    place_.panel = std::move(panel);
+    place_.subpage.clear();
+}
+
+void DescriptionBuilder::subpage(std::string subpage) { place_.subpage = std::move(subpage); }
 
 SettingDef& DescriptionBuilder::add(std::string name, Kind kind)
 {

@@ -18,6 +18,8 @@ public:
 
     void page(std::string page);
     void panel(std::string panel);
+    // Following settings sit on this tab of a page control inside the panel.
+    void subpage(std::string subpage);
 
     SettingDef& sw(std::string name, std::string caption, bool on = false, int group = 0);
     SettingDef& modSwitch(int code, std::string caption);

@@ -7,11 +7,13 @@
 
 namespace brackwell {
 
-// Where a setting sits in the window: top-level tab, nested page, panel.
+// Where a setting sits in the window: top-level tab, nested page, panel, and
+// the tab of a page control inside that panel.
 struct Place {
     std::string tab;
     std::string page;
     std::string panel;
+    std::string subpage;  // a tab of a page control inside the panel, or empty
 };
 
 // The design description of one setting: what it is, its design default and
