@@ -41,7 +41,7 @@ void writeStickCombo(ScriptContext& ctx, const StickCombo& c)
 
 void writeRunAndRelease(ScriptContext& ctx, const char* combo, const char* release)
 {
-    emitAt(ctx, 4, R"(
+    ctx.emitIndented(4, R"(
         if( get_ival(ADS_BTN) && get_ival(FIRE_BTN )) {
             combo_run(@combo);
         }
@@ -55,7 +55,7 @@ void writeRunAndRelease(ScriptContext& ctx, const char* combo, const char* relea
 void writeStrengthEdit(ScriptContext& ctx, const char* editList, const char* vertical, const char* horizontal)
 {
     // The steps are not held within the menu's range.
-    emitAt(ctx, 4, R"(
+    ctx.emitIndented(4, R"(
         if(get_ival(@edit)){
             if(event_press(PS4_UP)){
                 @vertical += 1;
@@ -86,7 +86,7 @@ void writeProfileEdit(ScriptContext& ctx, const char* vertical, const char* vert
                       const char* horizontalLabel)
 {
     // The D-pad still reaches the console.
-    emitAt(ctx, 8, R"(
+    ctx.emitIndented(8, R"(
         if(event_press(XB1_UP)){
             @vertical +=1;
             on_the_fly_display(center_x(sizeof(@VLABEL)- 1,OLED_FONT_MEDIUM_WIDTH),@VLABEL[0],@vertical);
@@ -108,7 +108,7 @@ void writeProfileEdit(ScriptContext& ctx, const char* vertical, const char* vert
 
 void writeReleaseAndRun(ScriptContext& ctx, const char* combo, const char* release)
 {
-    emitAt(ctx, 4, R"(
+    ctx.emitIndented(4, R"(
         if( abs(get_ival(RX)) > @release || abs(get_ival(RY)) > @release) {
             combo_stop (@combo);
         }
@@ -341,7 +341,7 @@ void writeRecoilProfiles(ScriptContext& ctx)
         )", {{"@profile", "profile_" + n + "_on"}, {"@edit", edit}});
         recoil::writeProfileEdit(ctx, v.c_str(), vl.c_str(), h.c_str(), hl.c_str());
         // Every cycle the active profile feeds the combo.
-        emitAt(ctx, 4, R"(
+        ctx.emitIndented(4, R"(
             }
             ANTI_RECOIL       = @vertical;
             ANTI_RECOIL_H     = @horizontal;
@@ -578,7 +578,7 @@ void writeWeaponRecoil(ScriptContext& ctx)
             if(get_ival(@edit)){
     )", {{"@edit", edit}});
     recoil::writeProfileEdit(ctx, "AR_Primary_V", "AR_PRIMARY_V", "AR_Primary_H", "AR_PRIMARY_H");
-    emitAt(ctx, 8, R"(
+    ctx.emitIndented(8, R"(
         //--- SAVE AR VALUES
         if(event_press(PS4_PS)){
             combo_run(MESSAGE);
@@ -586,7 +586,7 @@ void writeWeaponRecoil(ScriptContext& ctx)
         set_val(PS4_PS,0);
         set_val(PS4_UP,0); set_val(PS4_RIGHT,0); set_val(PS4_DOWN,0);set_val(PS4_LEFT,0);
     )");
-    emitAt(ctx, 4, "}// get RS");
+    ctx.emitIndented(4, "}// get RS");
     recoil::writeReleaseAndRun(ctx, "AntiRecoilPrimary", "AR_Release_Prim");
     ctx.out.line("}");
 
@@ -598,7 +598,7 @@ void writeWeaponRecoil(ScriptContext& ctx)
             if(get_ival(@edit)){
     )", {{"@edit", edit}});
     recoil::writeProfileEdit(ctx, "AR_Second_V", "AR_SECOND_VERTICAL", "AR_Second_H", "AR_SECOND_HORIZONTAL");
-    emitAt(ctx, 8, R"(
+    ctx.emitIndented(8, R"(
         set_val(PS4_UP,0); set_val(PS4_RIGHT,0); set_val(PS4_DOWN,0);set_val(PS4_LEFT,0);
         //--- SAVE AR VALUES
         if(event_press(PS4_PS)){
@@ -606,7 +606,7 @@ void writeWeaponRecoil(ScriptContext& ctx)
         }
         set_val(PS4_PS,0);
     )");
-    emitAt(ctx, 4, "}// get RS");
+    ctx.emitIndented(4, "}// get RS");
     recoil::writeReleaseAndRun(ctx, "ARSecondary", "AR_Release_Second");
     ctx.out.line("}");
 }

@@ -105,8 +105,8 @@ void writeTimedFireMods(ScriptContext& ctx)
         // The rest shrinks as the trigger is pulled harder: ten times the
         // menu value less three times the trigger reading.
         if (m.code == kDynamicFire)
-            emitAt(ctx, 8, "dynamic_wait = dynamicF_rest * 10 - (get_ival(FIRE_BTN) * 3);");
-        emitAt(ctx, 4, R"(
+            ctx.emitIndented(8, "dynamic_wait = dynamicF_rest * 10 - (get_ival(FIRE_BTN) * 3);");
+        ctx.emitIndented(4, R"(
                 combo_run(@combo);
             } else {
                 combo_stop(@combo);

@@ -66,7 +66,7 @@ void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row)
     const bool wrapped = has(row.wrapper);
     if (wrapped)
         ctx.out.line(row.wrapper);
-    emitAt(ctx, wrapped ? 4 : 0, blockTemplate(row.form), vars);
+    ctx.emitIndented(wrapped ? 4 : 0, blockTemplate(row.form), vars);
     if (wrapped)
         ctx.out.line(has(row.wrapperClose) ? row.wrapperClose : "}");
 }
@@ -85,16 +85,6 @@ bool flagStartsOn(const Store& store, const QuickToggle& row)
 void writeFlagDeclaration(ScriptContext& ctx, const QuickToggle& row)
 {
     ctx.out.line(std::string("int ") + row.flag + " = " + (flagStartsOn(ctx.store, row) ? "TRUE" : "FALSE") + ";");
-}
-
-void emitAt(ScriptContext& ctx, int indent, std::string_view templ, const Vars& vars)
-{
-    Vars all = ctx.roles;
-    for (const auto& [k, v] : vars)
-        all[k] = v;
-    const std::string margin(static_cast<size_t>(indent), ' ');
-    for (const std::string& l : templateLines(templ))
-        ctx.out.line(l.empty() ? l : margin + substitute(l, all));
 }
 
 } // namespace brackwell

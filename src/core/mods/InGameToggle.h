@@ -48,8 +48,4 @@ bool flagStartsOn(const Store& store, const QuickToggle& row);
 // block is.
 void writeFlagDeclaration(ScriptContext& ctx, const QuickToggle& row);
 
-// Like ScriptContext::emit, with every line indented by `indent` blanks: for
-// a piece of a block that the caller writes in parts.
-void emitAt(ScriptContext& ctx, int indent, std::string_view templ, const Vars& vars = {});
-
 } // namespace brackwell

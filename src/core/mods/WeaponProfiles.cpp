@@ -225,7 +225,7 @@ void writeWeaponList(ScriptContext& ctx)
             {"@weapon", names[k] + "_Weapon"},
             {"@text", "WEAPON_AR_PORFILE_" + std::to_string(k)},
         };
-        emitAt(ctx, 4, R"(
+        ctx.emitIndented(4, R"(
             if(get_ival(@hold) && event_press(@press) ) {
                 weapon_name       =  @weapon;
                 set_rumble_tipe(weapon_name);
@@ -239,16 +239,16 @@ void writeWeaponList(ScriptContext& ctx)
         )", vars);
         const int colour = ctx.store.index(slotName("colWeapon", slot));
         if (!colourIsOff(colour))
-            emitAt(ctx, 8, "{colourled(@colour);}", {{"@colour", colourName(colour)}});
-        emitAt(ctx, 8, "if(get_ival(FIRE_BTN)){");
+            ctx.emitIndented(8, "{colourled(@colour);}", {{"@colour", colourName(colour)}});
+        ctx.emitIndented(8, "if(get_ival(FIRE_BTN)){");
         for (const std::string& line : ctx.store.lines(weaponSlotSetting(slot)))
             ctx.out.line("            " + line);  // the user's own lines, as typed
-        emitAt(ctx, 8, R"(
+        ctx.emitIndented(8, R"(
                 set_val(PS4_RY, SmartSens_func(AR_5W_Vertical  , PS4_RY));
                 set_val(PS4_RX, SmartSens_func(AR_5W_Horizontal, PS4_RX));
             @endFire
         )", {{"@endFire", slot == 1 ? "} //if FIRE" : "}// if FIRE"}});
-        emitAt(ctx, 4, "}//--- end");
+        ctx.emitIndented(4, "}//--- end");
         ++k;
     }
     ctx.out.line("}");
