@@ -11,9 +11,11 @@ std::vector<SettingDef> appSettingsTab()
     DescriptionBuilder d("10 APP  SETTINGS ");
     d.panel("Console buttons");
     for (Console c : {Console::XB360, Console::XB1, Console::PS4, Console::PS3, Console::Switch}) {
-        d.plainList(consoleTableSetting(c), consoleTable(c)).hidden = false;
+        SettingDef& list = d.plainList(consoleTableSetting(c), consoleTable(c));
+        list.hidden = false;
+        list.caption = consoleNames()[static_cast<size_t>(c)];
     }
-    d.plainList("LBox_CurrentControler").hidden = false;
+    d.plainList("LBox_CurrentControler").withCaption("Current console").hidden = false;
 
     d.panel("Display");
     d.plain("EdtAlingText", "50", "Align names to").withHint("Width in characters to which names are padded.");
