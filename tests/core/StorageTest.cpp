@@ -91,8 +91,8 @@ TEST_F(StorageTest, CalibrationStartsInTheInitBlock)
     lines = generate(s);
     EXPECT_EQ(init(), (Lines{kInit, "easyrun_onoff       = get_pvar(SPVAR_1,0,1,0); ",
                              "j_calibration_onoff = get_pvar(SPVAR_2,0,1,0); ",
-                             "  STICK_X_j_cal = PS4_LX;  STICK_X_j_cal[1] = 11; ",
-                             "  STICK_Y_j_cal = PS4_LY; STICK_Y_j_cal[1] = 12; ",
+                             "  STICK_X_j_cal = PS4_RX;  STICK_X_j_cal[1] = 11; ",
+                             "  STICK_Y_j_cal = PS4_RY; STICK_Y_j_cal[1] = 12; ",
                              "  StickDZ = dk_max(abs(get_ival(PS4_RX)), abs(get_ival(PS4_RY))) + 5;",
                              "  StickDZ[1]  = dk_max(abs(get_ival(PS4_LX)), abs(get_ival(PS4_LY))) + 5;", "",
                              kInitEnd}));

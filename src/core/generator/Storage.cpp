@@ -58,8 +58,8 @@ void writeInitLoads(ScriptContext& ctx)
 
 void writeCalibrationStart(ScriptContext& ctx)
 {
-    ctx.out.line("  STICK_X_j_cal = PS4_LX;  STICK_X_j_cal[1] = 11; ");
-    ctx.out.line("  STICK_Y_j_cal = PS4_LY; STICK_Y_j_cal[1] = 12; ");
+    ctx.out.line("  STICK_X_j_cal = PS4_RX;  STICK_X_j_cal[1] = 11; ");
+    ctx.out.line("  STICK_Y_j_cal = PS4_RY; STICK_Y_j_cal[1] = 12; ");
     ctx.out.line("  StickDZ = dk_max(abs(get_ival(PS4_RX)), abs(get_ival(PS4_RY))) + 5;");
     ctx.out.line("  StickDZ[1]  = dk_max(abs(get_ival(PS4_LX)), abs(get_ival(PS4_LY))) + 5;");
     ctx.out.line("");

@@ -101,8 +101,8 @@ std::vector<SettingDef> gamesTab()
     d.modSwitch(67, "Head Assist");
     d.text("edtMOD_67", "Head Assist", "Menu name");
     d.options("RGroup67", {"Disable", "Head Assist", "HHip Assist"}, 0, "Default option");
-    d.text("edt_67_1", "2", "edt_67_1");
-    d.text("edt_67_2", "30", "edt_67_2");
+    d.text("edt_67_1", "2", "Head Step").withHint("How much the aim is pulled up in each cycle of firing (1 - 100).");
+    d.text("edt_67_2", "30", "Head Max").withHint("Largest pull; the stick's vertical reading stops the pull beyond it (1 - 100).");
     return d.take();
 }
 
