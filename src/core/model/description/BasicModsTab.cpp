@@ -29,11 +29,13 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_31", "Strafe Shot", "Menu name");
     d.options("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"}, 0, "Default option");
     d.colour("cbStrafeShot", 0, "LED colour").withHint(kLightColourHint);
-    d.text("EdtJump", "200", "EdtJump");
     d.panel("Auto Jump");
+    d.text("EdtJump", "200", "Start press (ms)")
+        .withHint("A jump press shorter than this starts jumping again and again; the next press of jump stops it.");
     d.modSwitch(13, "Auto Jump");
     d.text("edtMOD_13", "Auto Jump", "Menu name");
-    d.text("edtDElayJump", "200", "edtDElayJump");
+    d.text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.");
+    inGameToggle(d, "ledAutoJump", "LMDListComboBox65", 14, "LMDListComboBox66", 18, "led_MOD13_OnOff");
     d.text("edtHoldProne", "600", "edtHoldProne");
     d.text("edtReleaseProne", "5000", "edtReleaseProne");
     d.panel("Drop Shot");
@@ -107,11 +109,12 @@ std::vector<SettingDef> basicModsTab()
     d.panel("Hold Breath");
     d.modSwitch(7, "Hold Breath");
     d.text("edtMOD_7", "Hold Breath", "Menu name");
-    d.options("GRoup_HoldBreath", {"Disable", "Like COD", "Like PUBG"}, 0, "Default option");
-    d.text("edtHBdelay", "", "edtHBdelay");
-    d.text("edt_AbuseHold", "200", "edt_AbuseHold");
-    d.text("edt_AbuseRest", "15", "edt_AbuseRest");
+    d.options("GRoup_HoldBreath", {"Disable", "Like COD", "Like PUBG"}, 0, "Default option")
+        .withHint("Like COD: the breath is held while aiming. Like PUBG: only after the delay of aiming.");
+    d.text("edtHBdelay", "100", "Delay (ms)").withHint("Time of aiming after which the breath is held (Like PUBG).");
     d.panel("Aim Abuse");
+    d.text("edt_AbuseHold", "200", "Hold (ms)").withHint("Time the aim is held in each cycle.");
+    d.text("edt_AbuseRest", "15", "Rest (ms)").withHint("Time the aim is released in each cycle.");
     d.modSwitch(12, "Aim Abuse");
     d.text("edtMOD_12", "Aim Abuse", "Menu name");
     d.panel("Auto Mount");
@@ -120,12 +123,12 @@ std::vector<SettingDef> basicModsTab()
     d.panel("Bunny Hop");
     d.modSwitch(32, "Bunny Hop");
     d.text("edtMOD_32", "Bunny Hop", "Menu name");
-    d.text("LMDEdit21", "86", "LMDEdit21");
-    d.text("LMDEdit22", "90", "LMDEdit22");
-    d.text("LMDEdit23", "98", "LMDEdit23");
-    d.text("LMDEdit24", "86", "LMDEdit24");
-    d.text("LMDEdit19", "100", "LMDEdit19");
     d.panel("Sensitivity");
+    d.text("LMDEdit21", "86", "General").withHint("Right stick sensitivity while neither aiming nor firing (70 - 327).");
+    d.text("LMDEdit22", "90", "ADS").withHint("Right stick sensitivity while aiming (70 - 327).");
+    d.text("LMDEdit23", "98", "Fire").withHint("Right stick sensitivity while firing (70 - 327).");
+    d.text("LMDEdit24", "86", "ADS + Fire").withHint("Right stick sensitivity while aiming and firing (70 - 327).");
+    d.text("LMDEdit19", "100", "Grenade").withHint("Right stick sensitivity while the grenade button is held (70 - 327).");
     d.modSwitch(28, "Sensitivity");
     d.text("edtMOD_28", "Sensitivity", "Menu name");
     d.panel("Fast Melee");
@@ -137,13 +140,19 @@ std::vector<SettingDef> basicModsTab()
     d.panel("Easy Melee");
     d.modSwitch(51, "Easy Melee");
     d.text("edtMOD_51", "Easy Melee", "Menu name");
+    d.label("lblEasyMeleeNeedsEasyRun", "Easy Run must be ON as well.");
     d.panel("Auto Spot");
     d.modSwitch(55, "Auto Spot");
     d.text("edtMOD_55", "Auto Spot", "Menu name");
-    d.options("RGrpAutoSpot", {"Disabled", "Fire Only", "ADS Only", "On Fire", "Always ON"}, 1, "Default option");
+    d.options("RGrpAutoSpot", {"Disabled", "Fire Only", "ADS Only", "On Fire", "Always ON"}, 1, "Default option")
+        .withHint("Always ON: the spot button pauses and resumes the spotting.");
+    buttonChoice(d, "LMDListComboBox71", 3, "Spot button", "The game's button that spots.");
+    d.sw("led_DoubleTapMarkBtn", "Double tap").withHint("Tap the spot button twice: marks an enemy instead of a place.");
+    inGameToggle(d, "led_OnOFFAutoSpot", "LMDListComboBox87", 20, "LMDListComboBox88", 20);
     d.panel("Auto Reload");
     d.modSwitch(76, "Auto Reload");
     d.text("edtMOD_76", "Auto Reload", "Menu name");
+    buttonChoice(d, "LMDListComboBox81", 3, "Reload button", "The game's reload button, tapped at every release of fire.");
     d.panel("ReloadCancl");
     d.modSwitch(86, "ReloadCancl");
     d.text("edtMOD_86", "ReloadCancl", "Menu name");

@@ -18,11 +18,14 @@ std::vector<SettingDef> gamesTab()
     d.modSwitch(22, "Easy Sprint");
     d.text("edtMOD_22", "Easy Sprint", "Menu name");
     d.colour("cbEasySprint", 0, "LED colour").withHint(kLightColourHint);
-    d.text("edtTilt", "75", "edtTilt");
+    inGameToggle(d, "ledEsySprint", "LMDListComboBox41", 13, "LMDListComboBox42", 8, "led_MOD22_OnOff");
     d.panel("Auto Lean");
+    d.text("edtTilt", "75", "Start lean")
+        .withHint("While aiming, the left stick pushed past this value to a side leans to that side.");
     d.modSwitch(23, "Auto Lean");
     d.text("edtMOD_23", "Auto Lean", "Menu name");
     d.colour("cbAutoLean", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "ledAutoLean", "LMDListComboBox43", 13, "LMDListComboBox44", 5, "led_MOD23_OnOff");
     d.panel("Peek Shot");
     d.modSwitch(43, "Peek Shot");
     d.text("edtMOD_43", "Peek Shot", "Menu name");
@@ -31,8 +34,11 @@ std::vector<SettingDef> gamesTab()
     d.modSwitch(69, "Sneaking");
     d.text("edtMOD_69", "Sneaking", "Menu name");
     d.colour("cbSneaking", 0, "LED colour").withHint(kLightColourHint);
-    d.text("LMDEdit40", "", "LMDEdit40");
-    d.text("LMDEdit41", "", "LMDEdit41");
+    inGameToggle(d, "led_Sneaking", "LMDListComboBox76", 13, "LMDListComboBox77", 8, "led_MOD69_OnOff");
+    // The script's pause between the taps is fixed at 500 to 1500 ms; these
+    // two fields only show it.
+    d.text("LMDEdit40", "500", "Pause from (ms)").withHint("Shortest pause after the three taps.");
+    d.text("LMDEdit41", "1500", "Pause to (ms)").withHint("Longest pause after the three taps.");
 
     d.page("7b Apex Legend");
     d.panel("Auto Heal");
@@ -52,7 +58,8 @@ std::vector<SettingDef> gamesTab()
     d.panel("Auto Run");
     d.modSwitch(44, "Auto Run");
     d.text("edtMOD_44", "Auto Run", "Menu name");
-    d.text("edtAutoRunProcent", "90", "edtAutoRunProcent");
+    d.text("edtAutoRunProcent", "90", "LS push %")
+        .withHint("Sprint is held while the left stick is pushed at least this far. Turn the game's hold-to-sprint on.");
     d.panel("Easy MedKit");
     d.modSwitch(45, "Easy MedKit");
     d.text("edtMOD_45", "Easy MedKit", "Menu name");
