@@ -3,6 +3,7 @@
 #include "generator/Blocks.h"
 #include "mods/AimAndSpecial.h"
 #include "mods/FireAndRecoil.h"
+#include "mods/GameMods.h"
 #include "mods/MovementMods.h"
 
 namespace brackwell {
@@ -32,7 +33,7 @@ const std::vector<BlockRow>& mainBlockTable()
     static const std::vector<BlockRow> rows = {
         {1, mod(50), writeVmSpeed, "set the virtual machine speed"},
         {2, setting("led_ExistingScript"), writeExistingMainBlock, "existing script main block"},
-        {3, anyMod({35, 36, 37, 38}), pendingBlock, "Apex auto heal, fast reload, holster weapon, easy battery"},
+        {3, anyMod({35, 36, 37, 38}), writeApexMods, "Apex auto heal, fast reload, holster weapon, easy battery"},
         {4, setting("ledRCode_39"), writeCrossoverSupport, "PS4 crossover support"},
         {5, mod(28), writeSensitivity, "sensitivity"},
         {6, mod(31), pendingBlock, "strafe shot"},
@@ -41,7 +42,7 @@ const std::vector<BlockRow>& mainBlockTable()
         {9, mod(23), writeLean, "lean left/right when aiming"},
         {10, mod(1), writeRapidFire, "rapid fire"},
         {11, mod(63), writeMod63, "rapid fire and anti-recoil of mod 63"},
-        {12, anyMod({52, 53}), pendingBlock, "timed finish, timed finesse finish"},
+        {12, anyMod({52, 53}), writeTimedFinishes, "timed finish, timed finesse finish"},
         {13, anyMod({56, 57, 58, 59, 70, 71, 72, 73, 61, 62, 64, 65, 68}), pendingBlock, "user mod main blocks"},
         {14, mod(69), writeSneaking, "sneaking"},
         {15, mod(66), writeZeltPolarAssist, "ZP assist"},
@@ -49,13 +50,13 @@ const std::vector<BlockRow>& mainBlockTable()
         {17, anyMod({40, 41, 42}), writeTimedFireMods, "dynamic fire, smart fire, burst fire"},
         {18, mod(43), pendingBlock, "peek shot"},
         {19, mod(44), writeAutoRun, "auto run"},
-        {20, mod(45), pendingBlock, "easy med kit"},
+        {20, mod(45), writeEasyMedkit, "easy med kit"},
         {21, mod(46), writeQuickNade, "quick nade"},
         {22, mod(47), writeInGameRumble, "in-game rumble"},
         {23, mod(51), writeEasyMelee, "easy melee"},
-        {24, mod(48), pendingBlock, "fast reload"},
+        {24, mod(48), writeDivisionFastReload, "fast reload"},
         {25, mod(2), writeEasyRun, "easy run"},
-        {26, mod(49), pendingBlock, "skill destroy"},
+        {26, mod(49), writeSkillDestroy, "skill destroy"},
         {27, mod(9), pendingBlock, "drop shot"},
         {28, mod(3), pendingBlock, "jump shot"},
         {29, mod(4), pendingBlock, "side shot"},
@@ -102,9 +103,9 @@ const std::vector<BlockRow>& comboTable()
         {1, always(), writeVmSpeedFunction, "virtual machine speed function"},
         {2, mod(7), writeHoldBreathTime, "hold breath time"},
         {3, mod(43), pendingBlock, "peek shot declarations"},
-        {4, mod(45), pendingBlock, "easy med kit declarations"},
+        {4, mod(45), writeEasyMedkitCombo, "easy med kit declarations"},
         {5, mod(46), writeQuickNadeCombo, "quick nade declarations"},
-        {6, mod(48), pendingBlock, "fast reload declarations"},
+        {6, mod(48), writeDivisionFastReloadCombo, "fast reload declarations"},
         {7, mod(24), writeWeaponRecoilCombos, "primary and secondary weapon anti-recoil"},
         {8, mod(77), writeProgressiveRecoilFunctions, "progressive profile declarations and functions"},
         {9, mod(54), writeJoystickCalibrationFunctions, "joystick calibration functions"},
@@ -125,7 +126,7 @@ const std::vector<BlockRow>& comboTable()
         {24, mod(20), writeSteadyAimFunctions, "steady aim declarations and functions"},
         {25, always(), writeModsComboBanner, "mods combo section banner"},
         {26, setting("led_ExistingScript"), writeExistingCombos, "existing script variables and combos"},
-        {27, anyMod({35, 36, 37, 38}), pendingBlock, "Apex combos"},
+        {27, anyMod({35, 36, 37, 38}), writeApexCombos, "Apex combos"},
         {28, mod(19), pendingBlock, "auto slide cancel combos"},
         {29, mod(14), pendingBlock, "quick scope combo"},
         {30, mod(13), writeAutoJumpCombo, "auto jump combo"},
@@ -140,14 +141,14 @@ const std::vector<BlockRow>& comboTable()
         {39, anyMod({9, 3, 4, 6}), pendingBlock, "drop, jump, side and sniper shot combos"},
         {40, mod(8), writeAntiRecoilCombo, "anti-recoil combo"},
         {41, mod(63), writeMod63Combos, "combos of mod 63"},
-        {42, mod(52), pendingBlock, "timed finish functions"},
+        {42, mod(52), writeTimedFinishFunctions, "timed finish functions"},
         {43, anyMod({56, 57, 68}), pendingBlock, "user mod functions and combos"},
         {44, mod(69), writeSneakingCombo, "sneaking combo"},
         {45, anyMod({58, 70, 71, 72, 73, 59, 61, 62, 64, 65}), pendingBlock, "user mod functions and combos"},
         {46, mod(66), writeZeltPolarAssistCode, "ZP assist code"},
         {47, mod(67), writeHeadAssistCombo, "head assist combo"},
-        {48, mod(53), pendingBlock, "timed finesse finish functions"},
-        {49, mod(49), pendingBlock, "skill destroy functions"},
+        {48, mod(53), writeTimedFinesseFinishFunctions, "timed finesse finish functions"},
+        {49, mod(49), writeSkillDestroyFunctions, "skill destroy functions"},
         {50, mod(11), writePolarAimAssistCalculate, "the function calculate"},
         {51, mod(18), writeRecoilProfileFunctions, "anti-recoil variables and profile functions"},
         // Only for mods whose registration declares the values it shows.

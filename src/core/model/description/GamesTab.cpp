@@ -42,16 +42,17 @@ std::vector<SettingDef> gamesTab()
 
     d.page("7b Apex Legend");
     d.panel("Auto Heal");
-    d.modSwitch(35, "Auto Heal");
+    d.modSwitch(35, "Auto Heal").withHint("Releasing FIRE after holding it over 600 ms uses a heal item.");
     d.text("edtMOD_35", "Auto Heal", "Menu name");
     d.panel("Fast Reload");
-    d.modSwitch(36, "Fast Reload");
+    d.modSwitch(36, "Fast Reload").withHint("Releasing FIRE after holding it over 300 ms reloads.");
     d.text("edtMOD_36", "Fast Reload", "Menu name");
     d.panel("Holster W");
-    d.modSwitch(37, "Holster W");
+    d.modSwitch(37, "Holster W")
+        .withHint("Sprinting without aiming holsters the weapon; aiming or firing draws it again.");
     d.text("edtMOD_37", "Holster W", "Menu name");
     d.panel("Easy Batery");
-    d.modSwitch(38, "Easy Batery");
+    d.modSwitch(38, "Easy Batery").withHint("While aiming, the GRANADE button uses a battery.");
     d.text("edtMOD_38", "Easy Batery", "Menu name");
 
     d.page("7c The Division 2");
@@ -61,30 +62,40 @@ std::vector<SettingDef> gamesTab()
     d.text("edtAutoRunProcent", "90", "LS push %")
         .withHint("Sprint is held while the left stick is pushed at least this far. Turn the game's hold-to-sprint on.");
     d.panel("Easy MedKit");
-    d.modSwitch(45, "Easy MedKit");
+    d.modSwitch(45, "Easy MedKit")
+        .withHint("Double tap RIGHT on the D-pad to hold it and change an armour plate; move the left stick to cancel.");
     d.text("edtMOD_45", "Easy MedKit", "Menu name");
     d.panel("Quick Nade");
     d.modSwitch(46, "Quick Nade");
     d.text("edtMOD_46", "Quick Nade", "Menu name");
     d.panel("Fast Reload");
-    d.modSwitch(48, "Fast Reload");
+    d.modSwitch(48, "Fast Reload")
+        .withHint("Double tap RELOAD: after the reload time the weapon is swapped to cut the animation short.");
     d.text("edtMOD_48", "Fast Reload", "Menu name");
-    d.text("edtReloadTime", "800", "edtReloadTime");
+    d.text("edtReloadTime", "800", "Reload time (ms)").withHint("range from 1 to 10000");
     d.panel("Skill Destr");
-    d.modSwitch(49, "Skill Destr");
+    d.modSwitch(49, "Skill Destr")
+        .withHint("Hold a skill button (R1/R2, L1/L2) and tap CROSS / A to destroy the skill; tap the skill button to cancel.");
     d.text("edtMOD_49", "Skill Destr", "Menu name");
-    d.text("LMDEdit15", "220", "LMDEdit15");
-    d.text("LMDEdit16", "150", "LMDEdit16");
 
+    // The shoot button is the button of slot 4 (PRONE_BTN) and the finesse
+    // modifier that of slot 10 (GRANADE_BTN) in the button layout. The power
+    // and pause fields come before the mod switch in the settings file.
     d.page("7d  FIFA 22 ");
     d.panel("TimedFinish");
-    d.modSwitch(52, "TimedFinish");
+    d.text("LMDEdit15", "220", "Power (ms)").withHint("How long the shot is charged.");
+    d.text("LMDEdit16", "150", "Pause (ms)").withHint("How long the shot is released before the timed tap.");
+    d.modSwitch(52, "TimedFinish")
+        .withHint("Press shoot (slot 4 of the button layout) for a timed finish aimed into the corner you point at.");
     d.text("edtMOD_52", "TimedFinish", "Menu name");
-    d.text("LMDEdit17", "220", "LMDEdit17");
-    d.text("LMDEdit18", "150", "LMDEdit18");
+    inGameToggle(d, "ledTimedFinishOnOff", "LMDListComboBox51", 7, "LMDListComboBox52", 14);
     d.panel("Timed FF");
-    d.modSwitch(53, "Timed FF");
+    d.text("LMDEdit17", "220", "Power (ms)").withHint("How long the shot is charged.");
+    d.text("LMDEdit18", "150", "Pause (ms)").withHint("How long the shot is released before the timed tap.");
+    d.modSwitch(53, "Timed FF")
+        .withHint("Hold the finesse modifier (slot 10 of the button layout) and press shoot for a timed finesse finish.");
     d.text("edtMOD_53", "Timed FF", "Menu name");
+    inGameToggle(d, "cyAdvLed4", "LMDListComboBox69", 7, "LMDListComboBox70", 13);
 
     // MOD 63's text fields keep the window's design order, which the settings
     // file follows: its rapid fire values come before its switch.

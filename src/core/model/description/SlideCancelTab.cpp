@@ -21,10 +21,12 @@ std::vector<SettingDef> slideCancelTab()
     d.plain("Edit1", "120", "Slide delay (ms)").withHint("How long the crouch is held before the cancel.");
 
     d.page("SWITCHABLE IN GAME BUTTON LAYOUT");
-    d.panel("Butn Layout");
-    d.modSwitch(81, "Butn Layout");
-    d.text("edtMOD_81", "Butn Layout", "Menu name");
-    d.text("edtMOD_82", "Stck Layout", "Menu name");
+    d.panel("COD series games");
+    d.modSwitch(81, "Switchable layout")
+        .withHint("Pick the game's button and stick layout in the script's menu. While ON the button names of "
+                  "the button layout tab become the script's layout variables; OFF gives your own back.");
+    d.text("edtMOD_81", "Butn Layout", "Button layout menu name");
+    d.text("edtMOD_82", "Stck Layout", "Stick layout menu name");
     d.options("RGrButtonLayout",
               {"DEFAULT", "TACTICAL", "LEFTY", "N0M4D/CHARLIE", "N0M4D/CHARLIE TACTICAL", "N0M4D/CHARLIE LEFTY",
                "BUMPER JUMPER", "BUMPER JUMPER TACTICAL", "ONE-HAND GUNSLINGER", "STICK AND MOVE", "BRAWLER", "BEASTY",
@@ -33,11 +35,13 @@ std::vector<SettingDef> slideCancelTab()
                "BUMPER JUMPER FLIPPED", "BUMPER JUMPER TACTICAL FLIPPED", "ONE-HAND GUNSLINGER FLIPPED",
                "STICK AND MOVE FLIPPED", "BRAWLER FLIPPED", "BEASTY FLIPPED", "BUMPER PING FLIPPED",
                "BUMPER PING TACTICAL FLIPPED"},
-              0, "Button layout");
+              0, "Button layout")
+        .withHint("The game's button layout the script starts with.");
     d.options("LMDRadioGroup4",
               {"Default", "Sauthpaw", "Legacy", "Legacy Sauthpaw", "Sauthpaw No Click Swap",
                "Legacy Sauthpaw No Click Swap "},
-              0, "Stick layout");
+              0, "Stick layout")
+        .withHint("The game's stick layout the script starts with.");
     return d.take();
 }
 
