@@ -23,12 +23,16 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_3", "Jump Shot", "Menu name");
     d.options("RGroupJumpShot", kShotOptions, 0, "Default option");
     d.colour("cbJumpShot", 0, "LED colour").withHint(kLightColourHint);
-    d.text("edtStrafeTime", "400", "edtStrafeTime");
+    inGameToggle(d, "led_OnOff_MOD3", "LMDListComboBox82", 5, "LMDListComboBox94", 15, "led_MOD3_OnOff");
     d.panel("Strafe Shot");
+    d.text("edtStrafeTime", "400", "Strafe time (ms)")
+        .withHint("How long the left stick is pushed to each side.");
     d.modSwitch(31, "Strafe Shot");
     d.text("edtMOD_31", "Strafe Shot", "Menu name");
     d.options("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"}, 0, "Default option");
     d.colour("cbStrafeShot", 0, "LED colour").withHint(kLightColourHint);
+    buttonChoice(d, "LMDListComboBox46", 4, "On Button", "With the option On Button, the strafe runs while this button is held.");
+    inGameToggle(d, "led_OnOFFStrafeShot", "LMDListComboBox53", 5, "LMDListComboBox54", 15, "led_MOD31_OnOff");
     d.panel("Auto Jump");
     d.text("EdtJump", "200", "Start press (ms)")
         .withHint("A jump press shorter than this starts jumping again and again; the next press of jump stops it.");
@@ -36,23 +40,27 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_13", "Auto Jump", "Menu name");
     d.text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.");
     inGameToggle(d, "ledAutoJump", "LMDListComboBox65", 14, "LMDListComboBox66", 18, "led_MOD13_OnOff");
-    d.text("edtHoldProne", "600", "edtHoldProne");
-    d.text("edtReleaseProne", "5000", "edtReleaseProne");
     d.panel("Drop Shot");
+    d.text("edtHoldProne", "600", "Prone hold (ms)").withHint("How long prone is held in each drop.");
+    d.text("edtReleaseProne", "5000", "Rest (ms)").withHint("Time after each drop before the next one.");
     d.modSwitch(9, "Drop Shot");
     d.text("edtMOD_9", "Drop Shot", "Menu name");
     d.options("RGroupDropShot", kShotOptions, 0, "Default option");
     d.colour("cbDropSHot", 0, "LED colour").withHint(kLightColourHint);
-    d.text("EdtSideShot", "400", "EdtSideShot");
+    inGameToggle(d, "led_DropShotOnOff", "LMDListComboBox55", 14, "LMDListComboBox56", 18, "led_MOD9_OnOff");
     d.panel("Side Shot");
+    d.text("EdtSideShot", "400", "Strafe time (ms)")
+        .withHint("How long the left stick is pushed to each side; fixed in the script, not in the menu.");
     d.modSwitch(4, "Side Shot");
     d.text("edtMOD_4", "Side Shot", "Menu name");
-    d.text("LMDEdit9", "3000", "LMDEdit9");
     d.panel("Sniper Shot");
+    d.text("LMDEdit9", "3000", "Shot time (ms)")
+        .withHint("Letting go of the aim sooner than this after pressing it fires a shot.");
     d.modSwitch(6, "Sniper Shot");
     d.text("edtMOD_6", "Sniper Shot", "Menu name");
-    d.text("edt_QScopeDelay", "350", "edt_QScopeDelay");
     d.panel("Quick Scope");
+    d.text("edt_QScopeDelay", "350", "Scope delay (ms)")
+        .withHint("How long the combo aims with the breath held before it fires.");
     d.modSwitch(14, "Quick Scope");
     d.text("edtMOD_14", "Quick Scope", "Menu name");
     d.panel("Scope Shot");

@@ -14,6 +14,7 @@ std::vector<SettingDef> gamesTab()
     d.modSwitch(21, "Crouch Shot");
     d.text("edtMOD_21", "Crouch Shot", "Menu name");
     d.colour("cbCrouchShot", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "ledCrouchShot", "LMDListComboBox39", 13, "LMDListComboBox40", 7, "led_MOD21_OnOff");
     d.panel("Easy Sprint");
     d.modSwitch(22, "Easy Sprint");
     d.text("edtMOD_22", "Easy Sprint", "Menu name");
@@ -30,6 +31,7 @@ std::vector<SettingDef> gamesTab()
     d.modSwitch(43, "Peek Shot");
     d.text("edtMOD_43", "Peek Shot", "Menu name");
     d.colour("cbPeekShot", 0, "LED colour").withHint(kLightColourHint);
+    inGameToggle(d, "ledPeekShot", "LMDListComboBox67", 13, "LMDListComboBox68", 6, "led_MOD43_OnOff");
     d.panel("Sneaking");
     d.modSwitch(69, "Sneaking");
     d.text("edtMOD_69", "Sneaking", "Menu name");

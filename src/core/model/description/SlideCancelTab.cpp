@@ -1,6 +1,7 @@
 #include "model/description/Tabs.h"
 
 #include "model/DescriptionBuilder.h"
+#include "model/description/ModControls.h"
 
 namespace brackwell::description {
 
@@ -13,12 +14,19 @@ std::vector<SettingDef> slideCancelTab()
     d.modSwitch(19, "Auto Slide Cancel");
     d.text("edtMOD_19A", "ASlide Easy", "Menu name");
     d.text("edtMOD_19B", "Auto Slide", "Menu name");
+    // Each variant flips in game when either of its buttons is pressed while
+    // the other is held.
+    buttonChoice(d, "LMDListComboBox31", 13, "ASlide Easy ON/OFF 1", "ASlide Easy goes ON / OFF in game with these two buttons together.");
+    buttonChoice(d, "LMDListComboBox32", 18, "ASlide Easy ON/OFF 2", "ASlide Easy goes ON / OFF in game with these two buttons together.");
+    buttonChoice(d, "LMDListComboBox33", 13, "Auto Slide ON/OFF 1", "Auto Slide goes ON / OFF in game with these two buttons together.");
+    buttonChoice(d, "LMDListComboBox34", 19, "Auto Slide ON/OFF 2", "Auto Slide goes ON / OFF in game with these two buttons together.");
     d.panel("SlideCancel");
     d.modSwitch(85, "SlideCancel");
     d.text("edtMOD_85", "SlideCancel", "Menu name");
     d.options("RGrSlideCancel", {"Disable", "Mw/Vanguard", "Cold War"}, 0, "Default option");
     // A plain edit: it is not among the text fields kept in the settings file.
     d.plain("Edit1", "120", "Slide delay (ms)").withHint("How long the crouch is held before the cancel.");
+    inGameToggle(d, "led_SlideCancelOn", "LMDListComboBox95", 5, "LMDListComboBox96", 15, "led_OnOffSCancel");
 
     d.page("SWITCHABLE IN GAME BUTTON LAYOUT");
     d.panel("COD series games");
