@@ -189,9 +189,14 @@ TEST_F(RegistryTest, LightRowsFollowTheirColours)
 
 TEST_F(RegistryTest, CodesWithoutRowsAndRepeatedCodes)
 {
-    Registered none(s, {25, 72, 73});
+    Registered none(s, {25});
     EXPECT_EQ(none.registry.modCount(), 0);
     EXPECT_TRUE(none.lines().empty());
+
+    // User mods 72 and 73 register like 70 and 71, so their toggles are declared.
+    Registered user(s, {72, 73});
+    EXPECT_EQ(menuIds(user.registry), (Lines{"USERMOD_72", "USERMOD_73"}));
+    EXPECT_EQ(user.registry.mods[1].toggle, "var_mod73_onoff");
 
     Registered twice(s, {1, 1});
     EXPECT_EQ(menuIds(twice.registry), (Lines{"RAPIDFIRE", "RAPIDFIRE"}));

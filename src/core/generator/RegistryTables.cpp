@@ -72,6 +72,8 @@ const std::vector<ModSpec>& modTable()
         {59, "USERMOD_4",             "@edtMOD_59",  "",          "@edtUserMOD4",                 "0",                   kUser, "1", kUserRule,   kUserRule,   {"0", "0"}, {}},
         {70, "USERMOD_70",            "@edtMOD_70",  "",          "@edtTogg70",                   "0",                   kUser, "1", kUserRule,   kUserRule,   {"0", "0"}, {}},
         {71, "USERMOD_71",            "@edtMOD_71",  "",          "@edtTogg71",                   "0",                   kUser, "1", kUserRule,   kUserRule,   {"0", "0"}, {}},
+        {72, "USERMOD_72",            "@edtMOD_72",  "",          "@edtTogg72",                   "0",                   kUser, "1", kUserRule,   kUserRule,   {"0", "0"}, {}},
+        {73, "USERMOD_73",            "@edtMOD_73",  "",          "@edtTogg73",                   "0",                   kUser, "1", kUserRule,   kUserRule,   {"0", "0"}, {}},
         {60, "CORVELLSTICKYAIM",      "@edtMOD_60",  "",          "ToggleCorvellStickyAim",       "0",                   "1",   "1", {"0", "1"},  {"0", "1"},  kValues,    {}},
         {61, "USERMODVAR_1",          "@edtMOD_61",  "",          "@edtUserVAR1",                 "0",                   kUser, "1", kUserRule,   kUserRule,   kValues,    {}},
         {62, "MODWITH_2_VARIABLES",   "@edtMOD_62",  "",          "@edtMod_2var",                 "0",                   kUser, "1", kUserRule,   kUserRule,   kValues,    {}},

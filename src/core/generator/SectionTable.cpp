@@ -3,6 +3,7 @@
 #include "generator/Blocks.h"
 #include "mods/AimAndSpecial.h"
 #include "mods/FireAndRecoil.h"
+#include "usermods/UserMods.h"
 #include "mods/ShotAndSlide.h"
 #include "mods/GameMods.h"
 #include "mods/MovementMods.h"
@@ -44,7 +45,7 @@ const std::vector<BlockRow>& mainBlockTable()
         {10, mod(1), writeRapidFire, "rapid fire"},
         {11, mod(63), writeMod63, "rapid fire and anti-recoil of mod 63"},
         {12, anyMod({52, 53}), writeTimedFinishes, "timed finish, timed finesse finish"},
-        {13, anyMod({56, 57, 58, 59, 70, 71, 72, 73, 61, 62, 64, 65, 68}), pendingBlock, "user mod main blocks"},
+        {13, anyMod({56, 57, 58, 59, 70, 71, 72, 73, 61, 62, 64, 65, 68}), writeUserModMainBlocks, "user mod main blocks"},
         {14, mod(69), writeSneaking, "sneaking"},
         {15, mod(66), writeZeltPolarAssist, "ZP assist"},
         {16, mod(67), writeHeadAssist, "head shot assist"},
@@ -143,9 +144,9 @@ const std::vector<BlockRow>& comboTable()
         {40, mod(8), writeAntiRecoilCombo, "anti-recoil combo"},
         {41, mod(63), writeMod63Combos, "combos of mod 63"},
         {42, mod(52), writeTimedFinishFunctions, "timed finish functions"},
-        {43, anyMod({56, 57, 68}), pendingBlock, "user mod functions and combos"},
+        {43, anyMod({56, 57, 68}), writeFirstUserModFunctions, "user mod functions and combos"},
         {44, mod(69), writeSneakingCombo, "sneaking combo"},
-        {45, anyMod({58, 70, 71, 72, 73, 59, 61, 62, 64, 65}), pendingBlock, "user mod functions and combos"},
+        {45, anyMod({58, 70, 71, 72, 73, 59, 61, 62, 64, 65}), writeOtherUserModFunctions, "user mod functions and combos"},
         {46, mod(66), writeZeltPolarAssistCode, "ZP assist code"},
         {47, mod(67), writeHeadAssistCombo, "head assist combo"},
         {48, mod(53), writeTimedFinesseFinishFunctions, "timed finesse finish functions"},

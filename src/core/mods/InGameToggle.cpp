@@ -53,7 +53,7 @@ bool toggleBlockWanted(const Store& store, const QuickToggle& row)
     return has(row.toggleSwitch) && store.isOn(row.toggleSwitch);
 }
 
-void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row)
+void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row, int indent)
 {
     if (!toggleBlockWanted(ctx.store, row))
         return;
@@ -63,12 +63,13 @@ void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row)
         {"@hold", ctx.store.selectedItem(row.holdList)},
         {"@press", ctx.store.selectedItem(row.pressList)},
     };
+    const std::string margin(static_cast<size_t>(indent), ' ');
     const bool wrapped = has(row.wrapper);
     if (wrapped)
-        ctx.out.line(row.wrapper);
-    ctx.emitIndented(wrapped ? 4 : 0, blockTemplate(row.form), vars);
+        ctx.out.line(margin + row.wrapper);
+    ctx.emitIndented(indent + (wrapped ? 4 : 0), blockTemplate(row.form), vars);
     if (wrapped)
-        ctx.out.line(has(row.wrapperClose) ? row.wrapperClose : "}");
+        ctx.out.line(margin + (has(row.wrapperClose) ? row.wrapperClose : "}"));
 }
 
 bool flagStartsOn(const Store& store, const QuickToggle& row)

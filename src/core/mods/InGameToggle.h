@@ -38,8 +38,9 @@ struct QuickToggle {
 // Whether the mod's in-game toggle switch asks for the block.
 bool toggleBlockWanted(const Store& store, const QuickToggle& row);
 
-// The in-game toggle block, only while the row's toggle switch is on.
-void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row);
+// The in-game toggle block, only while the row's toggle switch is on; every
+// line moved `indent` blanks to the right.
+void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row, int indent = 0);
 
 // The flag's start value under the row's rule.
 bool flagStartsOn(const Store& store, const QuickToggle& row);

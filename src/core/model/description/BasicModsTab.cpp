@@ -11,6 +11,73 @@ namespace {
 const std::vector<std::string> kShotOptions = {"Disable", "Fire Only", "ADS && Fire", "ADS Only"};
 const char* const kOptionsHint = "Tick the check  bocks  to Add Options to this MOD";
 
+// A field of a user mod: its name and design text.
+struct Field {
+    const char* name;
+    const char* text;
+};
+
+// The menu name and the toggle variable, under the mod switch.
+void userModHead(DescriptionBuilder& d, int code, const std::string& caption, const char* toggle,
+                 const char* toggleText, const std::string& menuName = {})
+{
+    const std::string nn = std::to_string(code);
+    d.panel(caption);
+    d.modSwitch(code, caption);
+    d.text("edtMOD_" + nn, menuName.empty() ? "MOD " + nn : menuName, "Menu name");
+    d.text(toggle, toggleText, "Toggle variable")
+        .withHint("The script variable that is non-zero while the MOD is on; with options, the option chosen.");
+}
+
+// The option editor: with the switch on, the menu shows the list's names
+// instead of ON and OFF.
+void userModOptions(DescriptionBuilder& d, int code)
+{
+    const std::string nn = std::to_string(code);
+    d.sw("led_OptM" + nn, "Options").withHint(kOptionsHint);
+    d.text("edtOptM" + nn, "Option 1", "Option name").withHint("Name of the option to add or to change.");
+    d.itemList("lb_OptionsM" + nn, "Option list").withHint("The first option is value 0: the MOD is off.");
+}
+
+// The main-block code and the function code, on a page control of the panel.
+void userModCode(DescriptionBuilder& d, const char* mainCode, const char* functionCode)
+{
+    d.subpage("MAIN BLOCK CODE");
+    d.code(mainCode).withHint("Paste code for MAIN Block here");
+    d.subpage("VARIABLES && FUNCTIONS/ COMBOS");
+    d.code(functionCode).withHint("Paste code for FUNCTIONS/COMBOS/VARIABLES here");
+    d.subpage({});
+}
+
+void userModTail(DescriptionBuilder& d, int code, const char* mainCode, const char* functionCode)
+{
+    userModOptions(d, code);
+    userModCode(d, mainCode, functionCode);
+}
+
+void userMod(DescriptionBuilder& d, int code, const std::string& caption, const char* toggle,
+             const char* toggleText, const char* mainCode, const char* functionCode)
+{
+    userModHead(d, code, caption, toggle, toggleText);
+    userModTail(d, code, mainCode, functionCode);
+}
+
+// One adjustable value of a user mod, its fields side by side in one row.
+void userValue(DescriptionBuilder& d, int n, Field variable, Field lowest, Field highest, Field start)
+{
+    const std::string row = "Value " + std::to_string(n);
+    d.text(variable.name, variable.text, row).withHint("Name of the script variable that holds the value.");
+    d.text(lowest.name, lowest.text, row).withHint("Lowest value in the menu.");
+    d.text(highest.name, highest.text, row).withHint("Highest value in the menu.");
+    d.text(start.name, start.text, row).withHint("Value at the first start of the script.");
+}
+
+void valueLabel(DescriptionBuilder& d, int n, const char* name)
+{
+    d.text(name, "User Var " + std::to_string(n), "Value " + std::to_string(n) + " menu label")
+        .withHint("Name of the value in the menu.");
+}
+
 } // namespace
 
 std::vector<SettingDef> basicModsTab()
@@ -166,163 +233,70 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_86", "ReloadCancl", "Menu name");
 
     d.page("3d USER MODS 1 - 2");
-    d.panel("MOD 56");
-    d.modSwitch(56, "MOD 56");
-    d.text("edtMOD_56", "MOD 56", "Menu name");
-    d.text("edtUserMOD1", "var_mod56_onoff", "edtUserMOD1");
-    d.sw("led_OptM56", "Options").withHint(kOptionsHint);
-    d.text("edtOptM56", "", "edtOptM56");
-    d.itemList("lb_OptionsM56", "Option list");
-    d.panel("MOD 57");
-    d.modSwitch(57, "MOD 57");
-    d.text("edtMOD_57", "MOD 57", "Menu name");
-    d.text("edtUserMOD2", "var_mod57_onoff", "edtUserMOD2");
-    d.sw("led_OptM57", "Options").withHint(kOptionsHint);
-    d.text("edtOptM57", "", "edtOptM57");
-    d.itemList("lb_OptionsM57", "Option list");
+    userMod(d, 56, "User MOD 56", "edtUserMOD1", "var_mod56_onoff", "smUserMOD1_Main", "smUserMOD1_Funct");
+    userMod(d, 57, "User MOD 57", "edtUserMOD2", "var_mod57_onoff", "smUserMOD2_Main", "smUserMOD2_Funct");
 
     d.page("3e USER MODS 3 - 4");
-    d.panel("MOD 58");
-    d.modSwitch(58, "MOD 58");
-    d.text("edtMOD_58", "MOD 58", "Menu name");
-    d.text("edtUserMOD3", "var_mod58_onoff", "edtUserMOD3");
-    d.sw("led_OptM58", "Options").withHint(kOptionsHint);
-    d.text("edtOptM58", "", "edtOptM58");
-    d.itemList("lb_OptionsM58", "Option list");
-    d.panel("MOD 59");
-    d.modSwitch(59, "MOD 59");
-    d.text("edtMOD_59", "MOD 59", "Menu name");
-    d.text("edtUserMOD4", "var_mod59_onoff", "edtUserMOD4");
-    d.sw("led_OptM59", "Options").withHint(kOptionsHint);
-    d.text("edtOptM59", "", "edtOptM59");
-    d.itemList("lb_OptionsM59", "Option list");
+    userMod(d, 58, "User MOD 58", "edtUserMOD3", "var_mod58_onoff", "smUserMOD3_Main", "smUserMOD3_Funct");
+    userMod(d, 59, "User MOD 59", "edtUserMOD4", "var_mod59_onoff", "smUserMOD4_Main", "smUserMOD4_Funct");
 
     d.page(" USER MODS 5-6");
-    d.panel("MOD 70");
-    d.modSwitch(70, "MOD 70");
-    d.text("edtMOD_70", "MOD 70", "Menu name");
-    d.text("edtTogg70", "var_mod70_onoff", "edtTogg70");
-    d.sw("led_OptM70", "Options").withHint(kOptionsHint);
-    d.text("edtOptM70", "", "edtOptM70");
-    d.itemList("lb_OptionsM70", "Option list");
-    d.panel("MOD 71");
-    d.modSwitch(71, "MOD 71");
-    d.text("edtMOD_71", "MOD 71", "Menu name");
-    d.text("edtTogg71", "var_mod71_onoff", "edtTogg71");
-    d.sw("led_OptM71", "Options").withHint(kOptionsHint);
-    d.text("edtOptM71", "", "edtOptM71");
-    d.itemList("lb_OptionsM71", "Option list");
+    userMod(d, 70, "User MOD 70", "edtTogg70", "var_mod70_onoff", "smUserMOD5_Main", "smUserMOD5_Funct");
+    userMod(d, 71, "User MOD 71", "edtTogg71", "var_mod71_onoff", "smUserMOD6_Main", "smUserMOD6_Funct");
 
     d.page("USER MODS 7-8");
-    d.panel("MOD 72");
-    d.modSwitch(72, "MOD 72");
-    d.text("edtMOD_72", "MOD 72", "Menu name");
-    d.text("edtTogg72", "var_mod72_onoff", "edtTogg72");
-    d.sw("led_OptM72", "Options").withHint(kOptionsHint);
-    d.text("edtOptM72", "", "edtOptM72");
-    d.itemList("lb_OptionsM72", "Option list");
-    d.panel("MOD 73");
-    d.modSwitch(73, "MOD 73");
-    d.text("edtMOD_73", "MOD 73", "Menu name");
-    d.text("edtTogg73", "var_mod73_onoff", "edtTogg73");
-    d.sw("led_OptM73", "Options").withHint(kOptionsHint);
-    d.text("edtOptM73", "", "edtOptM73");
-    d.itemList("lb_OptionsM73", "Option list");
+    userMod(d, 72, "User MOD 72", "edtTogg72", "var_mod72_onoff", "smUserMOD7_Main", "smUserMOD7_Funct");
+    userMod(d, 73, "User MOD 73", "edtTogg73", "var_mod73_onoff", "smUserMOD8_Main", "smUserMOD8_Funct");
 
+    // The values' fields keep the window's design order, which the settings
+    // file keeps: the menu labels of the third values come first.
     d.page("3f USER MOD 1-2 Var");
-    d.panel("MOD 61");
-    d.modSwitch(61, "MOD 61");
-    d.text("edtMOD_61", "MOD 61", "Menu name");
-    d.text("edtUserVAR1", "var_mod1_onoff", "edtUserVAR1");
-    d.text("edtVarName", "user_var1", "edtVarName");
-    d.text("edtVarMin", "0", "edtVarMin");
-    d.text("edtVarMax", "200", "edtVarMax");
-    d.text("edtVarDefault", "200", "edtVarDefault");
-    d.text("edtVarOLEDname", "User Var 1", "edtVarOLEDname");
-    d.sw("led_OptM61", "Options").withHint(kOptionsHint);
-    d.text("edtOptM61", "", "edtOptM61");
-    d.itemList("lb_OptionsM61", "Option list");
-    d.panel("MOD 62");
-    d.modSwitch(62, "MOD 62");
-    d.text("edtMOD_62", "MOD 62", "Menu name");
-    d.text("edtMod_2var", "var_mod62_onoff", "edtMod_2var");
-    d.text("edtVar1_mod62", "mod2_user_var1", "edtVar1_mod62");
-    d.text("edtMin_var1", "0", "edtMin_var1");
-    d.text("edtMax_var1", "100", "edtMax_var1");
-    d.text("edtDefault_var1", "15", "edtDefault_var1");
-    d.text("LMDEdit44", "User Var 1", "LMDEdit44");
-    d.text("edtVar2_mod62", "mod2_user_var2", "edtVar2_mod62");
-    d.text("edtMin_var2", "0", "edtMin_var2");
-    d.text("edtMax_var2", "200", "edtMax_var2");
-    d.text("edtDefault_var2", "50", "edtDefault_var2");
-    d.text("LMDEdit49", "User Var 2", "LMDEdit49");
-    d.sw("led_OptM62", "Options").withHint(kOptionsHint);
-    d.text("edtOptM62", "", "edtOptM62");
-    d.itemList("lb_OptionsM62", "Option list");
+    userModHead(d, 61, "MOD61 with 1 Variable", "edtUserVAR1", "var_mod1_onoff");
+    userValue(d, 1, {"edtVarName", "user_var1"}, {"edtVarMin", "0"}, {"edtVarMax", "200"}, {"edtVarDefault", "200"});
+    valueLabel(d, 1, "edtVarOLEDname");
+    userModTail(d, 61, "smUserVAR1_Main", "smUserVAR1_Funct");
+    userModHead(d, 62, "MOD62 with 2 Variables", "edtMod_2var", "var_mod62_onoff");
+    userValue(d, 1, {"edtVar1_mod62", "mod2_user_var1"}, {"edtMin_var1", "0"}, {"edtMax_var1", "100"}, {"edtDefault_var1", "15"});
+    valueLabel(d, 1, "LMDEdit44");
+    userValue(d, 2, {"edtVar2_mod62", "mod2_user_var2"}, {"edtMin_var2", "0"}, {"edtMax_var2", "200"}, {"edtDefault_var2", "50"});
+    valueLabel(d, 2, "LMDEdit49");
+    userModTail(d, 62, "smUserVAR2_Main", "smUserVAR2_Funct");
 
     d.page("3h USER MOD 3 Var");
-    d.panel("MOD 64");
-    d.modSwitch(64, "MOD 64");
-    d.text("edtMOD_64", "MOD 64", "Menu name");
-    d.text("edtVar3_OnOff", "Mod64_onoff", "edtVar3_OnOff");
-    d.text("edtM64_var1", "M64_user_var1", "edtM64_var1");
-    d.text("edtM64_Min1", "0", "edtM64_Min1");
-    d.text("edtM64_Max1", "100", "edtM64_Max1");
-    d.text("edtM64_Def1", "15", "edtM64_Def1");
-    d.text("edtOled1", "User Var 1", "edtOled1");
-    d.text("edtM64_var2", "M64_user_var2", "edtM64_var2");
-    d.text("edtM64_Min2", "0", "edtM64_Min2");
-    d.text("edtM64_Max2", "200", "edtM64_Max2");
-    d.text("edtM64_Def2", "50", "edtM64_Def2");
-    d.text("edtOled2", "User Var 2", "edtOled2");
-    d.text("edtOled3", "User Var 3", "edtOled3");
-    d.text("edtM64_var3", "M64_user_var3", "edtM64_var3");
-    d.text("edtM64_Min3", "0", "edtM64_Min3");
-    d.text("edtM64_Max3", "100", "edtM64_Max3");
-    d.text("edtM64_Def3", "15", "edtM64_Def3");
-    d.sw("led_OptM64", "Options").withHint(kOptionsHint);
-    d.text("edtOptM64", "", "edtOptM64");
-    d.itemList("lb_OptionsM64", "Option list");
+    userModHead(d, 64, "MOD64 with 3 Variables", "edtVar3_OnOff", "Mod64_onoff");
+    userValue(d, 1, {"edtM64_var1", "M64_user_var1"}, {"edtM64_Min1", "0"}, {"edtM64_Max1", "100"}, {"edtM64_Def1", "15"});
+    valueLabel(d, 1, "edtOled1");
+    userValue(d, 2, {"edtM64_var2", "M64_user_var2"}, {"edtM64_Min2", "0"}, {"edtM64_Max2", "200"}, {"edtM64_Def2", "50"});
+    valueLabel(d, 2, "edtOled2");
+    valueLabel(d, 3, "edtOled3");
+    userValue(d, 3, {"edtM64_var3", "M64_user_var3"}, {"edtM64_Min3", "0"}, {"edtM64_Max3", "100"}, {"edtM64_Def3", "15"});
+    userModTail(d, 64, "smUserM64_Main", "smM64_Funct");
 
     d.page("3g USER MOD 4 Var");
-    d.panel("MOD 65");
-    d.modSwitch(65, "MOD 65");
-    d.text("edtMOD_65", "MOD 65", "Menu name");
-    d.text("edtTogVar_M65", "Mod65_onoff", "edtTogVar_M65");
-    d.text("edtM65_Var1", "mod65_user_var1", "edtM65_Var1");
-    d.text("edtM65_Min1", "0", "edtM65_Min1");
-    d.text("edtM65_Max1", "100", "edtM65_Max1");
-    d.text("edtM65_Def1", "15", "edtM65_Def1");
-    d.text("edtM65_Oled1", "User Var 1", "edtM65_Oled1");
-    d.text("edtM65_Var2", "mod65_user_var2", "edtM65_Var2");
-    d.text("edtM65_Min2", "0", "edtM65_Min2");
-    d.text("edtM65_Max2", "200", "edtM65_Max2");
-    d.text("edtM65_Def2", "50", "edtM65_Def2");
-    d.text("edtM65_Oled2", "User Var 2", "edtM65_Oled2");
-    d.text("edtM65_Oled3", "User Var 3", "edtM65_Oled3");
-    d.text("edtM65_Var3", "mod65_user_var3", "edtM65_Var3");
-    d.text("edtM65_Min3", "0", "edtM65_Min3");
-    d.text("edtM65_Max3", "100", "edtM65_Max3");
-    d.text("edtM65_Def3", "15", "edtM65_Def3");
-    d.text("edtM65_Oled4", "User Var 4", "edtM65_Oled4");
-    d.text("edtM65_Var4", "mod65_user_var4", "edtM65_Var4");
-    d.text("edtM65_Min4", "0", "edtM65_Min4");
-    d.text("edtM65_Max4", "100", "edtM65_Max4");
-    d.text("edtM65_Def4", "15", "edtM65_Def4");
-    d.sw("led_OptM65", "Options").withHint(kOptionsHint);
-    d.text("edtOptM65", "", "edtOptM65");
-    d.itemList("lb_OptionsM65", "Option list");
+    userModHead(d, 65, "MOD65 with 4 Variables", "edtTogVar_M65", "Mod65_onoff");
+    userValue(d, 1, {"edtM65_Var1", "mod65_user_var1"}, {"edtM65_Min1", "0"}, {"edtM65_Max1", "100"}, {"edtM65_Def1", "15"});
+    valueLabel(d, 1, "edtM65_Oled1");
+    userValue(d, 2, {"edtM65_Var2", "mod65_user_var2"}, {"edtM65_Min2", "0"}, {"edtM65_Max2", "200"}, {"edtM65_Def2", "50"});
+    valueLabel(d, 2, "edtM65_Oled2");
+    valueLabel(d, 3, "edtM65_Oled3");
+    userValue(d, 3, {"edtM65_Var3", "mod65_user_var3"}, {"edtM65_Min3", "0"}, {"edtM65_Max3", "100"}, {"edtM65_Def3", "15"});
+    valueLabel(d, 4, "edtM65_Oled4");
+    userValue(d, 4, {"edtM65_Var4", "mod65_user_var4"}, {"edtM65_Min4", "0"}, {"edtM65_Max4", "100"}, {"edtM65_Def4", "15"});
+    userModTail(d, 65, "smUserM65_Main", "smUserM65_Funct");
 
     d.page("3q AFK Script");
-    d.panel("AFK MOD");
-    d.modSwitch(68, "AFK MOD");
-    d.text("edtMOD_68", "AFK MOD", "Menu name");
-    d.text("edtTogVar_M68", "var_mod68_onoff", "edtTogVar_M68");
-    d.sw("led_OptM68", "Options").withHint(kOptionsHint);
-    d.text("edtOptM68", "", "edtOptM68");
-    d.itemList("lb_OptionsM68", "Option list");
-    d.text("edtAFK_KS_Toggle", "", "edtAFK_KS_Toggle");
-    d.text("LMDEdit8", "380", "LMDEdit8");
+    userModHead(d, 68, "AFK MOD", "edtTogVar_M68", "var_mod68_onoff", "AFK MOD");
+    userModOptions(d, 68);
+    d.sw("led_OnOffInGame68", "ON/OFF in Game")
+        .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
+    buttonChoice(d, "LMDListComboBox74", 7, "Hold", "Hold button which is used with combination of Press buttons");
+    buttonChoice(d, "LMDListComboBox75", 13, "Press", "Press Button with combination of Hold button to turn ON/OFF MOD");
+    d.text("edtAFK_KS_Toggle", "KS_Toggle_AFK", "ON/OFF flag")
+        .withHint("Name of the script variable that the in-game ON/OFF flips; your code tests it.");
+    userModCode(d, "smUserM68_Main", "smUserM68_Funct");
+    // The slide time of the slide cancel page, kept here because the settings
+    // file numbers it right after the AFK flag.
+    d.text("LMDEdit8", "380", "slide time").withHint("Shown only: the easy slide always waits 380 ms.");
     return d.take();
 }
 

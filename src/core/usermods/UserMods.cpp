@@ -1,0 +1,241 @@
+#include "usermods/UserMods.h"
+
+#include "generator/ScriptContext.h"
+#include "model/Catalogue.h"
+#include "model/Errors.h"
+#include "model/SavedFiles.h"
+#include "model/Store.h"
+#include "mods/InGameToggle.h"
+
+#include <cctype>
+#include <stdexcept>
+
+namespace brackwell {
+
+namespace {
+
+constexpr int kAfk = 68;
+constexpr const char* kAfkFlagField = "edtAFK_KS_Toggle";
+// The user's code goes in as it stands: the blanks of these lines are part
+// of what the user expects to see when reading the script.
+const std::string kSeparator = "        //===========================================";
+const std::string kCodeMargin = "\t\t        ";
+
+// The in-game ON/OFF of the AFK mod: a quick-toggle flag named by the user.
+// The row points into `flag` and `wrapper`, which must outlive it.
+QuickToggle afkToggle(const std::string& flag, const std::string& wrapper)
+{
+    return {flag.c_str(), "MOD68_AFK", "LMDListComboBox74", "LMDListComboBox75", ToggleForm::Combined,
+            wrapper.c_str(), "}", FlagRule::R3, "led_OnOffInGame68", ""};
+}
+
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether one of the lines declares `name` as an integer ("int name;",
+// "int a, name = 1;"), comments left out.
+bool declares(const std::vector<std::string>& lines, const std::string& name)
+{
+    for (const std::string& line : lines) {
+        const std::string code = line.substr(0, line.find("//"));
+        std::vector<std::string> words;
+        for (size_t i = 0; i < code.size();) {
+            if (!isNameChar(code[i])) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < code.size() && isNameChar(code[end]))
+                ++end;
+            words.push_back(code.substr(i, end - i));
+            i = end;
+        }
+        if (!words.empty() && words.front() == "int")
+            for (size_t w = 1; w < words.size(); ++w)
+                if (words[w] == name)
+                    return true;
+    }
+    return false;
+}
+
+void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
+{
+    const Store& store = ctx.store;
+    const std::string& toggle = store.text(mod.toggleField);
+    ctx.out.line(kSeparator);
+    ctx.out.line("        //   " + store.text(modNameField(mod.code)) + std::string(22, ' '));
+    ctx.out.line(kSeparator);
+    if (mod.code == kAfk) {
+        const std::string flag = store.text(kAfkFlagField);
+        writeToggleBlock(ctx, afkToggle(flag, "if(" + toggle + ") { "), 8);
+    }
+    ctx.out.line("        if( " + toggle + " ) { ");
+    for (const std::string& line : store.lines(mod.mainCode))
+        ctx.out.line(kCodeMargin + line);
+    ctx.out.line(std::string("        }// end user MOD ") + mod.number);
+}
+
+// The AFK flag is declared here, unless the user's own code does it: the
+// in-game ON/OFF flips it and the user's code tests it.
+void writeAfkFlag(ScriptContext& ctx)
+{
+    const Store& store = ctx.store;
+    const std::string flag = store.text(kAfkFlagField);
+    const QuickToggle row = afkToggle(flag, {});
+    if (toggleBlockWanted(store, row) && !declares(store.lines(userMod(kAfk).functionCode), flag))
+        writeFlagDeclaration(ctx, row);
+}
+
+void writeFunctions(ScriptContext& ctx, std::initializer_list<int> codes)
+{
+    for (int code : codes) {
+        if (!ctx.modOn(code))
+            continue;
+        if (code == kAfk)
+            writeAfkFlag(ctx);
+        ctx.out.lines(ctx.store.lines(userMod(code).functionCode));
+    }
+}
+
+Setting& optionList(Store& store, int code)
+{
+    userMod(code);
+    return store.at(optionListSetting(code));
+}
+
+size_t selectedOption(const Setting& list)
+{
+    const int i = list.index();
+    if (i < 0 || static_cast<size_t>(i) >= list.items().size())
+        throw UserError("Choose an option in the list first.");
+    return static_cast<size_t>(i);
+}
+
+} // namespace
+
+const std::vector<UserMod>& userMods()
+{
+    static const std::vector<UserMod> mods = {
+        // code  toggle variable   main code           function code        closing number
+        {56, "edtUserMOD1",   "smUserMOD1_Main", "smUserMOD1_Funct", "1"},
+        {57, "edtUserMOD2",   "smUserMOD2_Main", "smUserMOD2_Funct", "2"},
+        {58, "edtUserMOD3",   "smUserMOD3_Main", "smUserMOD3_Funct", "3"},
+        {59, "edtUserMOD4",   "smUserMOD4_Main", "smUserMOD4_Funct", "4"},
+        {70, "edtTogg70",     "smUserMOD5_Main", "smUserMOD5_Funct", "5"},
+        {71, "edtTogg71",     "smUserMOD6_Main", "smUserMOD6_Funct", "6"},
+        {72, "edtTogg72",     "smUserMOD7_Main", "smUserMOD7_Funct", "7"},
+        {73, "edtTogg73",     "smUserMOD8_Main", "smUserMOD8_Funct", "8"},
+        {61, "edtUserVAR1",   "smUserVAR1_Main", "smUserVAR1_Funct", "61"},
+        {62, "edtMod_2var",   "smUserVAR2_Main", "smUserVAR2_Funct", "62"},
+        {64, "edtVar3_OnOff", "smUserM64_Main",  "smM64_Funct",      "64"},
+        {65, "edtTogVar_M65", "smUserM65_Main",  "smUserM65_Funct",  "65"},
+        {68, "edtTogVar_M68", "smUserM68_Main",  "smUserM68_Funct",  "68"},
+    };
+    return mods;
+}
+
+const UserMod& userMod(int code)
+{
+    for (const UserMod& m : userMods())
+        if (m.code == code)
+            return m;
+    throw std::out_of_range("No user mod has the code " + std::to_string(code) + ".");
+}
+
+void writeUserModMainBlocks(ScriptContext& ctx)
+{
+    for (const UserMod& mod : userMods())
+        if (ctx.modOn(mod.code))
+            writeMainBlock(ctx, mod);
+}
+
+void writeFirstUserModFunctions(ScriptContext& ctx) { writeFunctions(ctx, {56, 57, 68}); }
+
+void writeOtherUserModFunctions(ScriptContext& ctx) { writeFunctions(ctx, {58, 70, 71, 72, 73, 59, 61, 62, 64, 65}); }
+
+// ---- Option editor -------------------------------------------------------
+
+std::string optionSwitch(int code) { return "led_OptM" + std::to_string(code); }
+std::string optionField(int code) { return "edtOptM" + std::to_string(code); }
+
+ModifyButton addOption(Store& store, int code)
+{
+    Setting& list = optionList(store, code);
+    auto items = list.items();
+    items.push_back(store.text(optionField(code)));
+    store.setItems(list, std::move(items));
+    return ModifyButton::Disabled;
+}
+
+ModifyButton chooseOption(Store& store, int code)
+{
+    const Setting& list = optionList(store, code);
+    const std::string name = list.items()[selectedOption(list)];
+    store.setText(optionField(code), name);  // the name-length rule runs
+    return ModifyButton::Enabled;
+}
+
+ModifyButton modifyOption(Store& store, int code)
+{
+    Setting& list = optionList(store, code);
+    auto items = list.items();
+    items[selectedOption(list)] = store.text(optionField(code));
+    store.setItems(list, std::move(items));
+    return ModifyButton::Enabled;
+}
+
+ModifyButton deleteOption(Store& store, int code)
+{
+    Setting& list = optionList(store, code);
+    auto items = list.items();
+    items.erase(items.begin() + static_cast<long>(selectedOption(list)));
+    store.setItems(list, std::move(items));
+    store.setIndex(list, -1);
+    return ModifyButton::Disabled;
+}
+
+ModifyButton deleteAllOptions(Store& store, int code)
+{
+    Setting& list = optionList(store, code);
+    store.setItems(list, {});
+    store.setIndex(list, -1);
+    return ModifyButton::Unchanged;
+}
+
+std::vector<std::string> optionSkeleton(const std::string& toggle, const std::vector<std::string>& options)
+{
+    std::vector<std::string> lines;
+    for (size_t n = 0; n < options.size(); ++n) {
+        const std::string number = std::to_string(n);
+        lines.push_back("// " + std::string(17, '=') + " OPTION : " + number + " " + options[n] + " " +
+                        std::string(15, '='));
+        lines.push_back("if(" + toggle + " == " + number + "){");
+        lines.push_back("// code for ");
+        lines.push_back("}// end ");
+        lines.push_back("// " + std::string(44, '='));
+    }
+    return lines;
+}
+
+void generateMainBlock(Store& store, int code)
+{
+    const UserMod& mod = userMod(code);
+    const auto& options = optionList(store, code).items();
+    if (options.empty())
+        return;
+    store.setItems(mod.mainCode, optionSkeleton(store.text(mod.toggleField), options));
+}
+
+void saveOptionList(const Store& store, int code, const std::filesystem::path& file)
+{
+    userMod(code);
+    saveLinesFile(store, optionListSetting(code), file);
+}
+
+void loadOptionList(Store& store, int code, const std::filesystem::path& file)
+{
+    Setting& list = optionList(store, code);
+    loadLinesFile(store, list.name(), file);
+    store.setIndex(list, -1);
+}
+
+} // namespace brackwell

@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The thirteen mods whose code the user writes: their blocks in the script
+// and the editor of their option lists.
+namespace brackwell {
+
+class Store;
+struct ScriptContext;
+
+struct UserMod {
+    int code;
+    const char* toggleField;   // holds the name of the mod's toggle variable
+    const char* mainCode;      // copied into the main block, guarded by the toggle
+    const char* functionCode;  // copied into the combo section as it stands
+    const char* number;        // named by the comment that closes the main-block code
+};
+
+// The user mods in the order their main-block code is written.
+const std::vector<UserMod>& userMods();
+// The user mod of that code; std::out_of_range when there is none.
+const UserMod& userMod(int code);
+
+// Script writers: the main-block code of every user mod that is on, and the
+// function code of mods 56, 57 and 68, and of the others, at their two places
+// in the combo section.
+void writeUserModMainBlocks(ScriptContext& ctx);
+void writeFirstUserModFunctions(ScriptContext& ctx);
+void writeOtherUserModFunctions(ScriptContext& ctx);
+
+// ---- Option editor -----------------------------------------------------
+// Each action works on the option list of one user mod (`lb_OptionsM` + code)
+// and its option name field (`edtOptM` + code). "Modify Current", "Delete
+// Current" and choosing while no option is selected are refused with a
+// UserError and change nothing.
+
+std::string optionSwitch(int code);  // led_OptM + code
+std::string optionField(int code);   // edtOptM + code
+
+// What the "Modify Current" button does after an action.
+enum class ModifyButton { Disabled, Enabled, Unchanged };
+
+// Appends the field's text, empty or repeated names included.
+ModifyButton addOption(Store& store, int code);
+// The selected option's name goes into the field.
+ModifyButton chooseOption(Store& store, int code);
+// The selected option takes the field's text.
+ModifyButton modifyOption(Store& store, int code);
+ModifyButton deleteOption(Store& store, int code);
+ModifyButton deleteAllOptions(Store& store, int code);
+
+// "Generate Main Block": the mod's main code becomes one block per option,
+// tested against the current toggle variable. An empty list changes nothing.
+void generateMainBlock(Store& store, int code);
+std::vector<std::string> optionSkeleton(const std::string& toggle, const std::vector<std::string>& options);
+
+// Option list files: one option name per line. A loaded list has no option selected.
+void saveOptionList(const Store& store, int code, const std::filesystem::path& file);
+void loadOptionList(Store& store, int code, const std::filesystem::path& file);
+
+} // namespace brackwell
