@@ -260,3 +260,12 @@ TEST(AimAndSpecialScripts, EveryModAloneAndInEachAllowedPairPassesTheChecker)
                                       << (selection.size() > 1 ? " + " + entries.back() : "") << problems;
     }
 }
+
+TEST_F(AimAssistTest, SteadyAimCaptionFlipsTheSwitchButLeavesTheListAlone)
+{
+    p.captionClicked("Label21");
+    EXPECT_TRUE(s.on("ledRCode_20"));
+    EXPECT_TRUE(s.items("LB_Mods").empty());
+    p.captionClicked("Label21");
+    EXPECT_FALSE(s.on("ledRCode_20"));
+}

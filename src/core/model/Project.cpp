@@ -47,6 +47,12 @@ Project::Project(ProjectEvents events)
 
 void Project::setEvents(ProjectEvents events) { events_ = std::move(events); }
 
+void Project::captionClicked(std::string_view name)
+{
+    if (equalsIgnoreCase(name, "Label21"))
+        store_.setOn("ledRCode_20", !store_.on("ledRCode_20"));
+}
+
 void Project::indexChosen(std::string_view name)
 {
     if (equalsIgnoreCase(name, "LMDRadioGroup1"))

@@ -38,6 +38,11 @@ public:
     // the index; other names do nothing.
     void indexChosen(std::string_view name);
 
+    // The user clicked a caption. The steady-aim caption flips the mod's
+    // switch without its click behaviour, so the selected list stays as it
+    // is; other captions do nothing.
+    void captionClicked(std::string_view name);
+
 private:
     ProjectEvents events_;
     Store store_;
