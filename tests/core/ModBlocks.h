@@ -1,10 +1,15 @@
 #pragma once
+#include "check/ScriptCheck.h"
 #include "generator/Registry.h"
 #include "generator/ScriptContext.h"
 #include "generator/SectionTable.h"
+#include "model/Catalogue.h"
 #include "model/Project.h"
+#include "mods/InGameToggle.h"
 
 #include "TrimmedLines.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -67,6 +72,68 @@ inline Lines banner(const std::string& middle)
 {
     const std::string sep = "//===========================================";
     return {sep, middle, sep};
+}
+
+// Each code alone, then beside each later one the catalogue lets it go with.
+inline std::vector<std::vector<int>> singlesAndAllowedPairs(const std::vector<int>& codes)
+{
+    std::vector<std::vector<int>> selections;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        selections.push_back({codes[i]});
+        const auto& excluded = brackwell::findMod(codes[i])->excludes;
+        for (size_t j = i + 1; j < codes.size(); ++j)
+            if (std::find(excluded.begin(), excluded.end(), codes[j]) == excluded.end())
+                selections.push_back({codes[i], codes[j]});
+    }
+    return selections;
+}
+
+// What the checker finds in a script, each with the line it points at;
+// empty when it finds nothing.
+inline std::string checkerFindings(const std::vector<std::string>& script)
+{
+    std::string found;
+    for (const brackwell::Problem& problem : brackwell::checkScript(script)) {
+        found += "\n  line " + std::to_string(problem.line) + ": " + problem.message;
+        if (problem.line >= 1 && static_cast<size_t>(problem.line) <= script.size())
+            found += "\n    " + script[static_cast<size_t>(problem.line - 1)];
+    }
+    return found;
+}
+
+// A mod with an in-game toggle: its two writers, its switches and its flag.
+struct ToggleFlagCase {
+    int code;
+    brackwell::BlockWriter main, combos;
+    const char* toggleSwitch;
+    const char* defaultSwitch;
+    const char* flag;
+    brackwell::FlagRule rule;
+};
+
+// Under every setting of the toggle switch and the default-state switch, the
+// main block flips the flag only while the toggle switch is on, and the
+// combos declare it once with the start value its rule gives.
+inline void expectFlagRule(const ToggleFlagCase& c)
+{
+    using brackwell::FlagRule;
+    for (bool toggle : {false, true}) {
+        for (bool startOn : {false, true}) {
+            brackwell::Project p;
+            brackwell::Store& s = p.store();
+            s.setOn("ledRCode_" + std::to_string(c.code), true);
+            s.setOn(c.toggleSwitch, toggle);
+            if (*c.defaultSwitch)
+                s.setOn(c.defaultSwitch, startOn);
+            const bool expected = c.rule == FlagRule::R3   ? true
+                                  : c.rule == FlagRule::R2 ? startOn
+                                                           : (!toggle || startOn);
+            const std::string flag = c.flag;
+            SCOPED_TRACE(flag + (toggle ? " toggle on" : " toggle off") + (startOn ? ", starts on" : ""));
+            EXPECT_EQ(count(written(s, c.main), flag + " = !" + flag + ";"), toggle ? 1 : 0);
+            EXPECT_EQ(count(written(s, c.combos), "int " + flag + " = " + (expected ? "TRUE" : "FALSE") + ";"), 1);
+        }
+    }
 }
 
 } // namespace modtest

@@ -1,8 +1,6 @@
 #include "ModBlocks.h"
 
-#include "check/ScriptCheck.h"
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
 #include "mods/ShotAndSlide.h"
 
 #include <gtest/gtest.h>
@@ -177,41 +175,20 @@ TEST_F(ShotModTest, CrouchShotAndPeekShot)
                      "set_led(LED_2, 0);", "wait(50);", "wait(50);", "wait(200);", "}"}));
 }
 
-// Every shot mod with an in-game toggle, under every combination of its
-// toggle switch and its default-state switch.
+// Every shot mod with an in-game toggle, under every setting of its toggle
+// switch and its default-state switch.
 TEST(ShotModFlags, DeclarationFollowsTheRuleOfEachMod)
 {
-    struct Case {
-        int code;
-        BlockWriter main, combos;
-        const char* toggleSwitch;
-        const char* defaultSwitch;
-        const char* flag;
-        bool r2;
+    const ToggleFlagCase cases[] = {
+        {3, writeJumpShot, writeShotCombos, "led_OnOff_MOD3", "led_MOD3_OnOff", "KS_jumpshot", FlagRule::R1},
+        {9, writeDropShot, writeShotCombos, "led_DropShotOnOff", "led_MOD9_OnOff", "KS_drop_shot", FlagRule::R1},
+        {31, writeStrafeShot, writeStrafeShotCombo, "led_OnOFFStrafeShot", "led_MOD31_OnOff", "KS_StrafeShot",
+         FlagRule::R1},
+        {21, writeCrouchShot, writeCrouchShotCombo, "ledCrouchShot", "led_MOD21_OnOff", "KS_Crouch_Shot", FlagRule::R2},
+        {43, writePeekShot, writePeekShotCombo, "ledPeekShot", "led_MOD43_OnOff", "KS_peekshot", FlagRule::R2},
     };
-    const Case cases[] = {
-        {3, writeJumpShot, writeShotCombos, "led_OnOff_MOD3", "led_MOD3_OnOff", "KS_jumpshot", false},
-        {9, writeDropShot, writeShotCombos, "led_DropShotOnOff", "led_MOD9_OnOff", "KS_drop_shot", false},
-        {31, writeStrafeShot, writeStrafeShotCombo, "led_OnOFFStrafeShot", "led_MOD31_OnOff", "KS_StrafeShot", false},
-        {21, writeCrouchShot, writeCrouchShotCombo, "ledCrouchShot", "led_MOD21_OnOff", "KS_Crouch_Shot", true},
-        {43, writePeekShot, writePeekShotCombo, "ledPeekShot", "led_MOD43_OnOff", "KS_peekshot", true},
-    };
-    for (const Case& c : cases) {
-        for (bool toggle : {false, true}) {
-            for (bool startOn : {false, true}) {
-                Project q;
-                Store& st = q.store();
-                st.setOn("ledRCode_" + std::to_string(c.code), true);
-                st.setOn(c.toggleSwitch, toggle);
-                st.setOn(c.defaultSwitch, startOn);
-                const bool expected = c.r2 ? startOn : (!toggle || startOn);
-                const std::string flag = c.flag;
-                SCOPED_TRACE(flag + (toggle ? " toggle on" : " toggle off") + (startOn ? ", starts on" : ""));
-                EXPECT_EQ(count(written(st, c.main), flag + " = !" + flag + ";"), toggle ? 1 : 0);
-                EXPECT_EQ(count(written(st, c.combos), "int " + flag + " = " + (expected ? "TRUE" : "FALSE") + ";"), 1);
-            }
-        }
-    }
+    for (const ToggleFlagCase& c : cases)
+        expectFlagRule(c);
 }
 
 // Role symbols the user renamed stand in the templates, including the
@@ -246,18 +223,8 @@ TEST(ShotModRows, DriverCallsTheShotWritersAtTheirRows)
 // with, in-game toggles off and on: the checker finds nothing in the script.
 TEST(ShotAndSlideScripts, EveryAllowedPairPassesTheCheck)
 {
-    const std::vector<int> codes = {3, 31, 9, 4, 5, 6, 14, 21, 43, 19, 85, 86};
-    std::vector<std::vector<int>> selections;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        selections.push_back({codes[i]});
-        for (size_t j = i + 1; j < codes.size(); ++j) {
-            const auto& excluded = findMod(codes[i])->excludes;
-            if (std::find(excluded.begin(), excluded.end(), codes[j]) == excluded.end())
-                selections.push_back({codes[i], codes[j]});
-        }
-    }
     for (bool toggles : {false, true}) {
-        for (const auto& selection : selections) {
+        for (const auto& selection : singlesAndAllowedPairs({3, 31, 9, 4, 5, 6, 14, 21, 43, 19, 85, 86})) {
             Project p;
             Store& s = p.store();
             std::vector<std::string> entries;
@@ -267,14 +234,10 @@ TEST(ShotAndSlideScripts, EveryAllowedPairPassesTheCheck)
             for (const char* sw : {"led_OnOff_MOD3", "led_OnOFFStrafeShot", "led_DropShotOnOff", "ledCrouchShot",
                                    "ledPeekShot", "led_SlideCancelOn"})
                 s.setOn(sw, toggles);
-            const Lines script = generateScript(s);
-            std::string problems;
-            for (const Problem& problem : checkScript(script))
-                problems += "\n  line " + std::to_string(problem.line) + ": " + problem.message + "\n    " +
-                            script.at(static_cast<size_t>(problem.line - 1));
-            EXPECT_TRUE(problems.empty()) << "mods " << entries.front()
-                                          << (selection.size() > 1 ? " + " + entries.back() : "")
-                                          << (toggles ? ", in-game toggles on" : "") << problems;
+            const std::string found = checkerFindings(generateScript(s));
+            EXPECT_TRUE(found.empty()) << "mods " << entries.front()
+                                       << (selection.size() > 1 ? " + " + entries.back() : "")
+                                       << (toggles ? ", in-game toggles on" : "") << found;
         }
     }
 }
