@@ -41,6 +41,16 @@ std::vector<SettingDef> specialModsTab()
     d.text("LMDEdit36", "-100", "Left Stick X axis MIN").withHint(limitHint);
     d.text("LMDEdit37", "100", "Left Stick Y axis MAX").withHint(limitHint);
     d.text("LMDEdit38", "-100", "Left Stick Y axis MIN").withHint(limitHint);
+    d.memo("symemoJ_Calibrate", "HELP",
+           {"The joystick calibration removes stick drift without a dead zone: the rest position",
+            "of each stick is learnt while the script runs and cancelled, so keep the sticks at",
+            "rest when the script starts.",
+            "Worn sticks that no longer reach full deflection can be corrected too: open the",
+            "monitoring tool of KESTO Studio, push each stick fully in each direction and type",
+            "the extreme value you read into the matching field. For example, a right stick pushed",
+            "fully right that reads +96 gives the value 96 for Right Stick X axis MAX.",
+            "A value of 100 or -100 means no correction."})
+        .withHint("How to calibrate the sticks.");
     d.panel("Intro Time");
     d.modSwitch(84, "Intro Time").withHint("Makes the time the intro picture is shown a menu value.");
     d.text("edtMOD_84", "Intro Time", "Menu name");
