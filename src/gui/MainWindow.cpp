@@ -102,6 +102,7 @@ MainWindow::~MainWindow()
     // The widgets go first, while the project they are bound to still exists.
     delete takeCentralWidget();
     project_.store().unlisten(titleListener_);
+    project_.store().unlisten(optionsListener_);
 }
 
 QTabWidget* MainWindow::tabs() const { return pages_->tabs(); }
@@ -154,6 +155,7 @@ void MainWindow::buildWindowPanels()
     buildExistingScriptPanel();
     buildArtPanel();
     buildWeaponSlotPanels();
+    buildUserModPanels();
     buildAppSettingsPanel();
 }
 

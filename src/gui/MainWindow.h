@@ -71,6 +71,7 @@ private:
     void buildExistingScriptPanel();
     void buildArtPanel();
     void buildWeaponSlotPanels();
+    void buildUserModPanels();
     void buildAppSettingsPanel();
     void connectLeftPanel();
     void applyCreditsInterval();
@@ -95,6 +96,7 @@ private:
     QWidget* tickAllPanel_ = nullptr;
     QWidget* instructions_ = nullptr;
     int titleListener_ = 0;
+    int optionsListener_ = 0;
 };
 
 } // namespace brackwell::gui

@@ -29,6 +29,10 @@ struct SettingsPages::Panel {
     bool wide = false;
     bool editor = false;  // an editor takes the height left over, else an empty last row does
     bool placed = false;
+    // Settings on the tabs of a page control at the foot of the panel: one
+    // panel without a frame per tab.
+    QTabWidget* subpageTabs = nullptr;
+    std::vector<std::unique_ptr<Panel>> subpages;
 };
 
 struct SettingsPages::Page {
@@ -40,6 +44,35 @@ struct SettingsPages::Page {
 };
 
 namespace {
+
+QGridLayout* panelGrid(QWidget* owner)
+{
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return grid;
+}
+
+// Moves every item of the grid at or below `row` one row down.
+void openRow(QGridLayout* grid, int row)
+{
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    std::vector<Placed> moved;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        Placed p{};
+        grid->getItemPosition(i, &p.row, &p.column, &p.rows, &p.columns);
+        if (p.row >= row) {
+            p.item = grid->takeAt(i);
+            moved.push_back(p);
+        }
+    }
+    for (const Placed& p : moved)
+        grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+}
 
 QScrollArea* flowArea(PanelFlowLayout*& flow)
 {
@@ -80,8 +113,12 @@ QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
         Page& pg = page(place.tab, place.page);
         auto it = std::find_if(pg.panels.begin(), pg.panels.end(),
                                [&](const auto& p) { return p->name == place.panel; });
-        addSetting(**it, *s);
-        panelOfSetting_[s->name()] = it->get();
+        Panel& outer = **it;
+        Panel& target = place.subpage.empty() ? outer : subpage(outer, place.subpage);
+        addSetting(target, *s);
+        outer.wide = outer.wide || target.wide;
+        outer.editor = outer.editor || target.editor;
+        panelOfSetting_[s->name()] = &outer;
     }
     tabs_->setCurrentIndex(0);
     return top_;
@@ -140,15 +177,31 @@ QGroupBox* SettingsPages::panel(const std::string& tab, const std::string& pageN
     p->name = name;
     p->box = new QGroupBox(mnemonicText(name));
     p->box->setObjectName(QString::fromStdString(name));
-    p->grid = new QGridLayout(p->box);
-    p->grid->setContentsMargins(6, 4, 6, 4);
-    p->grid->setHorizontalSpacing(6);
-    p->grid->setVerticalSpacing(3);
+    p->grid = panelGrid(p->box);
     QGroupBox* box = p->box;
     pg.panels.insert(first ? pg.panels.begin() : pg.panels.end(), std::move(p));
     if (finished_)
         finish();
     return box;
+}
+
+SettingsPages::Panel& SettingsPages::subpage(Panel& outer, const std::string& name)
+{
+    for (auto& sub : outer.subpages)
+        if (sub->name == name)
+            return *sub;
+    if (!outer.subpageTabs) {
+        outer.subpageTabs = new QTabWidget;
+        outer.subpageTabs->setObjectName(QString::fromStdString(outer.name + " pages"));
+    }
+    auto sub = std::make_unique<Panel>();
+    sub->name = name;
+    auto* content = new QWidget;
+    content->setObjectName(QString::fromStdString(name));
+    sub->grid = panelGrid(content);
+    outer.subpageTabs->addTab(content, mnemonicText(name));
+    outer.subpages.push_back(std::move(sub));
+    return *outer.subpages.back();
 }
 
 QGroupBox* SettingsPages::panelOf(const std::string& settingName) const
@@ -241,6 +294,22 @@ void SettingsPages::addRow(QGroupBox* box, QWidget* widget)
             }
 }
 
+void SettingsPages::addRowAfter(const std::string& settingName, QWidget* widget)
+{
+    auto it = panelOfSetting_.find(settingName);
+    QWidget* control = controls_.control(settingName);
+    const int index = it == panelOfSetting_.end() || !control ? -1 : it->second->grid->indexOf(control);
+    if (index < 0)
+        return;
+    Panel& p = *it->second;
+    endRow(p);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    p.grid->getItemPosition(index, &row, &column, &rows, &columns);
+    openRow(p.grid, row + rows);
+    p.grid->addWidget(widget, row + rows, 0, 1, -1);
+    ++p.row;
+}
+
 void SettingsPages::addRow(QGroupBox* box, const QList<QWidget*>& widgets)
 {
     auto* row = new QWidget;
@@ -271,6 +340,15 @@ void SettingsPages::finish()
             if (p->placed)
                 continue;
             endRow(*p);
+            for (auto& sub : p->subpages) {
+                endRow(*sub);
+                for (int c = 1; c < sub->grid->columnCount(); ++c)
+                    sub->grid->setColumnStretch(c, 1);
+                if (!sub->editor)
+                    sub->grid->setRowStretch(sub->row, 1);
+            }
+            if (p->subpageTabs)
+                p->grid->addWidget(p->subpageTabs, p->row++, 0, 1, -1);
             for (int c = 1; c < p->grid->columnCount(); ++c)
                 p->grid->setColumnStretch(c, 1);
             if (!p->editor)

@@ -24,6 +24,8 @@ class WrappingTabs;
 // The tabs, nested pages and panels of the window, built from the settings
 // description: every shown setting gets its control on the panel that its
 // place names, so settings described later appear without window code.
+// Settings that name a subpage sit on that tab of a page control at the foot
+// of their panel.
 // Building happens in two steps: `build` makes the tabs and the settings'
 // panels, the window may then add its own panels and buttons, and `finish`
 // lays the panels out.
@@ -50,6 +52,8 @@ public:
 
     // Adds a full-width row to a panel; several widgets share it side by side.
     void addRow(QGroupBox* panel, QWidget* widget);
+    // The same, right under the row of a setting's control.
+    void addRowAfter(const std::string& settingName, QWidget* widget);
     void addRow(QGroupBox* panel, const QList<QWidget*>& widgets);
     // Headings over the control columns of a panel's rows.
     void setHeadings(QGroupBox* panel, const QStringList& headings);
@@ -62,6 +66,7 @@ private:
     struct Panel;
     struct Page;
     Page& page(const std::string& tab, const std::string& page);
+    Panel& subpage(Panel& outer, const std::string& name);
     void addSetting(Panel& panel, Setting& setting);
     void endRow(Panel& panel);
 
