@@ -199,7 +199,12 @@ TEST_F(UserModsTest, OptionListFilesMoveAListToAnotherMod)
     EXPECT_EQ(s.items("lb_OptionsM72"), (Lines{"Off", "Slow", "Fast"}));
     EXPECT_EQ(s.index("lb_OptionsM72"), -1);
 
-    EXPECT_THROW(loadOptionList(s, 72, dir / "missing.kesto"), UserError);
+    try {
+        loadOptionList(s, 72, dir / "missing.kesto");
+        ADD_FAILURE() << "a missing file was not reported";
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.kesto"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(s.items("lb_OptionsM72"), (Lines{"Off", "Slow", "Fast"}));
 }
 
@@ -214,10 +219,14 @@ TEST_F(UserModsTest, CodeAndKeptOptionListsSurviveARestart)
         s.setItems(m.functionCode, {"int f" + std::to_string(m.code) + ";"});
         s.setItems(optionListSetting(m.code), {"Off", std::to_string(m.code)});
     }
+    s.setIndex("LMDListComboBox74", 3);  // the AFK mod's hold and press buttons
+    s.setIndex("LMDListComboBox75", 16);
     saveSettings(p, where);
 
     Project after;
     EXPECT_TRUE(loadSettings(after, where).empty());
+    EXPECT_EQ(after.store().index("LMDListComboBox74"), 3);
+    EXPECT_EQ(after.store().index("LMDListComboBox75"), 16);
     for (const UserMod& m : userMods()) {
         SCOPED_TRACE(m.code);
         EXPECT_EQ(after.store().lines(m.mainCode), s.lines(m.mainCode));  // user mods 1 to 4 included
