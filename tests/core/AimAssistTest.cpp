@@ -132,6 +132,8 @@ TEST_F(AimAssistTest, ShapedPolarAssistActsWhileAimingAndFiring)
                      "cos_angle_vornel = Polar_Array[(angle + 270) % 360];",
                      "if(get_ival(ADS_BTN) && get_ival(FIRE_BTN)){"}));
     EXPECT_EQ(Lines(main.end() - 3, main.end()), (Lines{"GetShapes(polar_aasist_radius);", "}", "}"}));
+    s.setText("CurvyEdit15", "AIM_X");
+    EXPECT_TRUE(contains(written(s, writeShapedPolarAssist), "actual_X = get_ival(AIM_X);"));
 
     // The helix takes X in positions 0 and 1, Y in 2 and 3, and sets the
     // stick directly; the other shapes go through calculate.
@@ -236,15 +238,7 @@ TEST_F(AimAssistTest, SwitchingOnTheShapedAssistReplacesThePolarAssist)
 TEST(AimAndSpecialScripts, EveryModAloneAndInEachAllowedPairPassesTheChecker)
 {
     const std::vector<int> codes = {11, 30, 66, 17, 20, 60, 67, 50, 54, 83, 34, 47, 84};
-    std::vector<std::vector<int>> selections;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        selections.push_back({codes[i]});
-        for (size_t j = i + 1; j < codes.size(); ++j) {
-            const auto& excluded = findMod(codes[i])->excludes;
-            if (std::find(excluded.begin(), excluded.end(), codes[j]) == excluded.end())
-                selections.push_back({codes[i], codes[j]});
-        }
-    }
+    const auto selections = aloneAndAllowedPairs(codes);
     for (const auto& selection : selections) {
         Project p;
         std::vector<std::string> entries;

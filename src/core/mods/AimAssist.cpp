@@ -54,17 +54,35 @@ void writeCircleAdjustment(ScriptContext& ctx, int indent, const std::string& su
     )", {{"@s", suffix}});
 }
 
-// Magnitude of the stick and the angle advancing by the step value.
-void writeMagnitudeAndAngle(ScriptContext& ctx)
+// The user's name of a role symbol.
+std::string role(const ScriptContext& ctx, const std::string& symbol)
 {
-    ctx.emitIndented(4, R"(
-        actual_Magnitude = isqrt(pow(actual_X, 2) + pow(actual_Y, 2));
-        max_Magnitude = (actual_Magnitude < 100);
-        if(!(time++ % STEP_INTERVAL)){
-            angle += polar_aasist_steps;
-        }
-        angle = angle % 360;
-    )");
+    const auto it = ctx.roles.find(symbol);
+    return it == ctx.roles.end() ? symbol : it->second;
+}
+
+// The common start of the two polar assists: the stick's reading and
+// magnitude, the angle advancing by the step value, and the circle point for
+// that angle. `axes` gives the symbols X and Y that the stick is read through;
+// `suffix` names the sine and cosine variables.
+void writePolarStart(ScriptContext& ctx, const std::string& title, const Vars& axes, const std::string& suffix)
+{
+    writeBanner(ctx, title);
+    Vars vars = axes;
+    vars["@s"] = suffix;
+    ctx.emit(R"(
+        if(polar_aim_assist_onoff){
+            actual_X = get_ival(X);
+            actual_Y = get_ival(Y);
+            actual_Magnitude = isqrt(pow(actual_X, 2) + pow(actual_Y, 2));
+            max_Magnitude = (actual_Magnitude < 100);
+            if(!(time++ % STEP_INTERVAL)){
+                angle += polar_aasist_steps;
+            }
+            angle = angle % 360;
+            sin_angle@s = Polar_Array[angle % 360];
+            cos_angle@s = Polar_Array[(angle + 270) % 360];
+    )", vars);
 }
 
 void writeCalculate(ScriptContext& ctx)
@@ -104,16 +122,8 @@ const std::vector<int>& cosineTable()
 
 void writePolarAimAssist(ScriptContext& ctx)
 {
-    writeBanner(ctx, "POLAR AIM ASSIST");
-    ctx.emit(R"(
-        if(polar_aim_assist_onoff){
-            actual_X = get_ival(X);
-            actual_Y = get_ival(Y);
-    )");
-    writeMagnitudeAndAngle(ctx);
-    ctx.emit(R"(
-            sin_angle_kelvo = Polar_Array[angle % 360];
-            cos_angle_kelvo = Polar_Array[(angle + 270) % 360];
+    writePolarStart(ctx, "POLAR AIM ASSIST", {{"X", "X"}, {"Y", "Y"}}, "_kelvo");
+    ctx.emitIndented(4, R"(
             cos_angle_kelvo = (cos_angle_kelvo * polar_aasist_radius) / 100;
             sin_angle_kelvo = (sin_angle_kelvo * polar_aasist_radius) / 100;
             if((ACTIVE_WHEN_ADS && get_ival(ADS_BTN)) || (ACTIVE_WHEN_FIRING && get_ival(FIRE_BTN))){
@@ -147,16 +157,9 @@ void writePolarAimAssistCalculate(ScriptContext& ctx) { writeCalculate(ctx); }
 
 void writeShapedPolarAssist(ScriptContext& ctx)
 {
-    writeBanner(ctx, "VN POLAR AIM ASSIST - shapes by Vornel on the polar aim assist of Kelvo");
-    ctx.emit(R"(
-        if(polar_aim_assist_onoff){
-            actual_X = get_ival(RX);
-            actual_Y = get_ival(RY);
-    )");
-    writeMagnitudeAndAngle(ctx);
-    ctx.emit(R"(
-            sin_angle_vornel = Polar_Array[angle % 360];
-            cos_angle_vornel = Polar_Array[(angle + 270) % 360];
+    writePolarStart(ctx, "VN POLAR AIM ASSIST - shapes by Vornel on the polar aim assist of Kelvo",
+                    {{"X", role(ctx, "RX")}, {"Y", role(ctx, "RY")}}, "_vornel");
+    ctx.emitIndented(4, R"(
             if(get_ival(ADS_BTN) && get_ival(FIRE_BTN)){
     )");
     writeCircleAdjustment(ctx, 8, "_vornel");
