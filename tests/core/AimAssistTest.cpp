@@ -132,8 +132,6 @@ TEST_F(AimAssistTest, ShapedPolarAssistActsWhileAimingAndFiring)
                      "cos_angle_vornel = Polar_Array[(angle + 270) % 360];",
                      "if(get_ival(ADS_BTN) && get_ival(FIRE_BTN)){"}));
     EXPECT_EQ(Lines(main.end() - 3, main.end()), (Lines{"GetShapes(polar_aasist_radius);", "}", "}"}));
-    s.setText("CurvyEdit15", "AIM_X");
-    EXPECT_TRUE(contains(written(s, writeShapedPolarAssist), "actual_X = get_ival(AIM_X);"));
 
     // The helix takes X in positions 0 and 1, Y in 2 and 3, and sets the
     // stick directly; the other shapes go through calculate.
@@ -146,6 +144,8 @@ TEST_F(AimAssistTest, ShapedPolarAssistActsWhileAimingAndFiring)
     EXPECT_EQ(count(functions, "cos_angle_vornel = (cos_angle_vornel * f_var/2)/100;"), 1);
     EXPECT_EQ(count(functions, "sin_angle_vornel = (sin_angle_vornel * f_var/2)/100;"), 1);
     EXPECT_EQ(count(functions, "function calculate(int v, int lo, int hi) {"), 1);
+    s.setText("CurvyEdit15", "AIM_X");
+    EXPECT_TRUE(contains(written(s, writeShapedPolarAssist), "actual_X = get_ival(AIM_X);"));
 }
 
 TEST_F(AimAssistTest, ZeltPolarAssistTakesItsTitleFromTheMenuName)
