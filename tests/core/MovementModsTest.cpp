@@ -1,10 +1,9 @@
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 
-#include "check/ScriptCheck.h"
 #include "generator/Generator.h"
+#include "mods/InGameToggle.h"
 #include "mods/MovementMods.h"
-#include "model/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -225,45 +224,28 @@ TEST(MovementMods, BlocksLandInTheScriptOnlyWhileTheirModIsOn)
     EXPECT_FALSE(contains(script, "AutoSpot_cmb"));
 }
 
-struct FlagCase {
-    int code;
-    BlockWriter main, combo;
-    const char* toggleSwitch;
-    const char* defaultSwitch;  // empty: the flag always starts TRUE
-    const char* flag;
-    bool r1;  // FALSE only with the in-game toggle on and the default state off
-};
-
 // Every mod with an in-game toggle under each setting of its two switches:
 // the block is written with the toggle switch, and the flag starts by the
 // mod's rule.
 TEST(MovementMods, FlagStartFollowsTheRuleOfEachMod)
 {
-    const FlagCase cases[] = {
-        {13, writeAutoJump, writeAutoJumpCombo, "ledAutoJump", "led_MOD13_OnOff", "KS_auto_jump", true},
-        {22, writeEasySprint, writeEasySprintCombo, "ledEsySprint", "led_MOD22_OnOff", "KS_Easy_Sprint", false},
-        {23, writeLean, writeLeanFlag, "ledAutoLean", "led_MOD23_OnOff", "KS_Lean_Left_Right", false},
-        {69, writeSneaking, writeSneakingCombo, "led_Sneaking", "led_MOD69_OnOff", "KS_Sneaking", false},
-        {55, writeAutoSpot, writeAutoSpotCombo, "led_OnOFFAutoSpot", "", "KS_auto_spot", false},
+    const ToggleFlagCase cases[] = {
+        {13, writeAutoJump, writeAutoJumpCombo, "ledAutoJump", "led_MOD13_OnOff", "KS_auto_jump", FlagRule::R1},
+        {22, writeEasySprint, writeEasySprintCombo, "ledEsySprint", "led_MOD22_OnOff", "KS_Easy_Sprint", FlagRule::R2},
+        {23, writeLean, writeLeanFlag, "ledAutoLean", "led_MOD23_OnOff", "KS_Lean_Left_Right", FlagRule::R2},
+        {69, writeSneaking, writeSneakingCombo, "led_Sneaking", "led_MOD69_OnOff", "KS_Sneaking", FlagRule::R2},
     };
-    for (const FlagCase& c : cases) {
-        for (bool toggle : {false, true}) {
-            for (bool startOn : {false, true}) {
-                Project p;
-                Store& s = p.store();
-                s.setOn(modSwitchName(c.code), true);
-                s.setOn(c.toggleSwitch, toggle);
-                if (*c.defaultSwitch)
-                    s.setOn(c.defaultSwitch, startOn);
-                const bool expected = !*c.defaultSwitch || startOn || (c.r1 && !toggle);
-                const std::string flag = c.flag;
-                SCOPED_TRACE(flag + (toggle ? " toggle on" : " toggle off") + (startOn ? ", starts on" : ""));
-                EXPECT_EQ(count(written(s, c.main), flag + " = !" + flag + ";"), toggle ? 1 : 0);
-                const Lines combo = written(s, c.combo);
-                const std::string blanks = c.code == 55 ? "   " : " ";
-                EXPECT_EQ(count(combo, "int " + flag + blanks + "= " + (expected ? "TRUE" : "FALSE") + ";"), 1);
-            }
-        }
+    for (const ToggleFlagCase& c : cases)
+        expectFlagRule(c);
+
+    // Auto spot's flag starts TRUE whatever its toggle switch, in a line of
+    // its own spacing.
+    for (bool toggle : {false, true}) {
+        Project p;
+        Store& s = p.store();
+        s.setOn("led_OnOFFAutoSpot", toggle);
+        EXPECT_EQ(count(written(s, writeAutoSpot), "KS_auto_spot = !KS_auto_spot;"), toggle ? 1 : 0);
+        EXPECT_EQ(count(written(s, writeAutoSpotCombo), "int KS_auto_spot   = TRUE;"), 1);
     }
 }
 
@@ -343,29 +325,15 @@ TEST(MovementMods, ScriptsOfTheFamilyAloneAndInPairsPassTheCheck)
     std::vector<int> codes;
     for (const ModText& m : defaultTexts())
         codes.push_back(m.code);
-    std::vector<std::vector<int>> selections;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        selections.push_back({codes[i]});
-        for (size_t j = i + 1; j < codes.size(); ++j) {
-            const auto& excluded = findMod(codes[i])->excludes;
-            if (std::find(excluded.begin(), excluded.end(), codes[j]) == excluded.end())
-                selections.push_back({codes[i], codes[j]});
-        }
-    }
-    for (const auto& selection : selections) {
+    for (const auto& selection : singlesAndAllowedPairs(codes)) {
         Project p;
         Store& s = p.store();
         scripttest::select(p, selection);
         for (const char* sw : kToggleSwitches)
             s.setOn(sw, true);
         s.setOn("LED_Indication", true);
-        const Lines script = generateScript(s);
-        std::string problems;
-        for (const Problem& problem : checkScript(script))
-            problems += "\n  line " + std::to_string(problem.line) + ": " + problem.message + "\n    " +
-                        script.at(static_cast<size_t>(problem.line - 1));
-        EXPECT_TRUE(problems.empty()) << "mods " << selection.front()
-                                      << (selection.size() > 1 ? " + " + std::to_string(selection.back()) : "")
-                                      << problems;
+        EXPECT_EQ(checkerFindings(generateScript(s)), "")
+            << "mods " << selection.front()
+            << (selection.size() > 1 ? " + " + std::to_string(selection.back()) : "");
     }
 }
