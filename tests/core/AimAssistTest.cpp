@@ -238,20 +238,15 @@ TEST_F(AimAssistTest, SwitchingOnTheShapedAssistReplacesThePolarAssist)
 TEST(AimAndSpecialScripts, EveryModAloneAndInEachAllowedPairPassesTheChecker)
 {
     const std::vector<int> codes = {11, 30, 66, 17, 20, 60, 67, 50, 54, 83, 34, 47, 84};
-    const auto selections = aloneAndAllowedPairs(codes);
-    for (const auto& selection : selections) {
+    for (const auto& selection : singlesAndAllowedPairs(codes)) {
         Project p;
         std::vector<std::string> entries;
         for (int code : selection)
             entries.push_back(std::to_string(code));
         p.mods().load(entries);
-        const std::vector<std::string> script = generateScript(p.store());
-        std::string problems;
-        for (const Problem& problem : checkScript(script))
-            problems += "\n  line " + std::to_string(problem.line) + ": " + problem.message + "\n    " +
-                        script[static_cast<size_t>(problem.line - 1)];
-        EXPECT_TRUE(problems.empty()) << "mods " << entries.front()
-                                      << (selection.size() > 1 ? " + " + entries.back() : "") << problems;
+        const std::string findings = checkerFindings(generateScript(p.store()));
+        EXPECT_TRUE(findings.empty()) << "mods " << entries.front()
+                                      << (selection.size() > 1 ? " + " + entries.back() : "") << findings;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "generator/ScriptContext.h"
 #include "generator/SectionTable.h"
 #include "model/Catalogue.h"
-#include "model/Catalogue.h"
 #include "model/Project.h"
 #include "mods/InGameToggle.h"
 
@@ -66,21 +65,6 @@ inline brackwell::BlockWriter rowWriter(const std::vector<brackwell::BlockRow>& 
         if (row.number == number)
             return row.write;
     return nullptr;
-}
-
-// Each of `codes` alone, then each pair of them that the selected list
-// allows together.
-inline std::vector<std::vector<int>> aloneAndAllowedPairs(const std::vector<int>& codes)
-{
-    std::vector<std::vector<int>> selections;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        selections.push_back({codes[i]});
-        const auto& excluded = brackwell::findMod(codes[i])->excludes;
-        for (size_t j = i + 1; j < codes.size(); ++j)
-            if (std::find(excluded.begin(), excluded.end(), codes[j]) == excluded.end())
-                selections.push_back({codes[i], codes[j]});
-    }
-    return selections;
 }
 
 // The banner that opens a mod's block.
