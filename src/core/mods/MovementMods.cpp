@@ -258,8 +258,8 @@ void writeEasyRunCombo(ScriptContext& ctx)
     )");
 }
 
-// Sprint held without aiming gives melee: with easy run on, running forward
-// and pressing sprint strikes.
+// Sprint pressed without aiming presses melee too; the panel asks for easy
+// run as well, whose taps of sprint then strike while running.
 void writeEasyMelee(ScriptContext& ctx)
 {
     writeBanner(ctx, "EASY MELEE ON LS/L3");
