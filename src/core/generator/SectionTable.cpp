@@ -3,10 +3,10 @@
 #include "generator/Blocks.h"
 #include "mods/AimAndSpecial.h"
 #include "mods/FireAndRecoil.h"
-#include "usermods/UserMods.h"
 #include "mods/ShotAndSlide.h"
 #include "mods/GameMods.h"
 #include "mods/MovementMods.h"
+#include "usermods/UserMods.h"
 
 namespace brackwell {
 
