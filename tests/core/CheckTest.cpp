@@ -1,7 +1,5 @@
 #include "check/ScriptCheck.h"
-#include "generator/Blocks.h"
 #include "generator/Generator.h"
-#include "generator/SectionTable.h"
 #include "model/Catalogue.h"
 #include "model/Project.h"
 
@@ -369,64 +367,15 @@ TEST(ScriptCheck, NestingDeeperThanTheLimitIsRefusedNotOverflowed)
 
 // ---- the generator's own scripts
 
-// The generator is completed piece by piece, and a piece not written yet
-// writes nothing. While a piece that a script passes through is missing,
-// names it would declare are missing too and braces it would open or close do
-// not pair up; only those problems are let through, and only then.
-bool fixedSectionMissing()
-{
-    Project project;
-    Registry registry;
-    ScriptWriter out;
-    ScriptContext ctx{project.store(), registry, out, {}, roleSymbols(project.store())};
-    using Writer = void (*)(ScriptContext&);
-    for (Writer write : {writeMenuTables, writeValueRangeTable, writeCalibrationStart, writeSaveFunction,
-                         writeMenuRuntime, writeLightIndicationStart, writeScreenClearing, writeVmSpeedFunction,
-                         writeMenuStateVariables, writeMenuButtons, writeSupportFunctions, writeColourBlock,
-                         writeOnTheFlyDisplay, writeFontDefinesAndExitTexts, writeDisplayFunctions,
-                         writeLogoPicture, writeSwitchableLayoutFunctions}) {
-        const size_t before = out.script().size();
-        try {
-            write(ctx);
-        } catch (const std::exception&) {
-            continue;  // it writes, though not on this bare context
-        }
-        if (out.script().size() == before)
-            return true;
-    }
-    const size_t before = out.script().size();
-    writeRegistration(ctx, 1);
-    return out.script().size() == before;
-}
-
-bool modBlockMissing(const Store& store)
-{
-    for (const auto* table : {&mainBlockTable(), &comboTable()})
-        for (const BlockRow& row : *table)
-            if (row.write == pendingBlock && row.when.holds(store))
-                return true;
-    return false;
-}
-
-bool awaitsMissingPiece(const Problem& p)
-{
-    return p.message.ends_with(" is not declared") || p.message.starts_with("'}' has no matching '{'") ||
-           p.message.starts_with("'{' is not closed") || p.message.starts_with("'}' is missing");
-}
-
 TEST(ScriptCheck, ScriptOfEachSingleModPasses)
 {
-    const bool sectionMissing = fixedSectionMissing();
     for (const ModEntry& mod : modCatalogue()) {
         Project project;
         project.store().click(modSwitchName(mod.code));
         if (project.store().items("LB_Mods").empty())
             continue;  // a switch that adds no mod to the list
         const std::vector<std::string> script = generateScript(project.store());
-        const bool incomplete = sectionMissing || modBlockMissing(project.store());
         for (const Problem& p : checkScript(script)) {
-            if (incomplete && awaitsMissingPiece(p))
-                continue;
             ADD_FAILURE() << "mod " << mod.code << ", line " << p.line << ":" << p.column << ": " << p.message
                           << "\n    " << (p.line >= 1 && p.line <= int(script.size()) ? script[p.line - 1] : "");
         }

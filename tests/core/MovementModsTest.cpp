@@ -199,7 +199,6 @@ TEST(MovementMods, EachModAloneWritesItsLinesAtItsRows)
         SCOPED_TRACE("mod " + std::to_string(m.code));
         const BlockWriter main = rowWriter(mainBlockTable(), m.mainRow);
         ASSERT_NE(main, nullptr);
-        EXPECT_NE(main, pendingBlock);
         EXPECT_EQ(written(s, main), m.main);
         if (m.comboRow == 0)
             continue;

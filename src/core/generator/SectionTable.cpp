@@ -28,7 +28,6 @@ Condition mod(int code) { return Condition{false, {code}, {}}; }
 Condition anyMod(std::vector<int> codes) { return Condition{false, std::move(codes), {}}; }
 Condition setting(std::string name) { return Condition{false, {}, {std::move(name)}}; }
 
-void pendingBlock(ScriptContext&) {}
 
 const std::vector<BlockRow>& mainBlockTable()
 {

@@ -35,7 +35,5 @@ const std::vector<BlockRow>& mainBlockTable();
 // The blocks of the combo section after the value range table, in order.
 const std::vector<BlockRow>& comboTable();
 
-// A block whose text is not written yet.
-void pendingBlock(ScriptContext&);
-
 } // namespace brackwell
+
