@@ -33,10 +33,10 @@ struct RegistryTest : ::testing::Test {
 TEST_F(RegistryTest, TablesHangTogether)
 {
     std::map<std::string, int> valuesOf;
-    for (const ValueSpec& v : valueTable())
+    for (const ValueTemplate& v : valueTable())
         ++valuesOf[v.owner];
     std::set<std::string> ids;
-    for (const ModSpec& m : modTable()) {
+    for (const ModTemplate& m : modTable()) {
         EXPECT_TRUE(ids.insert(m.menuId).second) << m.menuId;
         const bool ownRange = std::string_view(m.valueRange.low) == kOwnValues;
         EXPECT_EQ(ownRange, valuesOf.count(m.menuId) > 0) << m.menuId;

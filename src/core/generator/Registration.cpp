@@ -31,47 +31,47 @@ void applyUserRule(const Store& store, int code, ModRow& row)
     row.storedLow = "1", row.storedHigh = row.lastOption;
 }
 
-ModRow modRow(const Store& store, const ModSpec& spec)
+ModRow modRow(const Store& store, const ModTemplate& tmpl)
 {
     auto fill = [&store](RowText text) { return fillFromSettings(store, text); };
     ModRow row;
-    row.code = spec.code;
-    row.menuId = spec.menuId;
-    row.displayName = fill(spec.displayName);
+    row.code = tmpl.code;
+    row.menuId = tmpl.menuId;
+    row.displayName = fill(tmpl.displayName);
     if (row.displayName.empty())
-        row.displayName = spec.nameWhenEmpty;
-    row.toggle = fill(spec.toggle);
-    row.startValue = fill(spec.start);
-    row.editFlag = spec.editVal;
-    row.valueFirst = spec.valueRange.low;
-    row.valueLast = spec.valueRange.high;
-    if (std::string_view(spec.options) == kUser) {
-        applyUserRule(store, spec.code, row);
+        row.displayName = tmpl.nameWhenEmpty;
+    row.toggle = fill(tmpl.toggle);
+    row.startValue = fill(tmpl.start);
+    row.editFlag = tmpl.editVal;
+    row.valueFirst = tmpl.valueRange.low;
+    row.valueLast = tmpl.valueRange.high;
+    if (std::string_view(tmpl.options) == kUser) {
+        applyUserRule(store, tmpl.code, row);
         return row;
     }
-    row.optionKind = spec.options;
-    row.cycleLow = spec.cycle.low, row.cycleHigh = spec.cycle.high;
-    row.storedLow = spec.stored.low, row.storedHigh = spec.stored.high;
-    row.ownOptionNames.assign(spec.ownOptionNames.begin(), spec.ownOptionNames.end());
+    row.optionKind = tmpl.options;
+    row.cycleLow = tmpl.cycle.low, row.cycleHigh = tmpl.cycle.high;
+    row.storedLow = tmpl.stored.low, row.storedHigh = tmpl.stored.high;
+    row.ownOptionNames.assign(tmpl.ownOptionNames.begin(), tmpl.ownOptionNames.end());
     if (!row.ownOptionNames.empty())
         row.lastOption = std::to_string(row.ownOptionNames.size() - 1);
     return row;
 }
 
-void addValue(ScriptContext& ctx, const ValueSpec& spec, ModRow& owner, bool first)
+void addValue(ScriptContext& ctx, const ValueTemplate& tmpl, ModRow& owner, bool first)
 {
     auto fill = [&ctx](RowText text) { return fillFromSettings(ctx.store, text); };
     ValueRow value;
     value.code = owner.code;
-    value.label = fill(spec.label);
-    value.labelDeclaration = fill(spec.declaration);
-    value.variable = fill(spec.variable);
-    value.registrationLine = fill(spec.registration);
-    value.form = spec.form;
-    value.rangeText = fill(spec.range);
-    value.defaultText = fill(spec.defaultFrom);
-    value.low = fill(spec.valRange.low);
-    value.high = fill(spec.valRange.high);
+    value.label = fill(tmpl.label);
+    value.labelDeclaration = fill(tmpl.declaration);
+    value.variable = fill(tmpl.variable);
+    value.registrationLine = fill(tmpl.registration);
+    value.form = tmpl.form;
+    value.rangeText = fill(tmpl.range);
+    value.defaultText = fill(tmpl.defaultFrom);
+    value.low = fill(tmpl.valRange.low);
+    value.high = fill(tmpl.valRange.high);
 
     const std::string index = std::to_string(ctx.registry.valueCount());
     if (first)
@@ -85,15 +85,15 @@ void addValue(ScriptContext& ctx, const ValueSpec& spec, ModRow& owner, bool fir
 void addLeds(ScriptContext& ctx, int code)
 {
     const Store& store = ctx.store;
-    for (const LedSpec& spec : ledTable()) {
-        if (spec.code != code)
+    for (const LedTemplate& tmpl : ledTable()) {
+        if (tmpl.code != code)
             continue;
-        const int colour = store.index(spec.colourChoice);
-        if (colour < 1 || (*spec.onlyWhen && !store.isOn(spec.onlyWhen)))
+        const int colour = store.index(tmpl.colourChoice);
+        if (colour < 1 || (*tmpl.onlyWhen && !store.isOn(tmpl.onlyWhen)))
             continue;
         const auto& names = store.items("cbLEDColor");
         const std::string name = static_cast<size_t>(colour) < names.size() ? names[static_cast<size_t>(colour)] : "";
-        ctx.registry.leds.push_back({code, spec.condition, "{colourled(" + name + ");}"});
+        ctx.registry.leds.push_back({code, tmpl.condition, "{colourled(" + name + ");}"});
     }
 }
 
@@ -122,12 +122,12 @@ std::string fillFromSettings(const Store& store, std::string_view text)
 
 void writeRegistration(ScriptContext& ctx, int code)
 {
-    for (const ModSpec& spec : modTable()) {
-        if (spec.code != code)
+    for (const ModTemplate& tmpl : modTable()) {
+        if (tmpl.code != code)
             continue;
-        ModRow row = modRow(ctx.store, spec);
+        ModRow row = modRow(ctx.store, tmpl);
         bool first = true;
-        for (const ValueSpec& value : valueTable()) {
+        for (const ValueTemplate& value : valueTable()) {
             if (row.menuId != value.owner)
                 continue;
             addValue(ctx, value, row, first);

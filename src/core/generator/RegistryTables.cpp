@@ -4,9 +4,9 @@
 // clang-format off
 namespace brackwell {
 
-const std::vector<ModSpec>& modTable()
+const std::vector<ModTemplate>& modTable()
 {
-    static const std::vector<ModSpec> rows = {
+    static const std::vector<ModTemplate> rows = {
         //   menu id                  display name   when empty   toggle variable                 start value            kind   edit cycle        stored       OptRange    own option names
         {1,  "RAPIDFIRE",             "@edtMOD_1",   "",          "rapidfire_onoff",              "#RGroupRF",           "9",   "1", {"0", "3"},  {"1", "3"},  kValues,    {}},
         {75, "AKIMBO_RF",             "@edtMOD_75",  "",          "akimbo_rf_onoff",              "0",                   "1",   "1", {"0", "1"},  {"0", "1"},  kValues,    {}},
@@ -98,9 +98,9 @@ const std::vector<ModSpec>& modTable()
 // in value order, because the menu edits a value by its place after
 // adjust_variable_idx (the mod's code reaches the second weapon's eight
 // through the first's, ProfileIdx places on).
-const std::vector<ValueSpec>& valueTable()
+const std::vector<ValueTemplate>& valueTable()
 {
-    static const std::vector<ValueSpec> rows = {
+    static const std::vector<ValueTemplate> rows = {
         // owner                  label              label declaration                                            variable                  registration line                       load form    range text                       default from          ValRange
         {"RAPIDFIRE",             "RF Hold",         "const string RAPIDFIRE_HOLD         = \"RF Hold\";",        "RF_hold",                "int RF_hold;",                         LoadForm::A, ", 1,1000, ",                    "@edt_hold",          {"1", "1000"}},
         {"RAPIDFIRE",             "RF Release",      "const string RAPIDFIRE_RELEASE      = \"RF Release\" ;",    "RF_release",             "int RF_release;",                      LoadForm::A, ", 1,1000, ",                    "@edt_rest",          {"1", "1000"}},
@@ -198,9 +198,9 @@ const std::vector<ValueSpec>& valueTable()
     return rows;
 }
 
-const std::vector<LedSpec>& ledTable()
+const std::vector<LedTemplate>& ledTable()
 {
-    static const std::vector<LedSpec> rows = {
+    static const std::vector<LedTemplate> rows = {
         //   condition                                                                 colour choice          only when on
         {1,  "if(rapidfire_onoff && KS_RapidFire )",                                   "cbRF_On_OFF",         ""},
         {75, "if(akimbo_rf_onoff && KS_AkimboRF )",                                    "OnOff_AkimboRF",      ""},

@@ -24,7 +24,7 @@ inline constexpr TextPair kUserRule{kUser, kUser};
 inline constexpr RowText kOwnValues = "values";
 inline constexpr TextPair kValues{kOwnValues, kOwnValues};
 
-struct ModSpec {
+struct ModTemplate {
     int code;
     RowText menuId;
     RowText displayName;
@@ -40,7 +40,7 @@ struct ModSpec {
 };
 
 // A value row belongs to the mod row with the menu id `owner`.
-struct ValueSpec {
+struct ValueTemplate {
     RowText owner;
     RowText label;
     RowText declaration;
@@ -52,7 +52,7 @@ struct ValueSpec {
     TextPair valRange;
 };
 
-struct LedSpec {
+struct LedTemplate {
     int code;
     RowText condition;
     RowText colourChoice;
@@ -60,8 +60,8 @@ struct LedSpec {
 };
 
 // In the order in which each code adds its rows.
-const std::vector<ModSpec>& modTable();
-const std::vector<ValueSpec>& valueTable();
-const std::vector<LedSpec>& ledTable();
+const std::vector<ModTemplate>& modTable();
+const std::vector<ValueTemplate>& valueTable();
+const std::vector<LedTemplate>& ledTable();
 
 } // namespace brackwell
