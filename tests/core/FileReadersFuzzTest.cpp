@@ -1,6 +1,6 @@
 // Every reader of settings and user files meets damaged and random input: it
 // must neither crash nor throw anything but a UserError, and it must leave the
-// files it read as they were. The generator is seeded, so a failure repeats.
+// files it read as they were. The generator starts from a fixed value, so a failure repeats.
 #include "TempFolder.h"
 
 #include "model/Errors.h"
@@ -23,7 +23,7 @@ constexpr int kRounds = 150;
 
 class Garbage {
 public:
-    explicit Garbage(unsigned seed) : rng_(seed) {}
+    explicit Garbage(unsigned start) : rng_(start) {}
 
     size_t below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
 
