@@ -90,6 +90,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
     connect(controls_.get(), &SettingControls::indexChosen, this, &MainWindow::indexChosen);
     connect(controls_.get(), &SettingControls::fieldEntered, this, &MainWindow::fieldEntered);
+    connect(controls_.get(), &SettingControls::captionClicked, this, [this](const QString& name) {
+        controls_->guarded([&] { project_.captionClicked(name.toStdString()); });
+    });
     applyCreditsInterval();
 
     resize(kWindowWidth, kWindowHeight);

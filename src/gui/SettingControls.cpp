@@ -258,8 +258,11 @@ QWidget* SettingControls::make(Setting& s)
         });
         return list;
     }
-    case Kind::Caption:
-        return new QLabel;
+    case Kind::Caption: {
+        auto* label = new QLabel;
+        label->installEventFilter(this);
+        return label;
+    }
     }
     return new QWidget;
 }
@@ -342,6 +345,8 @@ bool SettingControls::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         emit fieldEntered(watched->objectName());
+    if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched))
+        emit captionClicked(watched->objectName());
     return QObject::eventFilter(watched, event);
 }
 

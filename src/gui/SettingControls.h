@@ -45,6 +45,8 @@ signals:
     void fieldEntered(const QString& name);
     // The user chose an item, option or row; the store already holds it.
     void indexChosen(const QString& name);
+    // The user clicked a caption (some captions act as their switch's label).
+    void captionClicked(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -53,6 +53,19 @@ private slots:
                  QStringLiteral("Click to turn it ON to include the MOD to the final Vantic script."));
     }
 
+    void clickingTheSteadyAimCaptionFlipsItsSwitchOnly()
+    {
+        TestWindow t;
+        Store& store = t.window->project().store();
+        auto* caption = qobject_cast<QLabel*>(t.window->controls().control("Label21"));
+        QVERIFY(caption);
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QVERIFY(store.on("ledRCode_20"));
+        QVERIFY(store.items("LB_Mods").empty());  // a label click runs no click behaviour
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QVERIFY(!store.on("ledRCode_20"));
+    }
+
     void theCreditsPictureAlternatesAndTheLeftPictureTurns()
     {
         TestWindow t;
