@@ -3,7 +3,7 @@
 #include "check/ScriptCheck.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
-#include "mods/AimAndSpecial.h"
+#include "mods/AimAndDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -233,9 +233,9 @@ TEST_F(AimAssistTest, SwitchingOnTheShapedAssistReplacesThePolarAssist)
     EXPECT_EQ(count(script, "function calculate(int v, int lo, int hi) {"), 1);
 }
 
-// Every mod of the aim-assist and special families, alone and beside each
+// Every mod of the aim-assist and device-mod families, alone and beside each
 // other one it may go with: the script passes the checker.
-TEST(AimAndSpecialScripts, EveryModAloneAndInEachAllowedPairPassesTheChecker)
+TEST(AimAndDeviceScripts, EveryModAloneAndInEachAllowedPairPassesTheChecker)
 {
     const std::vector<int> codes = {11, 30, 66, 17, 20, 60, 67, 50, 54, 83, 34, 47, 84};
     for (const auto& selection : singlesAndAllowedPairs(codes)) {

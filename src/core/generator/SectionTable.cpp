@@ -1,7 +1,7 @@
 #include "generator/SectionTable.h"
 
 #include "generator/Blocks.h"
-#include "mods/AimAndSpecial.h"
+#include "mods/AimAndDevice.h"
 #include "mods/FireAndRecoil.h"
 #include "mods/ShotAndSlide.h"
 #include "mods/GameMods.h"

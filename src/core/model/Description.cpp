@@ -10,7 +10,7 @@ const std::vector<SettingDef>& settingsDescription()
         std::vector<SettingDef> out;
         for (auto part : {description::leftPanel, description::buttonLayoutTab, description::oledMenuTab,
                           description::basicModsTab, description::slideCancelTab, description::antiRecoilTab,
-                          description::aimAssistTab, description::gamesTab, description::specialModsTab,
+                          description::aimAssistTab, description::gamesTab, description::deviceModsTab,
                           description::asciiArtTab, description::appSettingsTab, description::hiddenSettings}) {
             auto defs = part();
             out.insert(out.end(), std::make_move_iterator(defs.begin()), std::make_move_iterator(defs.end()));

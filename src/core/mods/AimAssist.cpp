@@ -1,4 +1,4 @@
-#include "mods/AimAndSpecial.h"
+#include "mods/AimAndDevice.h"
 
 #include <cmath>
 

@@ -15,7 +15,7 @@ std::vector<SettingDef> slideCancelTab();
 std::vector<SettingDef> antiRecoilTab();
 std::vector<SettingDef> aimAssistTab();
 std::vector<SettingDef> gamesTab();
-std::vector<SettingDef> specialModsTab();
+std::vector<SettingDef> deviceModsTab();
 std::vector<SettingDef> asciiArtTab();
 std::vector<SettingDef> appSettingsTab();
 std::vector<SettingDef> hiddenSettings();

@@ -2,7 +2,7 @@
 #include "ScriptLines.h"
 
 #include "generator/Generator.h"
-#include "mods/AimAndSpecial.h"
+#include "mods/AimAndDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@ using namespace modtest;
 
 namespace {
 
-struct SpecialModTest : ::testing::Test {
+struct DeviceModTest : ::testing::Test {
     Project p;
     Store& s = p.store();
 };
 
 } // namespace
 
-TEST(SpecialModRows, DriverCallsTheSpecialWritersAtTheirRows)
+TEST(DeviceModRows, DriverCallsTheDeviceModWritersAtTheirRows)
 {
     EXPECT_EQ(rowWriter(mainBlockTable(), 1), writeVmSpeed);
     EXPECT_EQ(rowWriter(mainBlockTable(), 22), writeInGameRumble);
@@ -29,7 +29,7 @@ TEST(SpecialModRows, DriverCallsTheSpecialWritersAtTheirRows)
     EXPECT_EQ(rowWriter(comboTable(), 35), writeStickNoiseFunction);
 }
 
-TEST_F(SpecialModTest, SmallBlocks)
+TEST_F(DeviceModTest, SmallBlocks)
 {
     EXPECT_EQ(written(s, writeVmSpeed),
               (Lines{"//---Virtual Machine Speed", "set_Virtual_Machine_Speed (VM_Speed);", ""}));
@@ -47,7 +47,7 @@ TEST_F(SpecialModTest, SmallBlocks)
                      "set_val(PS4_RX,0);", "set_val(PS4_RY,0);", "}", "}", ""}));
 }
 
-TEST_F(SpecialModTest, JoystickCalibrationLimitsAreWrittenAsTyped)
+TEST_F(DeviceModTest, JoystickCalibrationLimitsAreWrittenAsTyped)
 {
     const Lines limits = {"// Joystick outer edge adjustment", "int RX_dk_max=  100;", "int RX_dk_min= -100;",
                           "int RY_dk_max=  100;", "int RY_dk_min= -100;", "int LX_dk_max=  100;", "int LX_dk_min= -100;",
@@ -70,7 +70,7 @@ TEST_F(SpecialModTest, JoystickCalibrationLimitsAreWrittenAsTyped)
     EXPECT_EQ(typed[8], "int LY_dk_min= -9x;");
 }
 
-TEST_F(SpecialModTest, JoystickCalibrationLoops)
+TEST_F(DeviceModTest, JoystickCalibrationLoops)
 {
     const Lines main = written(s, writeJoystickCalibration);
     EXPECT_EQ(Lines(main.begin(), main.begin() + 8),
@@ -85,7 +85,7 @@ TEST_F(SpecialModTest, JoystickCalibrationLoops)
                      "}while(i_j_cal = (i_j_cal + 2) % 8);", "}// JOYSTICK CAZLIBRATION", ""}));
 }
 
-TEST_F(SpecialModTest, SpeedFunctionAlwaysAndSpeedBlockOnlyWithItsMod)
+TEST_F(DeviceModTest, SpeedFunctionAlwaysAndSpeedBlockOnlyWithItsMod)
 {
     const std::string modSection = "combo_run(Blink_MOD_ON);";
     scripttest::select(p, {1});
@@ -100,7 +100,7 @@ TEST_F(SpecialModTest, SpeedFunctionAlwaysAndSpeedBlockOnlyWithItsMod)
     EXPECT_EQ(*(at + 1), "//---Virtual Machine Speed");
 }
 
-TEST_F(SpecialModTest, IntroTimeIsAMenuValueOnlyWhileSelected)
+TEST_F(DeviceModTest, IntroTimeIsAMenuValueOnlyWhileSelected)
 {
     scripttest::select(p, {1});
     EXPECT_TRUE(scripttest::has(bare(generateScript(s)), "define TimeToShowIntroPicture = 30000;"));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Script text of the aim-assist mods and of the special mods that adjust the
+// Script text of the aim-assist mods and of the device mods that adjust the
 // device and the controller. Each writer is one block of the main block or of
 // the combo section; the driver's section tables call it while its mod is on.
 namespace brackwell {
@@ -29,7 +29,7 @@ void writeHeadAssistCombo(ScriptContext&);
 // The 360 entries of the cosine table, 100 * cos(i degrees) in whole numbers.
 const std::vector<int>& cosineTable();
 
-// Special mods (SpecialMods.cpp)
+// Device mods (DeviceMods.cpp)
 void writeVmSpeed(ScriptContext&);               // mod 50
 void writeInGameRumble(ScriptContext&);          // mod 47
 void writeStickNoise(ScriptContext&);            // mod 83

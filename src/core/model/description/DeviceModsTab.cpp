@@ -4,7 +4,7 @@
 
 namespace brackwell::description {
 
-std::vector<SettingDef> specialModsTab()
+std::vector<SettingDef> deviceModsTab()
 {
     DescriptionBuilder d("8 SPECIAL MODS");
     d.panel("Stick Noise");

@@ -1,6 +1,6 @@
-#include "mods/AimAndSpecial.h"
+#include "mods/AimAndDevice.h"
 
-// The special mods adjust the device and the controller rather than the game
+// The device mods adjust the device and the controller rather than the game
 // play: virtual machine speed (50), in-game rumble (47), stick noise removal
 // (83), hair triggers (34) and joystick calibration (54).
 namespace brackwell {
