@@ -88,11 +88,13 @@ int Adapter::rumble(int motor) const
     return rumbleBlocked_ ? 0 : consoleRumble_[m];
 }
 
-std::optional<int32_t> Adapter::variable(std::string_view name) const
+std::optional<int32_t> Adapter::variable(std::string_view name, int index) const
 {
-    if (const Variable* v = program_->global(name))
-        return machine_.memory()[static_cast<size_t>(v->place)];
-    return std::nullopt;
+    const Variable* v = program_->global(name);
+    const auto& memory = machine_.memory();
+    if (!v || v->place + index < 0 || static_cast<size_t>(v->place + index) >= memory.size())
+        return std::nullopt;
+    return memory[static_cast<size_t>(v->place + index)];
 }
 
 void Adapter::step()

@@ -60,9 +60,10 @@ public:
     int rumble(int motor) const;
     const Slots& slots() const { return slots_; }
 
-    // A global variable by name (its first place for an array); nothing
-    // when the script declares none of that name.
-    std::optional<int32_t> variable(std::string_view name) const;
+    // A place of a global variable by name: its first, or the one `index`
+    // places on (into its neighbours, as the script's own indexing goes);
+    // nothing when the script declares no variable of that name.
+    std::optional<int32_t> variable(std::string_view name, int index = 0) const;
     const Program& program() const { return *program_; }
 
 private:

@@ -93,6 +93,7 @@ private:
         bool offsetPushed;
     };
     Target target(const syntax::Expr& e);
+    Target element(const syntax::Expr& e, const DataSymbol& symbol);
     // Pushes the offset of an indexed element, or gives it when it is fixed.
     std::optional<int32_t> offset(const syntax::Expr& e, const DataSymbol& symbol);
     const syntax::Expr& indexRoot(const syntax::Expr& e, std::vector<const syntax::Expr*>& indexes);

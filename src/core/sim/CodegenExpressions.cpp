@@ -1,5 +1,6 @@
 #include "sim/Codegen.h"
 
+#include "sim/Arithmetic.h"
 #include "sim/SimErrors.h"
 
 namespace brackwell::sim::codegen {
@@ -143,13 +144,28 @@ std::optional<int32_t> Codegen::offset(const Expr& e, const DataSymbol& symbol)
     const auto row = constant(*indexes[0]);
     const auto column = constant(*indexes[1]);
     if (row && column)
-        return *row * symbol.columns + *column;
+        return arith::add(arith::mul(*row, symbol.columns), *column);
     value(*indexes[0]);
     emit(Op::Push, symbol.columns);
     emit(Op::Mul);
     value(*indexes[1]);
     emit(Op::Add);
     return std::nullopt;
+}
+
+// An element of a variable: a fixed place when its offset is known and
+// falls in the memory, otherwise its base with the offset on the stack, for
+// the machine to check as it runs.
+Codegen::Target Codegen::element(const Expr& e, const DataSymbol& symbol)
+{
+    const auto known = offset(e, symbol);
+    if (!known)
+        return {symbol.place, true};
+    const int64_t at = int64_t{symbol.place} + *known;
+    if (at >= 0 && at < program_.memorySize)
+        return {static_cast<int>(at), false};
+    emit(Op::Push, *known);
+    return {symbol.place, true};
 }
 
 void Codegen::index(const Expr& e)
@@ -168,14 +184,12 @@ void Codegen::index(const Expr& e)
         emit(Op::Add);
         return;
     }
-    const auto known = offset(e, *s);
     if (s->kind == DataSymbol::Variable) {
-        if (known)
-            emit(Op::Load, s->place + *known);
-        else
-            emit(Op::LoadAt, s->place);
+        const Target t = element(e, *s);
+        emit(t.offsetPushed ? Op::LoadAt : Op::Load, t.place);
         return;
     }
+    const auto known = offset(e, *s);
     if (known)
         emit(Op::Push, *known);
     emit(Op::Table, s->place);
@@ -193,9 +207,7 @@ Codegen::Target Codegen::target(const Expr& e)
     }
     if (indexes.empty())
         return {s->place, false};
-    if (const auto known = offset(e, *s))
-        return {s->place + *known, false};
-    return {s->place, true};
+    return element(e, *s);
 }
 
 void Codegen::assign(const Expr& e, bool keep)

@@ -185,8 +185,8 @@ int32_t Adapter::otherCall(DeviceCall function, const int32_t* a)
     case DeviceCall::Dint8: return static_cast<int8_t>(byte(a[0]));
     case DeviceCall::Duint8: return byte(a[0]);
     case DeviceCall::GetPvar: {
-        const int32_t v = slots_.get(a[0]);
-        return Slots::valid(a[0]) && v >= a[1] && v <= a[2] ? v : a[3];
+        const auto v = slots_.get(a[0]);
+        return v && *v >= a[1] && *v <= a[2] ? *v : a[3];
     }
     case DeviceCall::SetPvar: slots_.set(a[0], a[1]); return 0;
     case DeviceCall::SetLed:

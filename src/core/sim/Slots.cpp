@@ -44,8 +44,8 @@ std::vector<std::string> Slots::toLines() const
 {
     std::vector<std::string> lines;
     for (int slot = 1; slot <= kStorageSlots; ++slot)
-        if (get(slot) != 0)
-            lines.push_back("SPVAR_" + std::to_string(slot) + "=" + std::to_string(get(slot)));
+        if (const auto value = get(slot))
+            lines.push_back("SPVAR_" + std::to_string(slot) + "=" + std::to_string(*value));
     return lines;
 }
 
