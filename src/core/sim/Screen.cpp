@@ -121,4 +121,14 @@ void Screen::text(int x, int y, int font, int colour, std::string_view character
     }
 }
 
+GreyPicture picture(const Screen& screen, int scale)
+{
+    GreyPicture out{Screen::kWidth * scale, Screen::kHeight * scale, {}};
+    out.pixels.resize(static_cast<size_t>(out.width * out.height));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            out.pixels[static_cast<size_t>(y * out.width + x)] = screen.lit(x / scale, y / scale) ? 255 : 0;
+    return out;
+}
+
 } // namespace brackwell::sim

@@ -1,4 +1,6 @@
 #pragma once
+#include "files/Png.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -37,5 +39,9 @@ private:
 
     std::array<uint8_t, kWidth * kHeight> pixels_{};
 };
+
+// The screen as a picture, each pixel `scale` times as wide and high, in the
+// device's white on black.
+GreyPicture picture(const Screen& screen, int scale);
 
 } // namespace brackwell::sim
