@@ -50,7 +50,7 @@ void addSimulate(CLI::App& app, SimulateOptions& options)
         ->type_name("CH=VALUE@MS-MS")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->expected(1);
     cmd->add_option("--run", options.runMs, "How long to run (a second past the last input when left out)")
         ->type_name("MS")->check(CLI::NonNegativeNumber);
-    cmd->add_option("--slots", options.slots, "The persistent slots: read at the start, written at the end")
+    cmd->add_option("--slots", options.slotFile, "The persistent slots: read at the start, written at the end")
         ->type_name("FILE");
     cmd->add_option("--screen", options.screen, "Write the screen at the end as a picture, 4 times its size")
         ->type_name("FILE.png");
@@ -72,7 +72,7 @@ int runSimulate(const SimulateOptions& options)
     std::optional<sim::OutputTrace> trace;
     if (!options.trace.empty())
         trace.emplace(*program, options.trace);
-    sim::Adapter adapter(program, options.slots.empty() ? sim::Slots{} : sim::Slots::load(options.slots));
+    sim::Adapter adapter(program, options.slotFile.empty() ? sim::Slots{} : sim::Slots::load(options.slotFile));
 
     const int runMs = options.runMs.value_or(plan.end() + kRunAfterLastInputMs);
     int status = 0;
@@ -91,8 +91,8 @@ int runSimulate(const SimulateOptions& options)
         status = 1;
     }
     // What the run left is kept even when the script stopped.
-    if (!options.slots.empty())
-        adapter.slots().save(options.slots);
+    if (!options.slotFile.empty())
+        adapter.storage().save(options.slotFile);
     if (!options.screen.empty())
         writeFileAtomically(options.screen, encodePng(sim::picture(adapter.screen(), kScreenScale)));
     return status;

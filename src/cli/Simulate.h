@@ -10,7 +10,7 @@ struct SimulateOptions {
     CLI::App* command = nullptr;
     std::string script;
     std::optional<int> runMs;  // none: until a second after the last input
-    std::string slots;
+    std::string slotFile;
     std::string screen;
     std::string trace;
 };

@@ -99,7 +99,7 @@ TEST_F(SimulatedAdapterTest, MenuSwitchesAModEditsAValueAndSavesThemAcrossAResta
         {3'100, expectShown("WAS SAVED", kMedium)},
     });
 
-    Adapter restarted(program, adapter.slots());
+    Adapter restarted(program, adapter.storage());
     play(restarted, kOpenMenu + std::vector<Step>{
         {300, press(DOWN)},
         {350, release(DOWN)},

@@ -24,8 +24,8 @@ constexpr int kSlowBlinkMs = 1000;
 
 } // namespace
 
-Adapter::Adapter(std::shared_ptr<const Program> program, Slots slots)
-    : program_(std::move(program)), machine_(*program_), slots_(slots), combos_(program_->combos.size())
+Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
+    : program_(std::move(program)), machine_(*program_), slots_(storage), combos_(program_->combos.size())
 {
 }
 

@@ -35,7 +35,7 @@ inline constexpr int kCycleMs = 10;       // the length of a cycle until vm_tctr
 // step() runs one cycle of the device: inputs, main, combos, outputs.
 class Adapter : private DeviceSide {
 public:
-    explicit Adapter(std::shared_ptr<const Program> program, Slots slots = {});
+    explicit Adapter(std::shared_ptr<const Program> program, Slots storage = {});
 
     // ---- the controller and keyboard
     void setInput(int channel, int value);  // clamped to the channel's range
@@ -58,7 +58,7 @@ public:
     int light(int led) const;  // 0 off, 1 on, 2 fast blink, 3 slow blink
     Colour lightBar() const;   // as it shows now, blinking included
     int rumble(int motor) const;
-    const Slots& slots() const { return slots_; }
+    const Slots& storage() const { return slots_; }
 
     // A place of a global variable by name: its first, or the one `index`
     // places on (into its neighbours, as the script's own indexing goes);

@@ -28,7 +28,8 @@ public:
     static bool valid(int slot) { return slot >= 1 && slot <= kStorageSlots; }
     bool operator==(const Slots&) const = default;
 
-    // The slot file: one line "SPVAR_<n>=<value>" for each slot written. Reading a file that does not exist gives empty slots; a line that is
+    // The slot file: one line "SPVAR_<n>=<value>" for each slot written.
+    // Reading a file that does not exist gives empty slots; a line that is
     // not of this form is an error naming the file and the line.
     static Slots fromLines(const std::vector<std::string>& lines, const std::string& fileName);
     std::vector<std::string> toLines() const;
