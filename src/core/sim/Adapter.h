@@ -106,6 +106,8 @@ private:
 
     int now_ = 0;
     int nextLength_ = kCycleMs;
+    // get_rtime in the first cycle, which has no cycle before it, gives the
+    // length of that first cycle.
     int lastLength_ = kCycleMs;
 
     std::array<int, kChannels> pending_{};  // the controller's inputs as set
@@ -125,9 +127,10 @@ private:
     int runningCombo_ = -1;
 
     Screen screen_;
-    std::array<int32_t, 32> characters_{};  // putc_oled's buffer
+    std::array<int32_t, 32> characters_{};  // putc_oled's buffer: positions 1 to 32
     std::array<int, kLights> lights_{};
     std::array<int, kRumbleMotors> consoleRumble_{};
+    // A motor the script set keeps the script's speed until reset_rumble.
     std::array<int, kRumbleMotors> scriptRumble_{};
     std::bitset<kRumbleMotors> rumbleSet_;
     bool rumbleBlocked_ = false;

@@ -207,6 +207,8 @@ int32_t Adapter::otherCall(DeviceCall function, const int32_t* a)
         return 0;
     case DeviceCall::VmTctrl: nextLength_ = kCycleMs + std::clamp(a[0], -9, 40); return 0;
     case DeviceCall::GetRtime: return lastLength_;
+    // The simulated controller and console are both a PS4's, so that a
+    // script's crossover code stays out of the way.
     case DeviceCall::GetController:
     case DeviceCall::GetConsole: return kControllerPS4;
     default: return 0;
