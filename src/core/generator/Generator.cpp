@@ -4,6 +4,7 @@
 #include "generator/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"
+#include "generator/NameClashes.h"
 #include "generator/Registration.h"
 #include "generator/SectionTable.h"
 #include "model/Catalogue.h"
@@ -150,6 +151,8 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
     std::vector<std::string> script = out.take();
     refuseMarkedRoles(store, script);
     settleAfkFlag(script);
+    const std::vector<bool> userCode = takeUserCodeMarks(script);
+    refuseClashingNames(ctx, script, userCode);
     return script;
 }
 
