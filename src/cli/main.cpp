@@ -2,6 +2,9 @@
 #include "Generate.h"
 #include "Get.h"
 #include "Set.h"
+#include "StandardStreams.h"
+
+#include "Version.h"
 
 #include "model/Errors.h"
 
@@ -9,7 +12,10 @@
 
 int main(int argc, char** argv)
 {
+    brackwell::cli::useBinaryStandardStreams();
     CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
+    app.set_version_flag("--version", std::string("brackwell-cli ") + brackwell::kFileVersion,
+                         "Print the version and exit");
     app.require_subcommand(1);
     brackwell::cli::GenerateOptions generate;
     brackwell::cli::addGenerate(app, generate);
@@ -22,11 +28,9 @@ int main(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return 2;
+        // Help and version end with 0; a malformed command line with 2.
+        return app.exit(e) == 0 ? 0 : 2;
     }
 
     try {
