@@ -3,6 +3,7 @@
 # they name the run-time Qt 6 and QScintilla packages, never the -dev ones.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brackwell)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Brackwell")
 set(CPACK_PACKAGE_CONTACT "Brackwell developers <brackwell@invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "script generator for the KESTO controller adapter")

@@ -17,6 +17,9 @@ int main(int argc, char** argv)
     app.set_version_flag("--version", std::string("brackwell-cli ") + brackwell::kFileVersion,
                          "Print the version and exit");
     app.require_subcommand(1);
+    // One syntax on every system: on Windows, "/folder/file" stays a path
+    // instead of an option "/folder".
+    app.allow_windows_style_options(false);
     brackwell::cli::GenerateOptions generate;
     brackwell::cli::addGenerate(app, generate);
     brackwell::cli::SetOptions set;

@@ -4,6 +4,8 @@
 
 namespace brackwell {
 
+const char* const kBuildFolderMarker = BRACKWELL_BUILD_FOLDER_MARKER;
+
 namespace {
 
 bool keepsSettingsBesideItself(const std::filesystem::path& folder)

@@ -18,7 +18,7 @@ struct SettingsLocation {
 
 // The file the build writes beside the programs it makes (named by the build).
 // A program that finds it beside itself runs from its build folder.
-inline constexpr const char* kBuildFolderMarker = BRACKWELL_BUILD_FOLDER_MARKER;
+extern const char* const kBuildFolderMarker;
 
 // The program's own files, "brackwell.ini" and its companions, shared by the
 // window and the command line:
