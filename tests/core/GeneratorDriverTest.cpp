@@ -66,25 +66,27 @@ TEST_F(DriverTest, HeaderAndCredits)
     EXPECT_EQ(lines.at(10), "//" + std::string(63, '='));
 }
 
-TEST_F(DriverTest, ConditionalCreditBlocksFollowTheirSwitches)
+TEST_F(DriverTest, ConditionalCreditBlocksFollowTheSelectedMods)
 {
     s.click("ledRCode_1");
     const size_t plain = generate().size();
     s.click("ledRCode_11");
-    s.click("ledRCode_17");  // excludes 11
-    s.setOn("ledRCode_11", true);
     s.click("ledRCode_19");
-    const Lines lines = generate();
+    Lines lines = generate();
     EXPECT_TRUE(contains(lines, "Polar aim assist"));
-    EXPECT_TRUE(contains(lines, "Aim assist:"));
+    EXPECT_FALSE(contains(lines, "Aim assist:"));
     EXPECT_TRUE(contains(lines, "Auto slide cancel"));
-    EXPECT_GE(lines.size(), plain + 9);
+    EXPECT_GE(lines.size(), plain + 6);
+    s.click("ledRCode_17");  // takes the place of 11, which it excludes
+    lines = generate();
+    EXPECT_FALSE(contains(lines, "Polar aim assist"));
+    EXPECT_TRUE(contains(lines, "Aim assist:"));
 }
 
 TEST_F(DriverTest, SwitchableLayoutWritesNoDefines)
 {
     s.click("ledRCode_1");
-    s.setOn("ledRCode_81", true);
+    s.click("ledRCode_81");
     const Lines lines = generate();
     const long layout = indexOf(lines, "//    BUTTON LAYOUT");
     ASSERT_GE(layout, 0);

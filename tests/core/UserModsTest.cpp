@@ -25,7 +25,7 @@ Lines rawLines(const Store& store, BlockWriter writer)
 {
     Registry registry;
     ScriptWriter out;
-    ScriptContext ctx{store, registry, out, {}, roleSymbols(store)};
+    ScriptContext ctx{store, registry, out, modtest::switchedOnMods(store), roleSymbols(store)};
     writer(ctx);
     return out.take();
 }

@@ -100,6 +100,36 @@ const ModEntry* findMod(int code)
     return it == cat.end() ? nullptr : &*it;
 }
 
+std::vector<std::pair<int, int>> excludedPairs(const std::vector<int>& codes)
+{
+    std::vector<std::pair<int, int>> pairs;
+    const auto excludes = [](int a, int b) {
+        const ModEntry* mod = findMod(a);
+        return mod && std::find(mod->excludes.begin(), mod->excludes.end(), b) != mod->excludes.end();
+    };
+    for (size_t i = 0; i < codes.size(); ++i) {
+        for (size_t j = i + 1; j < codes.size(); ++j) {
+            const bool apart = excludes(codes[i], codes[j]) || excludes(codes[j], codes[i]);
+            const std::pair<int, int> pair{codes[i], codes[j]};
+            if (apart && std::find(pairs.begin(), pairs.end(), pair) == pairs.end())
+                pairs.push_back(pair);
+        }
+    }
+    return pairs;
+}
+
+std::string excludedPairsNotice(const std::vector<int>& codes)
+{
+    const auto pairs = excludedPairs(codes);
+    if (pairs.empty())
+        return {};
+    std::string listed;
+    for (const auto& [a, b] : pairs)
+        listed += (listed.empty() ? "" : ", ") + std::to_string(a) + " and " + std::to_string(b);
+    return "The selected MODs hold MODs that exclude each other: " + listed +
+           ". They stay in the list; remove one of each pair before you generate.";
+}
+
 std::string modSwitchName(int code) { return "ledRCode_" + std::to_string(code); }
 std::string modNameField(int code) { return "edtMOD_" + std::to_string(code); }
 

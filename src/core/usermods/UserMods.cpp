@@ -60,12 +60,12 @@ bool declares(const std::vector<std::string>& lines, const std::string& name)
 void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
 {
     const Store& store = ctx.store;
-    const std::string& toggle = store.text(mod.toggleField);
+    const std::string toggle = ctx.text(mod.toggleField);
     ctx.out.line(kSeparator);
     ctx.out.line("        //   " + store.text(modNameField(mod.code)) + std::string(22, ' '));
     ctx.out.line(kSeparator);
     if (mod.code == kAfk) {
-        const std::string flag = store.text(kAfkFlagField);
+        const std::string flag = ctx.text(kAfkFlagField);
         writeToggleBlock(ctx, afkToggle(flag, "if(" + toggle + ") { "), 8);
     }
     ctx.out.line("        if( " + toggle + " ) { ");
@@ -88,7 +88,7 @@ void writeAfkFlag(ScriptContext& ctx)
 void writeFunctions(ScriptContext& ctx, std::initializer_list<int> codes)
 {
     for (int code : codes) {
-        if (!ctx.modOn(code))
+        if (!ctx.selected(code))
             continue;
         if (code == kAfk)
             writeAfkFlag(ctx);
@@ -144,7 +144,7 @@ const UserMod& userMod(int code)
 void writeUserModMainBlocks(ScriptContext& ctx)
 {
     for (const UserMod& mod : userMods())
-        if (ctx.modOn(mod.code))
+        if (ctx.selected(mod.code))
             writeMainBlock(ctx, mod);
 }
 
