@@ -12,6 +12,7 @@
 #include "mods/ProfileColours.h"
 #include "mods/WeaponSlots.h"
 #include "model/ButtonLayout.h"
+#include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
 #include "model/ModNameList.h"
@@ -433,6 +434,8 @@ bool MainWindow::generate()
     QApplication::clipboard()->setText(QString::fromUtf8(joinLines(lines).c_str()));
 
     std::string text = kCopiedMessage;
+    if (const std::string notice = switchesOutOfStepNotice(project_.store()); !notice.empty())
+        text += "\n\n" + notice;
     const std::vector<Problem> problems = checkScript(lines);
     if (!problems.empty()) {
         text += "\n\nThe script check found " + std::to_string(problems.size()) + " problem(s):";

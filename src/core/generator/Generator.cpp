@@ -10,6 +10,7 @@
 #include "model/Catalogue.h"
 #include "model/FieldForm.h"
 #include "model/Store.h"
+#include "usermods/UserMods.h"
 #include "model/Text.h"
 
 #include <cstdlib>
@@ -143,6 +144,7 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
     registry.reset();
     std::vector<std::string> script = out.take();
     refuseMarkedRoles(store, script);
+    settleAfkFlag(script);
     return script;
 }
 
