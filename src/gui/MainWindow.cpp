@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "LeftPanel.h"
 #include "LogoPreview.h"
+#include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingsPages.h"
 #include "check/ScriptCheck.h"
@@ -78,6 +79,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     left_ = new LeftPanel(project_, *controls_, leftSettings);
     buildWindowPanels();
     pages_->finish();
+    preview_ = new PreviewPage(project_, services_.settings ? std::optional(services_.settings->file("_slots.txt"))
+                                                            : std::nullopt);
+    pages_->addPage(preview_, QStringLiteral("Preview"));
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
@@ -432,6 +436,7 @@ bool MainWindow::generate()
         return false;
     }
     QApplication::clipboard()->setText(QString::fromUtf8(joinLines(lines).c_str()));
+    preview_->load(lines);
 
     std::string text = kCopiedMessage;
     if (const std::string notice = switchesOutOfStepNotice(project_.store()); !notice.empty())

@@ -18,6 +18,7 @@ namespace brackwell::gui {
 class FileChooser;
 class LeftPanel;
 class MessageSink;
+class PreviewPage;
 class SettingControls;
 class SettingsPages;
 
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<SettingControls> controls_;
     std::unique_ptr<SettingsPages> pages_;
     LeftPanel* left_ = nullptr;
+    PreviewPage* preview_ = nullptr;
     QWidget* tickAllPanel_ = nullptr;
     QWidget* instructions_ = nullptr;
     int titleListener_ = 0;
