@@ -165,6 +165,19 @@ void MainWindow::buildWindowPanels()
     buildWeaponSlotPanels();
     buildUserModPanels();
     buildAppSettingsPanel();
+    buildCalibrationHelp();
+}
+
+// The calibration's help text stays out of the way until asked for.
+void MainWindow::buildCalibrationHelp()
+{
+    const std::string help = "symemoJ_Calibrate";
+    pages_->showSetting(help, false);
+    pages_->addRowAfter("LMDEdit38", makeButton(QStringLiteral("HELP"), QStringLiteral("btnHelpCalibrate"),
+                                                QStringLiteral("Show or hide how to calibrate the sticks."), [this, help] {
+                                                    const QWidget* text = controls_->control(help);
+                                                    pages_->showSetting(help, text && text->isHidden());
+                                                }));
 }
 
 void MainWindow::buildGeneratePanels()

@@ -74,6 +74,7 @@ private:
     void buildWeaponSlotPanels();
     void buildUserModPanels();
     void buildAppSettingsPanel();
+    void buildCalibrationHelp();
     void connectLeftPanel();
     void applyCreditsInterval();
     void indexChosen(const QString& name);

@@ -110,6 +110,16 @@ private slots:
         QVERIFY(!tickAll->isHidden());
         QTest::mouseDClick(instructions, Qt::LeftButton);
         QVERIFY(tickAll->isHidden());
+
+        // The calibration's help text starts hidden; HELP shows and hides it.
+        QWidget* help = t.find<QWidget>("symemoJ_Calibrate");
+        auto* helpButton = t.find<QPushButton>("btnHelpCalibrate");
+        QVERIFY(help && helpButton);
+        QVERIFY(help->isHidden());
+        helpButton->click();
+        QVERIFY(!help->isHidden());
+        helpButton->click();
+        QVERIFY(help->isHidden());
     }
 
     void theScriptEditorsPopUpSendsTheSelection()
