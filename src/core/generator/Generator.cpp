@@ -1,5 +1,6 @@
 #include "generator/Generator.h"
 
+#include "files/SystemTime.h"
 #include "generator/Blocks.h"
 #include "generator/CheckedSettings.h"
 #include "generator/Header.h"
@@ -19,15 +20,9 @@ namespace brackwell {
 
 std::tm scriptTime()
 {
-    std::tm out{};
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        std::time_t t = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-        gmtime_r(&t, &out);
-        return out;
-    }
-    std::time_t now = std::time(nullptr);
-    localtime_r(&now, &out);
-    return out;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
+        return universalTime(static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10)));
+    return localTime(std::time(nullptr));
 }
 
 std::string joinLines(const std::vector<std::string>& lines)
