@@ -1,9 +1,10 @@
 BUILD ?= build
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 # ccache, when the machine has it, shares compiled objects between build folders.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build web run test bench clean
 
 all: build
 
@@ -16,10 +17,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The page: the core built with Emscripten and the page bundled into
+# $(WEB_BUILD)/site, which opens in a browser from disk. Debian's Emscripten
+# finds its JavaScript tools among Debian's node packages.
+web: export NODE_PATH = /usr/share/nodejs
+web: deps
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
 run: build
 	./$(BUILD)/brackwell
 
-test: build
+test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
@@ -28,4 +37,4 @@ bench: deps
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

@@ -55,6 +55,9 @@ consteval uint8_t symbolOf(std::string_view spelling)
     throw "not a symbol of the language";
 }
 
+// The words of the language (if, combo, int, ...), in the order above.
+std::vector<std::string_view> languageWords();
+
 // A symbol written as its spelling: is("{"), is("while").
 struct Sym {
     uint8_t id;

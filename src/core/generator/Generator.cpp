@@ -12,14 +12,19 @@
 
 namespace brackwell {
 
-std::tm scriptTime()
+std::tm timeAt(long long seconds)
 {
     std::tm out{};
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        std::time_t t = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-        gmtime_r(&t, &out);
-        return out;
-    }
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    gmtime_r(&t, &out);
+    return out;
+}
+
+std::tm scriptTime()
+{
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
+        return timeAt(std::strtoll(epoch, nullptr, 10));
+    std::tm out{};
     std::time_t now = std::time(nullptr);
     localtime_r(&now, &out);
     return out;

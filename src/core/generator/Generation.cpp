@@ -1,0 +1,39 @@
+#include "generator/Generation.h"
+
+#include "generator/Generator.h"
+#include "mods/ProfileColours.h"
+
+namespace brackwell {
+
+namespace {
+
+// How many of the check's findings the confirmation lists.
+constexpr size_t kProblemsShown = 10;
+
+} // namespace
+
+std::string copiedMessage(const std::vector<Problem>& problems)
+{
+    std::string text = kCopiedMessage;
+    if (problems.empty())
+        return text;
+    text += "\n\nThe script check found " + std::to_string(problems.size()) + " problem(s):";
+    for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
+        text += "\nline " + std::to_string(problems[i].line) + ": " + problems[i].message;
+    if (problems.size() > kProblemsShown)
+        text += "\n...";
+    return text;
+}
+
+Generation generateForUser(Store& store, const std::tm& when)
+{
+    const std::vector<std::string> lines = generateScript(store, when);
+    settleProfileColours(store);
+    Generation out;
+    out.script = joinLines(lines);
+    out.problems = checkScript(lines);
+    out.message = copiedMessage(out.problems);
+    return out;
+}
+
+} // namespace brackwell

@@ -1,0 +1,28 @@
+// Bundles the page into one folder that opens from disk or any static host:
+//   node build.mjs OUTPUT_FOLDER CORE_JS
+// CORE_JS is the core's build (JavaScript with the WebAssembly inside).
+// Scripts are classic scripts: browsers refuse module scripts from file://.
+
+import { build } from 'esbuild';
+import { copyFileSync, mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const [out, core] = process.argv.slice(2);
+if (!out || !core) {
+  console.error('usage: node build.mjs OUTPUT_FOLDER CORE_JS');
+  process.exit(2);
+}
+const here = dirname(fileURLToPath(import.meta.url));
+mkdirSync(out, { recursive: true });
+await build({
+  entryPoints: [join(here, 'src/main.js')],
+  bundle: true,
+  format: 'iife',
+  minify: true,
+  target: ['chrome100', 'firefox100', 'safari15'],
+  outfile: join(out, 'app.js'),
+  logLevel: 'warning',
+});
+for (const file of ['index.html', 'style.css']) copyFileSync(join(here, 'src', file), join(out, file));
+copyFileSync(core, join(out, 'brackwell.js'));

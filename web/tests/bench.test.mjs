@@ -1,0 +1,36 @@
+// Speed of the page, printed for the record (goals: first view within one
+// second; a generation at most three times the native generator's time).
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { launch, openPage, timing } from './helpers.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const kSwitches = ['ledRCode_1', 'ledRCode_8'];
+const kRuns = 50;
+
+test('first view and generation time against the native core', async () => {
+  const page = await openPage(browser.context, { clock: null, keep: true });
+  await page.waitForFunction(() => performance.getEntriesByName('brackwell-drawn').length > 0);
+  const firstView = await page.evaluate(() => performance.getEntriesByName('brackwell-drawn')[0].startTime);
+
+  const pageMs = await page.evaluate(({ switches, runs }) => {
+    const { project } = window.brackwell;
+    for (const name of switches) project.click(name);
+    project.script(0); // warm-up
+    const start = performance.now();
+    for (let i = 0; i < runs; ++i) project.script(0);
+    return (performance.now() - start) / runs;
+  }, { switches: kSwitches, runs: kRuns });
+  const nativeMs = Number(execFileSync(timing, kSwitches, { encoding: 'utf8' }));
+  assert.ok(pageMs > 0 && nativeMs > 0);
+
+  console.log(`first view: ${firstView.toFixed(0)} ms (goal: 1000 ms)`);
+  console.log(`generation: page ${pageMs.toFixed(3)} ms, native ${nativeMs.toFixed(3)} ms, ` +
+    `ratio ${(pageMs / nativeMs).toFixed(2)} (goal: at most 3)`);
+  await page.close();
+});
