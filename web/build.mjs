@@ -1,10 +1,11 @@
 // Bundles the page into one folder that opens from disk or any static host:
 //   node build.mjs OUTPUT_FOLDER CORE_JS
-// CORE_JS is the core's build (JavaScript with the WebAssembly inside).
-// Scripts are classic scripts: browsers refuse module scripts from file://.
+// CORE_JS is the core's JavaScript loader, with its .wasm module beside it.
+// Scripts are classic scripts and the module travels as base64 text in one
+// of them: from file:// browsers refuse module scripts and fetching files.
 
 import { build } from 'esbuild';
-import { copyFileSync, mkdirSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -26,3 +27,5 @@ await build({
 });
 for (const file of ['index.html', 'style.css']) copyFileSync(join(here, 'src', file), join(out, file));
 copyFileSync(core, join(out, 'brackwell.js'));
+const wasm = readFileSync(core.replace(/\.js$/, '.wasm'));
+writeFileSync(join(out, 'brackwell-wasm.js'), `var brackwellWasm = "${wasm.toString('base64')}";\n`);

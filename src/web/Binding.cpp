@@ -20,12 +20,17 @@
 #include "usermods/UserMods.h"
 
 #include <emscripten/bind.h>
+#include <emscripten.h>
 #include <emscripten/val.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <unordered_set>
+
+EM_JS(emscripten::EM_VAL, decodeUtf8, (const char* data, size_t size), {
+    return Emval.toHandle(new TextDecoder().decode(HEAPU8.subarray(data, data + size)));
+});
 
 namespace brackwell::web {
 
@@ -57,6 +62,10 @@ auto guarded(Call call) -> decltype(call())
     }
     throwToPage(message, information);
 }
+
+// A long text as a JavaScript string, decoded from its UTF-8 bytes at once
+// (the default conversion looks at every byte in JavaScript).
+val pageText(const std::string& text) { return val::take_ownership(decodeUtf8(text.data(), text.size())); }
 
 std::string problemsJson(const std::vector<Problem>& problems)
 {
@@ -135,12 +144,12 @@ public:
 
     // The values of the settings changed since the last call ({} when none);
     // after `restart`, of all settings.
-    std::string takeChanges()
+    val takeChanges()
     {
         const std::string json = valuesJson(changed_);
         changed_.clear();
         changedSet_.clear();
-        return json;
+        return pageText(json);
     }
 
     // [{kind: "caption" or "warning", text}] raised since the last call.
@@ -180,20 +189,23 @@ public:
     void removeMod() { guarded([&] { project_->mods().removeCurrent(); }); }
     void restoreModNames() { guarded([&] { project_->names().restoreDefaults(); }); }
 
-    // {script, message, problems}; `localSeconds` is the user's clock.
-    std::string generate(double localSeconds)
+    // {script, message}; `localSeconds` is the user's clock.
+    val generate(double localSeconds)
     {
         return guarded([&] {
             const Generation g = generateForUser(project_->store(), timeAt(static_cast<long long>(localSeconds)));
-            JsonWriter json;
-            json.beginObject().key("script").value(g.script).key("message").value(g.message).endObject();
-            return json.text();
+            val out = val::object();
+            out.set("script", pageText(g.script));
+            out.set("message", val(g.message));
+            return out;
         });
     }
     // The script text alone, for timing the generator.
-    std::string script(double localSeconds)
+    val script(double localSeconds)
     {
-        return guarded([&] { return joinLines(generateScript(project_->store(), timeAt(static_cast<long long>(localSeconds)))); });
+        return guarded([&] {
+            return pageText(joinLines(generateScript(project_->store(), timeAt(static_cast<long long>(localSeconds)))));
+        });
     }
 
     // The messages of files that could not be read, as a JSON list.
@@ -264,11 +276,7 @@ private:
     std::vector<std::pair<std::string, std::string>> events_;
 };
 
-std::string description()
-{
-    static const std::string json = descriptionJson();
-    return json;
-}
+val description() { return pageText(descriptionJson()); }
 
 std::string check(const std::string& script) { return problemsJson(checkScript(script)); }
 

@@ -13,6 +13,15 @@ import { copyText } from './clipboard.js';
 
 const byId = (id) => document.getElementById(id);
 
+// The core's WebAssembly module, carried as base64 text by brackwell-wasm.js.
+function decodeBase64(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const bytes = atob(text);
+  const out = new Uint8Array(bytes.length);
+  for (let i = 0; i < bytes.length; ++i) out[i] = bytes.charCodeAt(i);
+  return out;
+}
+
 // The user's clock as the script header writes it: local wall-clock time.
 function localSeconds() {
   const now = new Date();
@@ -28,7 +37,9 @@ function statusHints(status) {
 }
 
 async function start() {
-  const module = await createBrackwell();
+  performance.mark('brackwell-script');
+  const module = await createBrackwell({ wasmBinary: decodeBase64(brackwellWasm) });
+  performance.mark('brackwell-module');
   const description = JSON.parse(module.description());
   const messages = new Messages(byId('message'), byId('messageTitle'), byId('messageText'));
   const bridge = new Bridge(module, messages);
@@ -49,7 +60,7 @@ async function start() {
   const generate = async () => {
     const result = bridge.run((p) => p.generate(localSeconds()));
     if (result === undefined) return;
-    const { script, message } = JSON.parse(result);
+    const { script, message } = result;
     try {
       await copyText(script);
     } catch (error) {
@@ -70,6 +81,7 @@ async function start() {
   statusHints(byId('status'));
 
   keeper.loadAtStart();
+  performance.mark('brackwell-settings');
   pages.start();
   bridge.afterChange.push(() => keeper.scheduleSave());
   window.addEventListener('pagehide', () => keeper.save());

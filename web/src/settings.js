@@ -31,6 +31,11 @@ function emptyFolder(fs, folder) {
   for (const name of fs.readdir(folder)) if (name !== '.' && name !== '..') fs.unlink(`${folder}/${name}`);
 }
 
+// A zip starts with a local file header, "PK\x03\x04".
+function isZip(bytes) {
+  return bytes.length >= 4 && bytes[0] === 0x50 && bytes[1] === 0x4b && bytes[2] === 3 && bytes[3] === 4;
+}
+
 function baseName(path) {
   return path.split(/[\\/]/).pop();
 }
@@ -101,7 +106,7 @@ export class SettingsKeeper {
     const entries = {};
     for (const file of pickedFiles) {
       const bytes = new Uint8Array(await file.arrayBuffer());
-      if (/\.zip$/i.test(file.name)) {
+      if (isZip(bytes)) {
         for (const [name, data] of Object.entries(unzipSync(bytes))) if (!name.endsWith('/')) entries[baseName(name)] = data;
       } else {
         entries[file.name] = bytes;

@@ -19,36 +19,26 @@ export const kEpoch = 1709618828;
 const kFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-// Debian's Chromium with a profile folder of its own, removed at the end.
+// Debian's Chromium. Playwright starts it with a new, empty profile folder
+// (--user-data-dir) of its own and removes it at the end.
 export async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'brackwell-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    args: kFlags,
-    headless: true,
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: kFlags, headless: true });
+  return { browser, close: () => browser.close() };
+}
+
+// The page in a new browser context, which has kept nothing from other
+// visits; reloads keep what the page stored. The clock is fixed unless null.
+export async function openPage(browser, { clock = kEpoch } = {}) {
+  const context = await browser.browser.newContext({
     timezoneId: 'UTC',
     acceptDownloads: true,
     permissions: ['clipboard-read', 'clipboard-write'],
   });
-  return {
-    context,
-    async close() {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
-
-// A fresh page: nothing kept from an earlier visit, the clock fixed when asked.
-export async function openPage(context, { clock = kEpoch, keep = false } = {}) {
   const page = await context.newPage();
   if (clock !== null) await page.clock.setFixedTime(new Date(clock * 1000));
   await page.goto(pageUrl);
-  if (!keep) {
-    await page.evaluate(() => localStorage.clear());
-    await page.reload();
-  }
   await page.waitForSelector('html[data-ready=true]');
+  page.on('close', () => context.close().catch(() => {})); // the browser may be closing
   return page;
 }
 
@@ -65,8 +55,7 @@ export async function takeMessage(page) {
   await dialog.waitFor();
   const message = { title: await page.locator('#messageTitle').textContent(), text: await page.locator('#messageText').textContent() };
   await page.locator('#messageOk').click();
-  await dialog.waitFor({ state: 'detached' }).catch(() => {});
-  await page.waitForSelector('dialog#message:not([open])');
+  await page.waitForFunction(() => !document.getElementById('message').open);
   return message;
 }
 

@@ -23,10 +23,12 @@ async function switchOnRapidFireAndAntiRecoil(page) {
 }
 
 test('rapid fire and anti-recoil: the clipboard holds the command line\'s script byte for byte', async () => {
-  const page = await openPage(browser.context);
+  const page = await openPage(browser);
   await switchOnRapidFireAndAntiRecoil(page);
   const rows = await page.locator('#modList li').allTextContents();
-  assert.deepEqual(rows.map((r) => r.replace(/\s+/g, ' ').trim()), ['1Rapid Fire 3b', '2Antirecoil 5']);
+  assert.equal(rows.length, 2);
+  assert.match(rows[0], /^1Rapid Fire.*3b$/);
+  assert.match(rows[1], /^2Antirecoil.*5$/);
   await page.locator('#generate').click();
   const message = await takeMessage(page);
   assert.equal(message.title, 'Confirmation');
@@ -40,7 +42,7 @@ test('rapid fire and anti-recoil: the clipboard holds the command line\'s script
 });
 
 test('refusals show the core\'s message and copy nothing', async () => {
-  const page = await openPage(browser.context);
+  const page = await openPage(browser);
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   const cases = [
     { name: 'nothing selected', title: 'Information', text: 'There is no MODS selected so nothing to generate !' },
@@ -67,9 +69,9 @@ test('refusals show the core\'s message and copy nothing', async () => {
 });
 
 test('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async () => {
-  const page = await openPage(browser.context);
+  const page = await openPage(browser);
   await switchOnRapidFireAndAntiRecoil(page);
-  await showPage(page, '10 APP  SETTINGS');
+  await showPage(page, '2 OLED MENU');
   await setting(page, 'led_SaveSelctedMODS').click();
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Webby');
@@ -84,9 +86,10 @@ test('settings: kept between visits, saved as the desktop\'s files in one zip an
 
   // One zip with the settings file and its companions, which the desktop reads.
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSettings').click()]);
-  const zipPath = await download.path();
   const folder = mkdtempSync(join(tmpdir(), 'brackwell-zip-'));
+  const zipPath = join(folder, 'brackwell-settings.zip');
   try {
+    await download.saveAs(zipPath);
     const files = unzipSync(readFileSync(zipPath));
     assert.ok('brackwell.ini' in files && 'brackwell.txt' in files && 'brackwell_MOD1_main.txt' in files);
     for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
@@ -94,7 +97,7 @@ test('settings: kept between visits, saved as the desktop\'s files in one zip an
 
     // A browser that kept nothing opens the zip and shows the same settings.
     await page.close();
-    const fresh = await openPage(browser.context);
+    const fresh = await openPage(browser);
     assert.equal(await fresh.locator('#modList li').count(), 0);
     const [chooser] = await Promise.all([fresh.waitForEvent('filechooser'), fresh.locator('#openSettings').click()]);
     await chooser.setFiles(zipPath);

@@ -32,7 +32,11 @@ std::tm scriptTime()
 
 std::string joinLines(const std::vector<std::string>& lines)
 {
+    size_t size = 0;
+    for (const auto& l : lines)
+        size += l.size() + 1;
     std::string text;
+    text.reserve(size);
     for (const auto& l : lines) {
         text += l;
         text += '\n';

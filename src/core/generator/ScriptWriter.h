@@ -43,8 +43,9 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The lines of a template after margin removal, before substitution.
-std::vector<std::string> templateLines(std::string_view templ);
+// The lines of a template after margin removal, before substitution: views
+// into the template.
+std::vector<std::string_view> templateLines(std::string_view templ);
 
 inline const std::string kSlashes77(77, '/');
 
