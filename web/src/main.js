@@ -10,16 +10,24 @@ import { vanticLanguage } from './editor.js';
 import { addWindowParts } from './windowParts.js';
 import { modsPanel } from './modsPanel.js';
 import { copyText } from './clipboard.js';
+import { gunzipSync } from 'fflate';
 
 const byId = (id) => document.getElementById(id);
 
-// The core's WebAssembly module, carried as base64 text by brackwell-wasm.js.
-function decodeBase64(text) {
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-  const bytes = atob(text);
-  const out = new Uint8Array(bytes.length);
-  for (let i = 0; i < bytes.length; ++i) out[i] = bytes.charCodeAt(i);
-  return out;
+// The core's WebAssembly module, carried gzipped as base64 text by
+// brackwell-wasm.js.
+async function coreModule(text) {
+  let bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(text);
+  } else {
+    const chars = atob(text);
+    bytes = new Uint8Array(chars.length);
+    for (let i = 0; i < chars.length; ++i) bytes[i] = chars.charCodeAt(i);
+  }
+  if (typeof DecompressionStream !== 'function') return gunzipSync(bytes);
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
 // The user's clock as the script header writes it: local wall-clock time.
@@ -38,7 +46,7 @@ function statusHints(status) {
 
 async function start() {
   performance.mark('brackwell-script');
-  const module = await createBrackwell({ wasmBinary: decodeBase64(brackwellWasm) });
+  const module = await createBrackwell({ wasmBinary: await coreModule(brackwellWasm) });
   performance.mark('brackwell-module');
   const description = JSON.parse(module.description());
   const messages = new Messages(byId('message'), byId('messageTitle'), byId('messageText'));
