@@ -336,7 +336,10 @@ void MainWindow::connectLeftPanel()
     connect(left_->saveModsButton(), &QPushButton::clicked, this,
             [this] { withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); }); });
     connect(left_->loadModsButton(), &QPushButton::clicked, this,
-            [this] { withFile(false, plainFileDialog(), [this](const std::string& f) { loadModSet(project_, f); }); });
+            [this] { withFile(false, plainFileDialog(), [this](const std::string& f) {
+                         if (const std::string notice = loadModSet(project_, f); !notice.empty())
+                             message(&MessageSink::warning, notice);
+                     }); });
 }
 
 void MainWindow::applyCreditsInterval()

@@ -39,11 +39,13 @@ namespace {
 using emscripten::val;
 
 // A core error becomes a JavaScript Error carrying the user's sentence;
-// `information` marks the refusal that is no fault (nothing to generate).
-[[noreturn]] void throwToPage(const std::string& message, bool information)
+// `information` marks the refusal that is no fault (nothing to generate), and
+// `setting` names the setting that a refused generation points to.
+[[noreturn]] void throwToPage(const std::string& message, bool information, const std::string& setting)
 {
     val error = val::global("Error").new_(val(message));
     error.set("information", val(information));
+    error.set("setting", val(setting));
     error.throw_();
 }
 
@@ -51,16 +53,20 @@ template <class Call>
 auto guarded(Call call) -> decltype(call())
 {
     std::string message;
+    std::string setting;
     bool information = false;
     try {
         return call();
     } catch (const NothingToGenerate& e) {
         message = e.what();
         information = true;
+    } catch (const SettingRefused& e) {
+        message = e.what();
+        setting = e.setting();
     } catch (const std::exception& e) {
         message = e.what();
     }
-    throwToPage(message, information);
+    throwToPage(message, information, setting);
 }
 
 // A long text as a JavaScript string, decoded from its UTF-8 bytes at once

@@ -11,6 +11,7 @@ export class Bridge {
     this.watchers = new Map(); // setting name -> [show(value)]
     this.afterChange = []; // listeners for any change: (names) => ...
     this.onCaption = () => {};
+    this.afterError = () => {};
     this.pull();
   }
 
@@ -34,7 +35,7 @@ export class Bridge {
     try {
       return call(this.project);
     } catch (error) {
-      this.messages.error(error);
+      this.messages.error(error).then(() => this.afterError(error));
       return undefined;
     } finally {
       this.pull();

@@ -35,10 +35,17 @@ function switchControl(def, bridge) {
   return control;
 }
 
+// A field whose text the script could not use is marked, with a hint that
+// says what it needs; the text stays as the user typed it.
 function fieldControl(def, bridge) {
   const input = el('input', { type: 'text', spellcheck: 'false' });
   input.addEventListener('input', () => bridge.run((p) => p.setText(def.name, input.value)));
-  bridge.watch(def.name, (v) => { if (input.value !== v.text) input.value = v.text; });
+  bridge.watch(def.name, (v) => {
+    if (input.value !== v.text) input.value = v.text;
+    input.classList.toggle('invalid', Boolean(v.problem));
+    const need = v.problem ? `The script needs ${v.problem} here.` : '';
+    input.title = [need, def.hint].filter(Boolean).join('\n');
+  });
   return input;
 }
 
@@ -134,7 +141,7 @@ export function makeControl(def, bridge, context) {
     default: control = captionControl(def, bridge);
   }
   control.dataset.setting = def.name;
-  if (def.hint) control.title = def.hint;
+  if (def.hint && !control.title) control.title = def.hint;
   if (!ownCaption.has(def.kind)) control.setAttribute('aria-label', plainText(def.caption || def.name));
   return control;
 }

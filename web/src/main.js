@@ -65,6 +65,8 @@ async function start() {
   };
   const pages = new Pages(description, bridge, context, { tabs: byId('tabs'), pages: byId('pages'), page: byId('page') });
 
+  // A refusal that names a setting shows it after the message.
+  bridge.afterError = (error) => { if (error.setting) pages.reveal(error.setting); };
   const generate = async () => {
     const result = bridge.run((p) => p.generate(localSeconds()));
     if (result === undefined) return;

@@ -228,6 +228,26 @@ export class Pages {
     for (const r of this.pages.values()) if (r.element) r.element.hidden = r !== record;
   }
 
+  // Opens the tab and page of a setting, scrolls to its control, gives it the
+  // focus and marks it for a moment. False when the setting has no control.
+  reveal(setting) {
+    const place = this.placeOf(setting);
+    if (!place) return false;
+    this.open(place.tabIndex, place.page);
+    const control = this.controls.get(setting);
+    if (!control) return false;
+    const subpage = control.closest('.subpages > .rows');
+    if (subpage?.hidden) {
+      const index = [...subpage.parentElement.querySelectorAll(':scope > .rows')].indexOf(subpage);
+      subpage.parentElement.querySelectorAll('.subtabs button')[index]?.click();
+    }
+    control.scrollIntoView({ block: 'center' });
+    (control.matches('input, select, textarea, button') ? control : control.querySelector('input, select, textarea, button, [contenteditable]'))?.focus();
+    control.classList.add('found');
+    setTimeout(() => control.classList.remove('found'), 1500);
+    return true;
+  }
+
   // The tab and page that hold a setting, for finding it.
   placeOf(setting) {
     const panel = this.panelOfSetting.get(setting);

@@ -2,7 +2,7 @@
 // disk, and the ways a user works it.
 
 import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -59,14 +59,16 @@ export async function takeMessage(page) {
   return message;
 }
 
-// The command line's script for the same changes, on a settings file of its own.
-export function cliScript(args) {
+// The command line's generation for the same changes, on a settings file of
+// its own: {status, script, errors}.
+export function cliGenerate(args) {
   const folder = mkdtempSync(join(tmpdir(), 'brackwell-cli-'));
   try {
-    return execFileSync(cli, ['generate', '--settings', join(folder, 'none.ini'), ...args], {
+    const run = spawnSync(cli, ['generate', '--settings', join(folder, 'none.ini'), ...args], {
       env: { ...process.env, SOURCE_DATE_EPOCH: String(kEpoch), XDG_CONFIG_HOME: folder },
       encoding: 'utf8',
     });
+    return { status: run.status, script: run.stdout, errors: run.stderr };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

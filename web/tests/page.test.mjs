@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { unzipSync } from 'fflate';
-import { launch, openPage, showPage, setting, takeMessage, cliScript, cliGet } from './helpers.mjs';
+import { launch, openPage, showPage, setting, takeMessage, cliGenerate, cliGet } from './helpers.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -35,17 +35,19 @@ test('rapid fire and anti-recoil: the clipboard holds the command line\'s script
   assert.match(message.text, /^Script was copied to the Clipboard memory\./);
 
   const pasted = await page.evaluate(() => navigator.clipboard.readText());
-  const desktop = cliScript(['--click', 'ledRCode_1', '--click', 'ledRCode_8', '--set', 'edt_vertical=27']);
+  const desktop = cliGenerate(['--click', 'ledRCode_1', '--click', 'ledRCode_8', '--set', 'edt_vertical=27']);
+  assert.equal(desktop.status, 0);
   assert.ok(pasted.includes('RAPID_FIRE_cmb'));
-  assert.equal(pasted, desktop);
+  assert.equal(pasted, desktop.script);
   await page.close();
 });
 
-test('refusals show the core\'s message and copy nothing', async () => {
+test('refusals show the core\'s message, copy nothing and show the setting at fault', async () => {
   const page = await openPage(browser);
   await page.evaluate(() => navigator.clipboard.writeText('before'));
+  const refusal = (args) => cliGenerate(args).errors.trim().replace(/^brackwell-cli: /, '');
   const cases = [
-    { name: 'nothing selected', title: 'Information', text: 'There is no MODS selected so nothing to generate !' },
+    { name: 'nothing selected', title: 'Information', text: refusal([]) },
     {
       name: 'the gyro chosen on PS4, then the console switched to XB1',
       async setUp() {
@@ -54,9 +56,11 @@ test('refusals show the core\'s message and copy nothing', async () => {
         await showPage(page, '1 BUTTON LAYOUT');
         await setting(page, 'LMDListComboBox1').selectOption('PS4_GYROX');
         await setting(page, 'LMDRadioGroup1').getByLabel('XB1').check();
+        await showPage(page, '3 BASIC MODs');
       },
       title: 'Error',
-      text: 'The button "FIRE_BTN" has no XB1 button chosen. Choose its In Game Button and generate again.',
+      text: refusal(['--click', 'ledRCode_1', '--set', 'LMDListComboBox1=24', '--set', 'LMDRadioGroup1=1']),
+      fault: 'LMDListComboBox1',
     },
   ];
   for (const c of cases) {
@@ -64,6 +68,10 @@ test('refusals show the core\'s message and copy nothing', async () => {
     await page.locator('#generate').click();
     assert.deepEqual(await takeMessage(page), { title: c.title, text: c.text }, c.name);
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before', c.name);
+    if (c.fault) {
+      await page.waitForFunction((name) => document.activeElement?.dataset.setting === name, c.fault);
+      assert.ok(await setting(page, c.fault).isVisible(), c.name);
+    }
   }
   await page.close();
 });

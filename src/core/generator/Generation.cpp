@@ -1,6 +1,7 @@
 #include "generator/Generation.h"
 
 #include "generator/Generator.h"
+#include "model/Catalogue.h"
 #include "mods/ProfileColours.h"
 
 namespace brackwell {
@@ -12,9 +13,11 @@ constexpr size_t kProblemsShown = 10;
 
 } // namespace
 
-std::string copiedMessage(const std::vector<Problem>& problems)
+std::string copiedMessage(const std::string& notice, const std::vector<Problem>& problems)
 {
     std::string text = kCopiedMessage;
+    if (!notice.empty())
+        text += "\n\n" + notice;
     if (problems.empty())
         return text;
     text += "\n\nThe script check found " + std::to_string(problems.size()) + " problem(s):";
@@ -32,7 +35,7 @@ Generation generateForUser(Store& store, const std::tm& when)
     Generation out;
     out.script = joinLines(lines);
     out.problems = checkScript(lines);
-    out.message = copiedMessage(out.problems);
+    out.message = copiedMessage(switchesOutOfStepNotice(store), out.problems);
     return out;
 }
 

@@ -23,7 +23,8 @@ struct Generation {
 // UserError that stopped the generation.
 Generation generateForUser(Store& store, const std::tm& when);
 
-// The confirmation after a generation, with the first findings of the check.
-std::string copiedMessage(const std::vector<Problem>& problems);
+// The confirmation after a generation: what the user should know about the
+// mod switches (see switchesOutOfStepNotice), then the first findings of the check.
+std::string copiedMessage(const std::string& notice, const std::vector<Problem>& problems);
 
 } // namespace brackwell

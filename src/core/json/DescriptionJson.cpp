@@ -7,6 +7,7 @@
 #include "model/Colours.h"
 #include "model/Description.h"
 #include "model/ExistingScript.h"
+#include "model/FieldForm.h"
 #include "model/Instructions.h"
 #include "model/ModNames.h"
 #include "model/SavedFiles.h"
@@ -139,6 +140,7 @@ std::string valuesJson(const std::vector<const Setting*>& settings)
         json.key("text").value(s->text());
         json.key("index").value(s->index());
         json.key("items").value(s->items());
+        json.key("problem").value(fieldFormProblem(s->def(), s->text()));
         json.endObject();
     }
     json.endObject();

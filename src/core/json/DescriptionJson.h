@@ -21,7 +21,9 @@ class Setting;
 //   messages  {copied, instructions}
 std::string descriptionJson();
 
-// The current values of settings: {name: {on, text, index, items}}.
+// The current values of settings: {name: {on, text, index, items, problem}},
+// `problem` saying what the script needs where a field's text does not suit
+// it (empty when it does).
 std::string valuesJson(const std::vector<const Setting*>& settings);
 
 } // namespace brackwell
