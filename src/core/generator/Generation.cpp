@@ -30,11 +30,11 @@ std::string copiedMessage(const std::string& notice, const std::vector<Problem>&
 
 Generation generateForUser(Store& store, const std::tm& when)
 {
-    const std::vector<std::string> lines = generateScript(store, when);
-    settleProfileColours(store);
     Generation out;
-    out.script = joinLines(lines);
-    out.problems = checkScript(lines);
+    out.lines = generateScript(store, when);
+    settleProfileColours(store);
+    out.script = joinLines(out.lines);
+    out.problems = checkScript(out.lines);
     out.message = copiedMessage(switchesOutOfStepNotice(store), out.problems);
     return out;
 }

@@ -13,7 +13,8 @@ class Store;
 // check's findings in it, and the message that tells the user what to do
 // next (listing the first findings).
 struct Generation {
-    std::string script;
+    std::vector<std::string> lines;
+    std::string script;  // the lines joined
     std::vector<Problem> problems;
     std::string message;
 };
