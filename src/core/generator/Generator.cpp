@@ -18,16 +18,25 @@
 
 namespace brackwell {
 
+std::tm timeAt(long long seconds)
+{
+    return universalTime(static_cast<std::time_t>(seconds));
+}
+
 std::tm scriptTime()
 {
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
-        return universalTime(static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10)));
+        return timeAt(std::strtoll(epoch, nullptr, 10));
     return localTime(std::time(nullptr));
 }
 
 std::string joinLines(const std::vector<std::string>& lines)
 {
+    size_t size = 0;
+    for (const auto& l : lines)
+        size += l.size() + 1;
     std::string text;
+    text.reserve(size);
     for (const auto& l : lines) {
         text += l;
         text += '\n';
