@@ -1,28 +1,16 @@
 #pragma once
 #include <QString>
 
-#include <optional>
-#include <vector>
+#include <string>
 
 namespace brackwell::gui {
 
-// A key of the computer's keyboard that works a channel of the simulated
-// controller: held, the channel takes `value`.
-struct KeyBinding {
-    int key;  // Qt::Key
-    int channel;
-    int value;
-    const char* what;
-};
+// A key of Qt's as the preview's key map names keys ("W", "Up", "Return",
+// "Esc"...).
+std::string previewKeyName(int qtKey);
 
-// The key map of the preview, shown beside the controller picture.
-const std::vector<KeyBinding>& controllerKeys();
-
-// Letters, digits and the like that the key map leaves free act as the keys
-// of a keyboard plugged into the adapter (KEY_A, ...): their key number.
-std::optional<int> adapterKeyboardKey(int qtKey);
-
-// The key map as lines for the page: "W / S  left stick up / down", ...
+// The key map as a table for the page, with the note on the keys it does
+// not list and on the mouse.
 QString keyMapText();
 
 } // namespace brackwell::gui

@@ -1,31 +1,19 @@
 #pragma once
-#include "sim/Channels.h"
+#include "preview/ControllerInput.h"
 
 #include <QWidget>
 
-#include <array>
-#include <vector>
-
 namespace brackwell::gui {
 
-// A picture of the controller whose buttons, triggers and sticks answer the
-// mouse, and show what the mouse and the keyboard hold. A left press holds a
-// button while the mouse button is down and drags a stick that springs back;
-// a right click keeps a button held (or lets it go) and leaves a stick where
-// it is dragged.
+// The controller picture of the preview: draws what the controller holds
+// and hands the mouse to it (left button: held while down; right button:
+// kept).
 class ControllerView : public QWidget {
     Q_OBJECT
 public:
-    explicit ControllerView(QWidget* parent = nullptr);
+    explicit ControllerView(preview::ControllerInput& input, QWidget* parent = nullptr);
 
-    // What the controller sends on a channel: the mouse's value where it
-    // holds the channel, otherwise the keyboard's.
-    int value(int channel) const;
-    // The keyboard's values, set by the page from the keys held.
-    void setKeyboardValue(int channel, int value);
-    // Everything let go.
-    void releaseAll();
-
+    int value(int channel) const { return input_.value(channel); }
     QSize sizeHint() const override;
 
 protected:
@@ -35,18 +23,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct Part;
-    static const std::vector<Part>& parts();
-    const Part* partAt(QPointF designPoint) const;
     QPointF toDesign(QPointF widgetPoint) const;
-    void dragStick(const Part& stick, QPointF designPoint);
-    void setMouseValue(int channel, int value);
 
-    std::array<int, sim::kChannels> mouse_{};
-    std::array<int, sim::kChannels> keyboard_{};
-    std::array<bool, sim::kChannels> latched_{};
-    const Part* pressed_ = nullptr;
-    Qt::MouseButton pressedWith_ = Qt::NoButton;
+    preview::ControllerInput& input_;
 };
 
 } // namespace brackwell::gui

@@ -67,7 +67,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     left_ = new LeftPanel(project_, *controls_, leftSettings);
     buildWindowPanels();
     pages_->finish();
-    preview_ = new PreviewPage(project_, services_.settings ? std::optional(services_.settings->file("_slots.txt"))
+    preview_ = new PreviewPage(project_, services_.settings ? std::optional(preview::slotFileOf(*services_.settings))
                                                             : std::nullopt);
     pages_->addPage(preview_, QStringLiteral("Preview"));
 

@@ -7,62 +7,45 @@ namespace brackwell::gui {
 
 namespace {
 
+using preview::OutputHistory;
+
 constexpr int kLabelWidth = 90;
 constexpr int kLaneHeight = 64;
 
 } // namespace
 
-OutputPlot::OutputPlot(QWidget* parent) : QWidget(parent)
+OutputPlot::OutputPlot(const OutputHistory& history, QWidget* parent) : QWidget(parent), history_(history)
 {
-    setMinimumHeight(kLanes * kLaneHeight);
+    setMinimumHeight(OutputHistory::kLanes * kLaneHeight);
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize OutputPlot::sizeHint() const { return {500, kLanes * kLaneHeight}; }
-
-void OutputPlot::setLanes(const std::array<Lane, kLanes>& lanes)
-{
-    lanes_ = lanes;
-    update();
-}
-
-void OutputPlot::add(int ms, const std::array<int, kLanes>& values)
-{
-    samples_.push_back({ms, values});
-    while (!samples_.empty() && samples_.front().ms < ms - kSpanMs)
-        samples_.pop_front();
-}
-
-void OutputPlot::clear()
-{
-    samples_.clear();
-    update();
-}
+QSize OutputPlot::sizeHint() const { return {500, OutputHistory::kLanes * kLaneHeight}; }
 
 void OutputPlot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     const int plotWidth = width() - kLabelWidth - 4;
-    const int laneHeight = height() / kLanes;
-    const int newest = samples_.empty() ? 0 : samples_.back().ms;
-    for (int lane = 0; lane < kLanes; ++lane) {
-        const Lane& l = lanes_[static_cast<size_t>(lane)];
-        const QRect area(kLabelWidth, lane * laneHeight + 4, plotWidth, laneHeight - 8);
+    const int laneHeight = height() / OutputHistory::kLanes;
+    const auto& samples = history_.samples();
+    const int newest = samples.empty() ? 0 : samples.back().ms;
+    for (size_t lane = 0; lane < OutputHistory::kLanes; ++lane) {
+        const OutputHistory::Lane& l = history_.lanes()[lane];
+        const QRect area(kLabelWidth, static_cast<int>(lane) * laneHeight + 4, plotWidth, laneHeight - 8);
         p.setPen(QColor(200, 200, 205));
         p.drawRect(area);
         p.setPen(Qt::black);
         p.drawText(QRect(4, area.top(), kLabelWidth - 8, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("%1\n%2 .. %3").arg(l.name).arg(l.min).arg(l.max));
+                   QStringLiteral("%1\n%2 .. %3").arg(QString::fromStdString(l.name)).arg(l.min).arg(l.max));
         if (l.max <= l.min)
             continue;
         // A step line: each value holds until the next cycle's.
         QPainterPath path;
         bool first = true;
-        for (const Sample& s : samples_) {
-            const double x = area.right() - double(newest - s.ms) * plotWidth / kSpanMs;
-            const double y = area.bottom() -
-                             double(s.values[static_cast<size_t>(lane)] - l.min) * area.height() / (l.max - l.min);
+        for (const OutputHistory::Sample& s : samples) {
+            const double x = area.right() - double(newest - s.ms) * plotWidth / OutputHistory::kSpanMs;
+            const double y = area.bottom() - double(s.values[lane] - l.min) * area.height() / (l.max - l.min);
             if (first) {
                 path.moveTo(x, y);
                 first = false;

@@ -5,9 +5,6 @@
 #include "OutputPlot.h"
 #include "ScreenView.h"
 #include "generator/Generator.h"
-#include "model/Errors.h"
-#include "sim/Compiler.h"
-#include "sim/InputPlan.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,17 +17,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace brackwell::gui {
 
 namespace {
 
 constexpr int kTimerMs = 10;
-// After a pause longer than this (a busy machine, a debugger) the adapter
-// does not race to catch up; it goes on from where it was.
-constexpr qint64 kLongestCatchUpMs = 250;
-
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* button(const QString& caption, const QString& name, const QString& hint)
@@ -46,7 +37,7 @@ QPushButton* button(const QString& caption, const QString& name, const QString& 
 } // namespace
 
 PreviewPage::PreviewPage(Project& project, std::optional<std::filesystem::path> slotFile, QWidget* parent)
-    : QWidget(parent), project_(project), slotFile_(std::move(slotFile))
+    : QWidget(parent), project_(project), live_(std::move(slotFile))
 {
     setObjectName(QStringLiteral("PreviewPage"));
     setFocusPolicy(Qt::StrongFocus);
@@ -54,8 +45,8 @@ PreviewPage::PreviewPage(Project& project, std::optional<std::filesystem::path> 
     clock_ = [this] { return elapsed_.elapsed(); };
 
     screen_ = new ScreenView;
-    controller_ = new ControllerView;
-    plot_ = new OutputPlot;
+    controller_ = new ControllerView(live_.controller());
+    plot_ = new OutputPlot(live_.history());
     auto* keys = new QLabel(keyMapText());
     keys->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     problems_ = new QPlainTextEdit;
@@ -88,16 +79,7 @@ PreviewPage::PreviewPage(Project& project, std::optional<std::filesystem::path> 
     timer_ = new QTimer(this);
     timer_->setInterval(kTimerMs);
     connect(timer_, &QTimer::timeout, this, &PreviewPage::tick);
-
-    if (slotFile_) {
-        try {
-            savedSlots_ = sim::Slots::load(*slotFile_);
-        } catch (const UserError& e) {
-            // The file is left as it is; the preview runs without it.
-            report(qs(e.what()), true);
-            slotFile_.reset();
-        }
-    }
+    showState();
 }
 
 PreviewPage::~PreviewPage() = default;
@@ -165,192 +147,88 @@ void PreviewPage::setClock(std::function<qint64()> clock)
 
 void PreviewPage::runCurrentSettings()
 {
-    try {
-        load(generateScript(project_.store()));
-    } catch (const std::exception& e) {
-        report(qs(e.what()), true);
-    }
+    live_.runSettings(project_.store());
+    started();
 }
 
 void PreviewPage::load(const std::vector<std::string>& script)
 {
-    try {
-        program_ = sim::compileScript(joinLines(script));
-    } catch (const sim::ScriptRejected& e) {
-        program_.reset();
-        adapter_.reset();
-        QString list;
-        for (const Problem& p : e.problems())
-            list += QStringLiteral("line %1:%2: %3\n").arg(p.line).arg(p.column).arg(qs(p.message));
-        problems_->setPlainText(list);
-        problems_->show();
-        report(QStringLiteral("The script cannot run: the check found %1 problem(s), listed below.")
-                   .arg(e.problems().size()),
-               true);
-        return;
-    }
-    // The plot follows the script's own fire, aim and right stick, where its
-    // button layout names them.
-    const std::array<const char*, OutputPlot::kLanes> roles = {"FIRE_BTN", "ADS_BTN", "RX", "RY"};
-    const std::array<int, OutputPlot::kLanes> fallback = {4, 7, 9, 10};
-    std::array<OutputPlot::Lane, OutputPlot::kLanes> lanes;
-    for (size_t i = 0; i < roles.size(); ++i) {
-        try {
-            plotted_[i] = sim::controlNamed(*program_, roles[i]).number;
-        } catch (const UserError&) {
-            plotted_[i] = fallback[i];
-        }
-        lanes[i] = {QString::fromLatin1(roles[i]), sim::channelMin(plotted_[i]), sim::channelMax(plotted_[i])};
-    }
-    plot_->setLanes(lanes);
-    start(adapter_ ? adapter_->storage() : savedSlots_);
-}
-
-void PreviewPage::start(sim::Slots storage)
-{
-    if (!program_)
-        return;
-    adapter_ = std::make_unique<sim::Adapter>(program_, std::move(storage));
-    for (int key : keysHeld_)
-        if (const auto k = adapterKeyboardKey(key))
-            adapter_->setKey(*k, true);
-    problems_->hide();
-    plot_->clear();
-    lastTick_ = clock_();
-    report(QStringLiteral("Running."), false);
-    showState();
+    live_.load(joinLines(script));
+    started();
 }
 
 void PreviewPage::restart()
 {
-    if (adapter_)
-        start(adapter_->storage());
-    else
-        start(savedSlots_);
+    live_.restart();
+    started();
 }
 
 void PreviewPage::clearSlots()
 {
-    savedSlots_ = {};
-    if (slotFile_) {
-        try {
-            savedSlots_.save(*slotFile_);
-        } catch (const UserError& e) {
-            report(qs(e.what()), true);
-        }
-    }
-    start({});
+    live_.clearSlots();
+    started();
+}
+
+// A new run (or a script that cannot run) shows from its start.
+void PreviewPage::started()
+{
+    QString list;
+    for (const Problem& p : live_.problems())
+        list += QStringLiteral("line %1:%2: %3\n").arg(p.line).arg(p.column).arg(qs(p.message));
+    problems_->setPlainText(list);
+    problems_->setVisible(!list.isEmpty());
+    lastTick_ = clock_();
+    showState();
 }
 
 void PreviewPage::tick()
 {
-    if (!adapter_ || adapter_->stopped())
-        return;
     const qint64 now = clock_();
-    const qint64 delta = std::clamp<qint64>(now - lastTick_, 0, kLongestCatchUpMs);
+    live_.advance(static_cast<double>(now - lastTick_));
     lastTick_ = now;
-    const int until = adapter_->now() + static_cast<int>(delta);
-    feedInputs();
-    try {
-        while (adapter_->now() < until) {
-            adapter_->step();
-            std::array<int, OutputPlot::kLanes> values{};
-            for (size_t i = 0; i < values.size(); ++i)
-                values[i] = adapter_->output(plotted_[i]);
-            plot_->add(adapter_->now(), values);
-        }
-        report(QStringLiteral("Running: %1 s on the adapter.").arg(adapter_->now() / 1000.0, 0, 'f', 1), false);
-    } catch (const sim::ScriptStopped& e) {
-        report(qs(e.what()), true);
-    }
     showState();
-    saveSlots();
-}
-
-void PreviewPage::feedInputs()
-{
-    for (int channel = 0; channel < sim::kChannels; ++channel)
-        adapter_->setInput(channel, controller_->value(channel));
 }
 
 void PreviewPage::showState()
 {
-    if (!adapter_)
-        return;
-    screen_->show(adapter_->screen());
-    const sim::Colour c = adapter_->lightBar();
-    light_->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.red).arg(c.green).arg(c.blue));
-    rumbleA_->setValue(adapter_->rumble(0));
-    rumbleB_->setValue(adapter_->rumble(1));
+    status_->setText(qs(live_.status()));
+    status_->setStyleSheet(live_.fault() ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
     plot_->update();
-}
-
-void PreviewPage::saveSlots()
-{
-    if (!adapter_ || adapter_->storage() == savedSlots_)
+    const sim::Adapter* adapter = live_.adapter();
+    if (!adapter)
         return;
-    savedSlots_ = adapter_->storage();
-    if (!slotFile_)
-        return;
-    try {
-        savedSlots_.save(*slotFile_);
-    } catch (const UserError& e) {
-        report(qs(e.what()), true);
-    }
-}
-
-void PreviewPage::report(const QString& text, bool fault)
-{
-    status_->setText(text);
-    status_->setStyleSheet(fault ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
-}
-
-// The controller's keyboard values from the keys held; two keys on one axis
-// cancel out.
-void PreviewPage::applyKeys()
-{
-    std::array<int, sim::kChannels> values{};
-    for (const KeyBinding& k : controllerKeys())
-        if (keysHeld_.count(k.key))
-            values[static_cast<size_t>(k.channel)] += k.value;
-    for (const KeyBinding& k : controllerKeys())
-        controller_->setKeyboardValue(k.channel, std::clamp(values[static_cast<size_t>(k.channel)], -100, 100));
+    screen_->show(adapter->screen());
+    const sim::Colour c = adapter->lightBar();
+    light_->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.red).arg(c.green).arg(c.blue));
+    rumbleA_->setValue(adapter->rumble(0));
+    rumbleB_->setValue(adapter->rumble(1));
 }
 
 void PreviewPage::keyPressEvent(QKeyEvent* event)
 {
-    const auto adapterKey = adapterKeyboardKey(event->key());
-    const bool mapped = std::any_of(controllerKeys().begin(), controllerKeys().end(),
-                                    [&](const KeyBinding& k) { return k.key == event->key(); });
-    if (!mapped && !adapterKey) {
+    if (!live_.controller().keyDown(previewKeyName(event->key()))) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat()) {
-        keysHeld_.insert(event->key());
-        applyKeys();
-        if (adapterKey && adapter_)
-            adapter_->setKey(*adapterKey, true);
-    }
+    controller_->update();
     event->accept();
 }
 
 void PreviewPage::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAutoRepeat() || !keysHeld_.erase(event->key())) {
+    // Qt repeats a held key as releases and presses: the key stays held.
+    if (event->isAutoRepeat() || !live_.controller().keyUp(previewKeyName(event->key()))) {
         QWidget::keyReleaseEvent(event);
         return;
     }
-    applyKeys();
-    if (const auto adapterKey = adapterKeyboardKey(event->key()); adapterKey && adapter_)
-        adapter_->setKey(*adapterKey, false);
+    controller_->update();
     event->accept();
 }
 
 void PreviewPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!program_ && !problems_->isVisible())
+    if (!live_.adapter() && live_.problems().empty())
         runCurrentSettings();
     lastTick_ = clock_();
     timer_->start();
@@ -361,11 +239,8 @@ void PreviewPage::showEvent(QShowEvent* event)
 void PreviewPage::hideEvent(QHideEvent* event)
 {
     timer_->stop();
-    keysHeld_.clear();
-    controller_->releaseAll();
-    if (adapter_)
-        for (int key = 0; key < sim::kKeyboardKeys; ++key)
-            adapter_->setKey(key, false);
+    live_.controller().releaseAll();
+    controller_->update();
     QWidget::hideEvent(event);
 }
 

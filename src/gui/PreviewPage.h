@@ -1,15 +1,13 @@
 #pragma once
 #include "model/Project.h"
-#include "sim/Adapter.h"
+#include "preview/LivePreview.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +24,8 @@ class OutputPlot;
 class ScreenView;
 
 // The Preview page: the script of the current settings running live on a
-// simulated adapter. The page draws the adapter's state and feeds it the
-// inputs of the controller picture and the keyboard; a timer steps the
+// simulated adapter. The page draws the preview's state and hands it the
+// mouse on the controller picture and the keyboard; a timer runs the
 // adapter in real time while the page shows. The slots are kept in a file
 // when the page has one, so that they outlast the program.
 class PreviewPage : public QWidget {
@@ -51,7 +49,7 @@ public:
     void tick();
     void setClock(std::function<qint64()> clock);
 
-    const sim::Adapter* adapter() const { return adapter_.get(); }
+    const sim::Adapter* adapter() const { return live_.adapter(); }
     const ScreenView& screenView() const { return *screen_; }
     ControllerView& controller() { return *controller_; }
 
@@ -64,25 +62,16 @@ protected:
 private:
     QWidget* buildButtons();
     QWidget* buildSignals();
-    void start(sim::Slots storage);
-    void feedInputs();
+    void started();
     void showState();
-    void saveSlots();
-    void report(const QString& text, bool fault);
-    void applyKeys();
 
     Project& project_;
-    std::optional<std::filesystem::path> slotFile_;
-    std::shared_ptr<const sim::Program> program_;
-    std::unique_ptr<sim::Adapter> adapter_;
-    sim::Slots savedSlots_;
-    std::array<int, 4> plotted_{4, 7, 9, 10};  // fire, aim, right stick X and Y
+    preview::LivePreview live_;
 
     std::function<qint64()> clock_;
     QElapsedTimer elapsed_;
     qint64 lastTick_ = 0;
     QTimer* timer_ = nullptr;
-    std::set<int> keysHeld_;
 
     ScreenView* screen_ = nullptr;
     ControllerView* controller_ = nullptr;
