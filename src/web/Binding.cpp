@@ -3,6 +3,7 @@
 // pass through the module's in-memory file system: the page writes what the
 // user opened there and reads back what the core saved.
 
+#include "PagePreview.h"
 #include "files/JsonWriter.h"
 #include "files/TextFile.h"
 #include "generator/Generation.h"
@@ -252,6 +253,10 @@ public:
     }
     void resetExisting() { guarded([&] { resetExistingScript(project_->store()); }); }
 
+    // Generates the current settings' script and runs it in the preview; a
+    // refusal shows on the preview's status line.
+    void runInPreview(PagePreview& preview) const { preview.runSettings(project_->store()); }
+
     void addWeaponStep(int slot) { guarded([&] { brackwell::addWeaponStep(project_->store(), slot); }); }
 
     // The picture held in a setting's lines as {width, height, lit}, lit a
@@ -319,5 +324,6 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("sendToPart", &PageProject::sendToPart)
         .function("resetExisting", &PageProject::resetExisting)
         .function("addWeaponStep", &PageProject::addWeaponStep)
+        .function("runInPreview", &PageProject::runInPreview)
         .function("picture", &PageProject::picture);
 }
