@@ -10,6 +10,7 @@ import { vanticLanguage } from './editor.js';
 import { addWindowParts } from './windowParts.js';
 import { modsPanel } from './modsPanel.js';
 import { copyText } from './clipboard.js';
+import { PreviewPage } from './preview.js';
 import { gunzipSync } from 'fflate';
 
 const byId = (id) => document.getElementById(id);
@@ -65,12 +66,14 @@ async function start() {
   };
   const pages = new Pages(description, bridge, context, { tabs: byId('tabs'), pages: byId('pages'), page: byId('page') });
 
+  let preview = null;
   // A refusal that names a setting shows it after the message.
   bridge.afterError = (error) => { if (error.setting) pages.reveal(error.setting); };
   const generate = async () => {
     const result = bridge.run((p) => p.generate(localSeconds()));
     if (result === undefined) return;
     const { script, message } = result;
+    preview?.load(script);
     try {
       await copyText(script);
     } catch (error) {
@@ -92,12 +95,16 @@ async function start() {
 
   keeper.loadAtStart();
   performance.mark('brackwell-settings');
+  // Made after the kept settings are back, so that it finds their slots.
+  preview = new PreviewPage(module, bridge, keeper.path, () => keeper.scheduleSave());
+  pages.addTab('Preview', () => preview.build(), (visible) => preview.shown(visible));
+  keeper.afterOpen = () => preview.reloadSlots();
   pages.start();
   bridge.afterChange.push(() => keeper.scheduleSave());
   window.addEventListener('pagehide', () => keeper.save());
 
   // For the browser's console and the browser tests.
-  window.brackwell = { project: bridge.project, bridge };
+  window.brackwell = { project: bridge.project, bridge, preview: preview.core };
   document.documentElement.dataset.ready = 'true';
   performance.mark('brackwell-ready');
   requestAnimationFrame(() => performance.mark('brackwell-drawn'));

@@ -65,7 +65,7 @@ export class Pages {
     this.bridge = bridge;
     this.context = context;
     this.parts = parts; // {tabs, pages, page}
-    this.tabs = description.tabs;
+    this.tabs = [...description.tabs];
     this.pages = new Map();
     this.controls = new Map(); // setting name -> control
     this.labels = new Map(); // setting name -> its caption label
@@ -113,6 +113,14 @@ export class Pages {
   // A panel of the page's own (not from the description), built by `build(api)`.
   addPanel(tab, page, name, build, first = false) {
     this.panel(tab, page, name, first).builders.push(build);
+  }
+
+  // A top-level tab of the page's own, after the others: `build()` makes its
+  // element when it first shows, and `shown(visible)` hears each time it
+  // shows or hides.
+  addTab(caption, build, shown) {
+    this.tabs.push({ caption, pages: [] });
+    Object.assign(this.page(caption, ''), { build, shown });
   }
 
   // Runs `build(api)` when the panel that holds this setting is built.
@@ -184,7 +192,9 @@ export class Pages {
   }
 
   buildPage(record) {
-    const element = el('div', { class: 'flow', 'data-page': record.page || record.tab });
+    // hidden until `open` shows it, so that it hears it shows
+    const element = el('div', { class: 'flow', 'data-page': record.page || record.tab, hidden: true });
+    if (record.build) element.append(record.build());
     for (const panel of record.panels) element.append(this.buildPanel(panel));
     record.element = element;
     this.parts.page.append(element);
@@ -225,7 +235,13 @@ export class Pages {
     strip.hidden = !tab.pages.length;
     const record = this.page(tab.caption, page);
     if (!record.element) this.buildPage(record);
-    for (const r of this.pages.values()) if (r.element) r.element.hidden = r !== record;
+    for (const r of this.pages.values()) {
+      if (!r.element) continue;
+      const hidden = r !== record;
+      const changed = r.element.hidden !== hidden;
+      r.element.hidden = hidden;
+      if (changed && r.shown) r.shown(!hidden);
+    }
   }
 
   // Opens the tab and page of a setting, scrolls to its control, gives it the

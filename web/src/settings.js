@@ -42,11 +42,13 @@ function baseName(path) {
 
 export class SettingsKeeper {
   constructor(module, bridge, messages, storage = window.localStorage) {
+    this.module = module;
     this.fs = module.FS;
     this.bridge = bridge;
     this.messages = messages;
     this.storage = storage;
     this.timer = 0;
+    this.afterOpen = () => {};
     makeFolder(this.fs, kFolder);
   }
 
@@ -124,6 +126,10 @@ export class SettingsKeeper {
     // Keys of other versions in the opened file are kept from now on.
     emptyFolder(this.fs, kFolder);
     this.fs.writeFile(this.path, entries[ini]);
+    // The slots that scripts saved travel with the settings.
+    const slots = entries[baseName(this.module.slotFileFor(`${kOpenedFolder}/${ini}`))];
+    if (slots) this.fs.writeFile(this.module.slotFileFor(this.path), slots);
     this.save();
+    this.afterOpen();
   }
 }
