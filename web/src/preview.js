@@ -208,7 +208,10 @@ export class PreviewPage {
     return this.element;
   }
 
+  // Keys with Ctrl, Alt or Meta stay the browser's (copy, switch tabs...);
+  // Space and Enter on a button press the button.
   key(event, down) {
+    if (down && (event.ctrlKey || event.altKey || event.metaKey)) return;
     if (event.target.closest('button') && (event.code === 'Space' || event.code === 'Enter')) return;
     const name = keyName(event.code);
     if (!name) return;
