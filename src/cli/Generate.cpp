@@ -1,10 +1,12 @@
 #include "ApplyChange.h"
 #include "Check.h"
 #include "Generate.h"
+#include "Messages.h"
 #include "SettingsFiles.h"
 
 #include "files/TextFile.h"
 #include "generator/Generator.h"
+#include "model/Errors.h"
 
 #include <iostream>
 
@@ -14,15 +16,16 @@ void addGenerate(CLI::App& app, GenerateOptions& options)
 {
     CLI::App* cmd = app.add_subcommand("generate", "Write the script for the current settings");
     addSettingsOption(*cmd, options.settings);
-    cmd->add_option("-o,--output", options.output, "Write the script to FILE instead of standard output")
-        ->type_name("FILE");
+    cmd->add_option("-o,--output", options.output, "Write the script to FILE instead of standard output (-)")
+        ->type_name("FILE")
+        ->check(nonEmptyFileName());
     addChangeOptions(*cmd);
     options.command = cmd;
 }
 
 int runGenerate(GenerateOptions& options)
 {
-    Project project;
+    Project project(printedWarnings());
     loadSettingsAtStart(project, settingsLocation(options.settings));
     for (const Change& change : orderedChanges(*options.command))
         applyChange(project, change);
@@ -30,10 +33,13 @@ int runGenerate(GenerateOptions& options)
     // The script is written whatever the check finds; the warnings only inform.
     printProblems(std::cerr, "<script>", checkScript(lines), "warning");
     const std::string script = joinLines(lines);
-    if (options.output.empty())
-        std::cout << script;
-    else
+    if (options.output.empty() || options.output == "-") {
+        std::cout << script << std::flush;
+        if (!std::cout)
+            throw UserError("Cannot write the script to standard output.");
+    } else {
         writeFileAtomically(options.output, script);
+    }
     return 0;
 }
 

@@ -1,13 +1,17 @@
 #include "Check.h"
 #include "Generate.h"
 #include "Get.h"
+#include "Messages.h"
 #include "Set.h"
 
+#include "base/Printable.h"
 #include "model/Errors.h"
 
-#include <iostream>
+#include <new>
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
     app.require_subcommand(1);
@@ -29,18 +33,33 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    try {
-        if (generate.command->parsed())
-            return brackwell::cli::runGenerate(generate);
-        if (set.command->parsed())
-            return brackwell::cli::runSet(set);
-        if (get.command->parsed())
-            return brackwell::cli::runGet(get);
-        if (check.command->parsed())
-            return brackwell::cli::runCheck(check);
-    } catch (const brackwell::UserError& e) {
-        std::cerr << "brackwell-cli: " << e.what() << '\n';
-        return 1;
-    }
+    if (generate.command->parsed())
+        return brackwell::cli::runGenerate(generate);
+    if (set.command->parsed())
+        return brackwell::cli::runSet(set);
+    if (get.command->parsed())
+        return brackwell::cli::runGet(get);
+    if (check.command->parsed())
+        return brackwell::cli::runCheck(check);
     return 0;
+}
+
+} // namespace
+
+// Whatever goes wrong ends in one line on standard error and exit status 1,
+// never in an abort.
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const brackwell::UserError& e) {
+        brackwell::cli::printError(e.what());
+    } catch (const std::bad_alloc&) {
+        brackwell::cli::printError("There is not enough memory for this command.");
+    } catch (const std::exception& e) {
+        brackwell::cli::printError("Internal error: " + brackwell::printable(e.what()));
+    } catch (...) {
+        brackwell::cli::printError("Internal error of an unknown kind.");
+    }
+    return 1;
 }

@@ -1,19 +1,17 @@
 #include "files/SettingsLocation.h"
 
+#include "files/NativeFile.h"
+#include "files/TextFile.h"
+#include "model/Text.h"
+
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace brackwell {
 
 namespace {
 
 constexpr const char* kProgramName = "brackwell";
-
-bool writableFolder(const std::filesystem::path& folder)
-{
-    return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
 
 std::filesystem::path configFolder()
 {
@@ -33,15 +31,20 @@ std::filesystem::path SettingsLocation::file(std::string_view ending) const
 
 SettingsLocation settingsAt(const std::filesystem::path& settingsFile)
 {
-    std::filesystem::path base = settingsFile;
-    base.replace_extension();
+    // The companions belong to the file a link leads to, whatever name it is
+    // reached by. Every companion ends in ".txt": a settings file named so
+    // keeps its whole name in theirs, or the selected-mods file would be the
+    // settings file.
+    std::filesystem::path base = linkTarget(settingsFile);
+    if (!equalsIgnoreCase(base.extension().string(), ".txt"))
+        base.replace_extension();
     return {settingsFile, base};
 }
 
 SettingsLocation programSettings(const std::filesystem::path& executable)
 {
     std::filesystem::path folder = executable.parent_path();
-    if (!writableFolder(folder)) {
+    if (!native::isWritableFolder(folder)) {
         folder = configFolder();
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);

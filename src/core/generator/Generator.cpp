@@ -8,7 +8,12 @@
 #include "model/Store.h"
 #include "model/Text.h"
 
+#include "base/Printable.h"
+#include "model/Errors.h"
+
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 namespace brackwell {
 
@@ -16,8 +21,15 @@ std::tm scriptTime()
 {
     std::tm out{};
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        std::time_t t = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-        gmtime_r(&t, &out);
+        // Seconds since 1970 as plain digits; anything else would date the
+        // script wrongly without a word.
+        const std::string_view text(epoch);
+        long long seconds = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        const auto t = static_cast<std::time_t>(seconds);
+        if (text.front() == '-' || error != std::errc() || end != text.data() + text.size() ||
+            static_cast<long long>(t) != seconds || !gmtime_r(&t, &out))
+            throw UserError("SOURCE_DATE_EPOCH must be a number of seconds since 1970, not '" + printable(text) + "'.");
         return out;
     }
     std::time_t now = std::time(nullptr);

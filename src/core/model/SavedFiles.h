@@ -39,6 +39,10 @@ void loadButtonLayout(Store& store, const std::filesystem::path& file);
 // Mod set file: the codes of the selected-mods list in order.
 void saveModSet(const Project& project, const std::filesystem::path& file);
 void loadModSet(Project& project, const std::filesystem::path& file);
+// The lines of a mod set file, or of the selected-mods file of the settings,
+// which has the same form. Throws UserError naming the file and the line of
+// an entry that is not a whole number.
+std::vector<std::string> readModSet(const std::filesystem::path& file);
 
 // Files holding the lines (or items) of one setting: option lists of the user
 // mods, weapon slot code, ASCII art.
