@@ -306,11 +306,15 @@ TEST_F(SettingsFileTest, ASettingsFileThatCannotBeReadIsKeptBeforeTheSave)
         std::filesystem::remove(dir / "brackwell.ini.unreadable");
     }
 
-    // A companion file too large to read is kept the same way.
+    // A companion file too large to read, or a selected-mods file with a line
+    // that is no code, is kept the same way.
+    writeBytes(dir / "brackwell.txt", "1\r\nRapid\r\n8\r\n");
     writeBytes(dir / "brackwell_OptM61.txt", huge);
     Project p;
     EXPECT_EQ(load(p).size(), 1u);
+    p.store().setOn("led_SaveSelctedMODS", true);
     save(p);
+    EXPECT_EQ(bytesOf(dir / "brackwell.txt.unreadable"), "1\r\nRapid\r\n8\r\n");
     EXPECT_EQ(std::filesystem::file_size(dir / "brackwell_OptM61.txt.unreadable"), huge.size());
     EXPECT_EQ(bytesOf(dir / "brackwell_OptM61.txt"), "");
 }

@@ -26,7 +26,7 @@ std::string megabytes(std::uintmax_t bytes)
 
 [[noreturn]] void refuseTooLarge(std::string_view name, std::string size)
 {
-    throw UserError("The file " + std::string(name) + " is too large to read (" + size + "; the largest file " +
+    throw FileTooLargeError("The file " + std::string(name) + " is too large to read (" + size + "; the largest file " +
                     "Brackwell reads is " + std::to_string(kLargestReadableFile >> 20) + " MB).");
 }
 

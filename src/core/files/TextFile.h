@@ -1,4 +1,6 @@
 #pragma once
+#include "model/Errors.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,8 +20,14 @@ std::vector<std::string> splitLines(std::string_view text);
 // larger is not one of them, and reading it whole could exhaust the memory.
 inline constexpr std::uintmax_t kLargestReadableFile = 4u << 20;
 
+// A file refused for its size; the message names the file and its size.
+class FileTooLargeError : public UserError {
+public:
+    using UserError::UserError;
+};
+
 // The bytes of a file. Throws UserError naming the file when it cannot be
-// read or is larger than kLargestReadableFile; a file that tells its size is
+// read, FileTooLargeError when it is larger than kLargestReadableFile; a file that tells its size is
 // refused before it is read, one that does not (a device, a pipe) once the
 // limit is passed.
 std::string readBytes(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "generator/Blocks.h"
 
+#include "base/Printable.h"
 #include "model/ConsoleTables.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
@@ -23,7 +24,7 @@ void writeButtonDefines(ScriptContext& ctx)
             const auto& names = consoleNames();
             const std::string consoleName =
                 console >= 0 && static_cast<size_t>(console) < names.size() ? names[static_cast<size_t>(console)] : "?";
-            throw UserError("The button \"" + symbol->text() + "\" has no " + consoleName +
+            throw UserError("The button \"" + printable(symbol->text()) + "\" has no " + consoleName +
                             " button chosen. Choose its In Game Button and generate again.");
         }
         ctx.out.line("define " + ctx.out.pad(symbol->text()) + " = " + id + ";");

@@ -10,6 +10,7 @@
 #include "model/TitleLogo.h"
 
 #include <chrono>
+#include <functional>
 #include <system_error>
 
 namespace brackwell {
@@ -268,10 +269,12 @@ void keepAside(const std::filesystem::path& file)
                         "kept as \"" + printable(aside.string()) + "\" (" + ec.message() + "); it was left as it was.");
 }
 
-bool readable(const std::filesystem::path& file)
+// Whether a companion file can be read back as what it holds; `read` throws
+// UserError when it cannot.
+bool readable(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& read)
 {
     try {
-        readBytes(file);
+        read(file);
         return true;
     } catch (const UserError&) {
         return false;
@@ -304,9 +307,12 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     Store& store = project.store();
     std::vector<std::string> messages;
     const SettingsRead read = readSettingsFile(where.settingsFile);
-    if (!read.problem.empty())
+    std::error_code ec;
+    if (!read.problem.empty() && std::filesystem::is_regular_file(where.settingsFile, ec))
         messages.push_back(read.problem + " The settings start from their defaults, and the file is kept as \"" +
                            printable(where.settingsFile.string()) + kUnreadableEnding + "\" when they are saved.");
+    else if (!read.problem.empty())
+        messages.push_back(read.problem + " The settings start from their defaults.");
     const IniFile& ini = read.ini;
 
     runStep(messages, [&] {
@@ -478,18 +484,20 @@ void saveLocked(const Project& project, const SettingsLocation& where, const Byt
         writeFileAtomically(where.settingsFile, ini.text(), write);
     });
 
-    auto writeCompanion = [&](const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    auto writeCompanion = [&](const std::filesystem::path& file, const std::vector<std::string>& lines,
+                              const std::function<void(const std::filesystem::path&)>& read) {
         attempt([&] {
-            if (!readable(file))
+            if (!readable(file, read))
                 keepAside(file);
             writeLines(file, lines, write);
         });
     };
     if (store.isOn(kSaveSelectedMods))
-        writeCompanion(where.file(kSelectedModsEnding), project.mods().entries());
+        writeCompanion(where.file(kSelectedModsEnding), project.mods().entries(),
+                       [](const std::filesystem::path& file) { readModSet(file); });
     for (const CompanionFile& f : kCompanionFiles)
         if (const Setting* s = withLines(store, f.setting))
-            writeCompanion(where.file(f.ending), s->lines());
+            writeCompanion(where.file(f.ending), s->lines(), [](const std::filesystem::path& file) { readBytes(file); });
 
     if (!failures.empty()) {
         std::string text = "The settings could not be saved completely:";
