@@ -1,5 +1,7 @@
 #include "ApplyChange.h"
 
+#include "Messages.h"
+
 #include "base/Printable.h"
 #include "files/TextFile.h"
 #include "model/Errors.h"
@@ -82,7 +84,8 @@ void applyChange(Project& project, const Change& change)
         break;
     }
     case Change::Mods:
-        loadModSet(project, change.argument);
+        if (const std::string notice = loadModSet(project, change.argument); !notice.empty())
+            printWarning(notice);
         break;
     }
 }

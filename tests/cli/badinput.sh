@@ -33,11 +33,15 @@ expect_error 1 '"/dev/zero" is too large' "$cli" generate --settings "$ini" --mo
 expect_error 1 '"/dev/zero" is too large' "$cli" set --settings "$ini" --set-file smUserMOD5_Main=/dev/zero
 [ ! -e "$ini" ] || fail "a refused set wrote the settings"
 
-# Whatever fails deep inside ends in one line, never in an abort. (The memory
-# limit cannot be set under the address sanitizer.)
+# Running out of memory ends in one line, never in an abort: a script with a
+# few megabytes of user code needs more than 30 MB, a small one far less. (The
+# address sanitizer cannot run under a memory limit.)
 if [ -z "${ASAN_OPTIONS:-}" ]; then
-  (ulimit -v 600000
-   expect_error 1 'brackwell-cli: ' "$cli" generate --settings "$ini" --set EdtAlingText=2000000000 --click ledRCode_1) || exit 1
+  head -c 4000000 /dev/zero | tr '\0' 'a' > "$tmp/code.txt"
+  (ulimit -v 30000
+   "$cli" generate --settings "$ini" --click ledRCode_70 > /dev/null 2>&1 || fail "a small script under the limit"
+   expect_error 1 'brackwell-cli: There is not enough memory for this command.' \
+     "$cli" generate --settings "$ini" --click ledRCode_70 --set-file smUserMOD5_Main="$tmp/code.txt") || exit 1
 fi
 
 # A settings file named like its selected-mods file keeps both.

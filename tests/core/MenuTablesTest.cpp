@@ -124,8 +124,10 @@ TEST_F(MenuTablesTest, NamesLongerThanTheWidthStayWhole)
     select(p, {1});
     s.setText("EdtAlingText", "5");
     EXPECT_TRUE(has(generate(s), "  const string RAPIDFIRE = \"Rapid Fire\" ; "));
-    s.setText("EdtAlingText", "wide");
-    EXPECT_THROW(generate(s), ConversionError);
+    for (const char* refused : {"wide", "-1", "201", "2147483647"}) {
+        s.setText("EdtAlingText", refused);
+        EXPECT_THROW(generate(s), SettingRefused) << refused;
+    }
 }
 
 TEST_F(MenuTablesTest, DeclarationsOfSensitivityAndIntroTime)

@@ -146,7 +146,9 @@ std::vector<Problem> checkScript(std::string_view text)
     return problems;
 }
 
-std::vector<Problem> checkScript(const std::vector<std::string>& lines)
+namespace {
+
+std::string joined(const std::vector<std::string>& lines)
 {
     size_t size = 0;
     for (const std::string& line : lines)
@@ -157,7 +159,21 @@ std::vector<Problem> checkScript(const std::vector<std::string>& lines)
         text += line;
         text += '\n';
     }
-    return checkScript(text);
+    return text;
+}
+
+} // namespace
+
+std::vector<Problem> checkScript(const std::vector<std::string>& lines) { return checkScript(joined(lines)); }
+
+bool declaresGlobally(const std::vector<std::string>& lines, std::string_view name)
+{
+    const std::string text = joined(lines);
+    std::vector<Problem> ignored;
+    const std::vector<Token> tokens = tokenize(text, ignored);
+    const ParsedScript script = parse(tokens, ignored);
+    return std::any_of(script.globals.begin(), script.globals.end(),
+                       [name](const Declaration& d) { return d.name == name; });
 }
 
 } // namespace brackwell

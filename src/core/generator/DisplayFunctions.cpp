@@ -140,9 +140,9 @@ void writeModBlink(ScriptContext& ctx)
         ctx.out.line("        " + leds[i].condition + leds[i].action);
         ctx.out.line("    }");
     }
-    ctx.out.line("    wait(" + ctx.store.text("edtBlinkMod") + ");");
+    ctx.out.line("    wait(" + ctx.text("edtBlinkMod") + ");");
     ctx.out.line("    " + basicLine("// Basic Script Color"));
-    ctx.out.line("    wait(" + ctx.store.text("edtNextBlink") + ");");
+    ctx.out.line("    wait(" + ctx.text("edtNextBlink") + ");");
     ctx.out.line("    blink_n +=1;");
     ctx.out.line("    if( blink_n > " + std::to_string(leds.size()) + ")blink_n = 1;");
     ctx.out.line("}");
@@ -313,7 +313,7 @@ void writeOptionNames(ScriptContext& ctx)
     ctx.out.line("define ShotModOptions = 31;");
     ctx.out.line("define FireModOptions =  9;");
     declareOptions(ctx, kShotOptions);
-    if (ctx.modOn(77)) {
+    if (ctx.selected(77)) {
         declareOptions(ctx, kProgressiveOptions);
         declareOptions(ctx, kWeaponOptions);
     }
@@ -323,7 +323,7 @@ void writeDisplayMod(ScriptContext& ctx)
 {
     ctx.out.line("function display_mod( f_string, mod_name, f_toggle, f_option) {");
     ctx.out.line("    // Display MOD_NAME");
-    ctx.out.line("    print(f_string, " + ctx.store.text("edtYprint") + ", " + ctx.store.text("edtFontSize") +
+    ctx.out.line("    print(f_string, " + ctx.text("edtYprint") + ", " + ctx.text("edtFontSize") +
                  ", OLED_WHITE, mod_name);");
     ctx.emitIndented(4, R"(
             if(f_option == 1)
@@ -339,11 +339,11 @@ void writeDisplayMod(ScriptContext& ctx)
     // Fire mods share the shot names, with "On Fire" in place of "ADS Only".
     optionDisplay(ctx, "if(f_option == FireModOptions)// 9 FireModOptions",
                   {kShotOptions[0], kShotOptions[1], kShotOptions[2], kShotOptions[4]});
-    if (ctx.modOn(77)) {
+    if (ctx.selected(77)) {
         optionDisplay(ctx, "if(f_option == 77)", kProgressiveOptions);
         optionDisplay(ctx, "if(f_option == 78)", kWeaponOptions);
     }
-    if (ctx.modOn(81))
+    if (ctx.selected(81))
         writeLayoutOptionDisplay(ctx);
     for (const ModRow* row : rowsWithOwnNames(ctx.registry))
         optionDisplay(ctx, "if(f_option == " + row->optionKind + ")", ownOptions(*row));

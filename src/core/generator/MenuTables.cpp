@@ -91,7 +91,7 @@ void writeTitleAndConstants(ScriptContext& ctx)
 {
     ScriptWriter& out = ctx.out;
     menuBanner(out, "TITLE STRING");
-    out.line("const string TITLE = \"" + ctx.store.text("LMDEdtTitle") + "\"; // 11 char max ");
+    out.line("const string TITLE = \"" + ctx.text("LMDEdtTitle") + "\"; // 11 char max ");
     out.line("const string OFF   = \"OFF\";    ");
     out.line("const string ON    = \"ON\";   ");
     out.line("const string SCRIPT_ONOFF  = \"SCRIPT WAS\";   ");

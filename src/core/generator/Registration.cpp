@@ -114,7 +114,7 @@ std::string fillFromSettings(const Store& store, std::string_view text)
             continue;
         }
         const std::string_view name = text.substr(i + 1, end - i - 1);
-        out += c == '@' ? store.text(name) : std::to_string(store.index(name));
+        out += c == '@' ? checkedText(store, name) : std::to_string(store.index(name));
         i = end;
     }
     return out;

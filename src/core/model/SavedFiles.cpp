@@ -2,6 +2,7 @@
 
 #include "base/Printable.h"
 #include "files/TextFile.h"
+#include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/Project.h"
 #include "model/Text.h"
@@ -103,7 +104,11 @@ std::vector<std::string> readModSet(const std::filesystem::path& file)
     return lines;
 }
 
-void loadModSet(Project& project, const std::filesystem::path& file) { project.mods().load(readModSet(file)); }
+std::string loadModSet(Project& project, const std::filesystem::path& file)
+{
+    project.mods().load(readModSet(file));
+    return excludedPairsNotice(project.mods().codes());
+}
 
 void saveLinesFile(const Store& store, std::string_view setting, const std::filesystem::path& file)
 {

@@ -38,7 +38,9 @@ void loadButtonLayout(Store& store, const std::filesystem::path& file);
 
 // Mod set file: the codes of the selected-mods list in order.
 void saveModSet(const Project& project, const std::filesystem::path& file);
-void loadModSet(Project& project, const std::filesystem::path& file);
+// Returns what the user should know about the loaded list (mods in it that
+// exclude each other), or an empty text.
+std::string loadModSet(Project& project, const std::filesystem::path& file);
 // The lines of a mod set file, or of the selected-mods file of the settings,
 // which has the same form. Throws UserError naming the file and the line of
 // an entry that is not a whole number.

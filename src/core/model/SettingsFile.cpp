@@ -4,6 +4,7 @@
 #include "files/Encoding.h"
 #include "files/IniFile.h"
 #include "model/ButtonLayout.h"
+#include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/Project.h"
 #include "model/SavedFiles.h"
@@ -370,7 +371,11 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     const int memoCount = ini.readInt("MEMO_SAVE_COUNT", "count", 0);
 
     if (store.isOn(kSaveSelectedMods))
-        runStep(messages, [&] { project.mods().load(readModSet(where.file(kSelectedModsEnding))); });
+        runStep(messages, [&] {
+            project.mods().load(readModSet(where.file(kSelectedModsEnding)));
+            if (std::string notice = excludedPairsNotice(project.mods().codes()); !notice.empty())
+                messages.push_back(std::move(notice));
+        });
 
     runStep(messages, [&] {
         if (const Setting* console = withIndex(store, kConsole.setting))

@@ -214,14 +214,14 @@ void writeWeaponList(ScriptContext& ctx)
     )");
     // No weapon acts until one is chosen in game; the chosen one shows on
     // the screen and, while fire is held, runs its slot's lines.
-    const std::string hold = ctx.store.selectedItem("LMDListComboBox89");
+    const std::string hold = ctx.button("LMDListComboBox89");
     size_t k = 0;
     for (int slot = 1; slot <= kWeaponSlots; ++slot) {
         if (!ctx.store.isOn(slotName("led_Weapon", slot)))
             continue;
         const Vars vars = {
             {"@hold", hold},
-            {"@press", ctx.store.selectedItem(slotName("LMDListComboBox", 89 + slot))},
+            {"@press", ctx.button(slotName("LMDListComboBox", 89 + slot))},
             {"@weapon", names[k] + "_Weapon"},
             {"@text", "WEAPON_AR_PORFILE_" + std::to_string(k)},
         };
