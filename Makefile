@@ -1,4 +1,6 @@
 BUILD ?= build
+# brackwell-cli for Windows, cross-built with mingw-w64 and tested under Wine.
+WINDOWS_BUILD ?= $(BUILD)-windows
 JOBS ?= $(shell nproc)
 # ccache, when the machine has it, shares compiled objects between build folders.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -6,7 +8,7 @@ LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: all deps configure build run test test-sanitize bench clean
+.PHONY: all deps configure build run test test-sanitize bench package windows clean
 
 all: build
 
@@ -14,7 +16,8 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	  -DBRACKWELL_WINDOWS_CLI=$(abspath $(WINDOWS_BUILD))/brackwell-cli.exe
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,7 +25,16 @@ build: configure
 run: build
 	./$(BUILD)/brackwell
 
-test: build
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DBRACKWELL_GUI=OFF -DBRACKWELL_TESTS=OFF $(LAUNCHER)
+	cmake --build $(WINDOWS_BUILD) --target brackwell-cli -j $(JOBS)
+
+# The Debian package, written to $(BUILD)/brackwell_VERSION_ARCH.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+test: build windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The core and command line under AddressSanitizer and UndefinedBehaviorSanitizer:
@@ -42,4 +54,4 @@ bench: deps
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD)

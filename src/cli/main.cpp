@@ -3,6 +3,10 @@
 #include "Get.h"
 #include "Messages.h"
 #include "Set.h"
+#include "Simulate.h"
+#include "StandardStreams.h"
+
+#include "Version.h"
 
 #include "base/Printable.h"
 #include "model/Errors.h"
@@ -13,8 +17,14 @@ namespace {
 
 int run(int argc, char** argv)
 {
+    brackwell::cli::useBinaryStandardStreams();
     CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
+    app.set_version_flag("--version", std::string("brackwell-cli ") + brackwell::kFileVersion,
+                         "Print the version and exit");
     app.require_subcommand(1);
+    // One syntax on every system: on Windows, "/folder/file" stays a path
+    // instead of an option "/folder".
+    app.allow_windows_style_options(false);
     brackwell::cli::GenerateOptions generate;
     brackwell::cli::addGenerate(app, generate);
     brackwell::cli::SetOptions set;
@@ -23,14 +33,14 @@ int run(int argc, char** argv)
     brackwell::cli::addGet(app, get);
     brackwell::cli::CheckOptions check;
     brackwell::cli::addCheck(app, check);
+    brackwell::cli::SimulateOptions simulate;
+    brackwell::cli::addSimulate(app, simulate);
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return 2;
+        // Help and version end with 0; a malformed command line with 2.
+        return app.exit(e) == 0 ? 0 : 2;
     }
 
     if (generate.command->parsed())
@@ -41,6 +51,8 @@ int run(int argc, char** argv)
         return brackwell::cli::runGet(get);
     if (check.command->parsed())
         return brackwell::cli::runCheck(check);
+    if (simulate.command->parsed())
+        return brackwell::cli::runSimulate(simulate);
     return 0;
 }
 

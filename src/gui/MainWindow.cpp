@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "LeftPanel.h"
 #include "LogoPreview.h"
+#include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingsPages.h"
 #include "check/ScriptCheck.h"
@@ -78,6 +79,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     left_ = new LeftPanel(project_, *controls_, leftSettings);
     buildWindowPanels();
     pages_->finish();
+    preview_ = new PreviewPage(project_, services_.settings ? std::optional(services_.settings->file("_slots.txt"))
+                                                            : std::nullopt);
+    pages_->addPage(preview_, QStringLiteral("Preview"));
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
@@ -161,6 +165,19 @@ void MainWindow::buildWindowPanels()
     buildWeaponSlotPanels();
     buildUserModPanels();
     buildAppSettingsPanel();
+    buildCalibrationHelp();
+}
+
+// The calibration's help text stays out of the way until asked for.
+void MainWindow::buildCalibrationHelp()
+{
+    const std::string help = "symemoJ_Calibrate";
+    pages_->showSetting(help, false);
+    pages_->addRowAfter("LMDEdit38", makeButton(QStringLiteral("HELP"), QStringLiteral("btnHelpCalibrate"),
+                                                QStringLiteral("Show or hide how to calibrate the sticks."), [this, help] {
+                                                    const QWidget* text = controls_->control(help);
+                                                    pages_->showSetting(help, text && text->isHidden());
+                                                }));
 }
 
 void MainWindow::buildGeneratePanels()
@@ -432,6 +449,7 @@ bool MainWindow::generate()
         return false;
     }
     QApplication::clipboard()->setText(QString::fromUtf8(joinLines(lines).c_str()));
+    preview_->load(lines);
 
     std::string text = kCopiedMessage;
     if (const std::string notice = switchesOutOfStepNotice(project_.store()); !notice.empty())

@@ -18,6 +18,7 @@ namespace brackwell::gui {
 class FileChooser;
 class LeftPanel;
 class MessageSink;
+class PreviewPage;
 class SettingControls;
 class SettingsPages;
 
@@ -73,6 +74,7 @@ private:
     void buildWeaponSlotPanels();
     void buildUserModPanels();
     void buildAppSettingsPanel();
+    void buildCalibrationHelp();
     void connectLeftPanel();
     void applyCreditsInterval();
     void indexChosen(const QString& name);
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<SettingControls> controls_;
     std::unique_ptr<SettingsPages> pages_;
     LeftPanel* left_ = nullptr;
+    PreviewPage* preview_ = nullptr;
     QWidget* tickAllPanel_ = nullptr;
     QWidget* instructions_ = nullptr;
     int titleListener_ = 0;

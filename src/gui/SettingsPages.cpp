@@ -124,6 +124,8 @@ QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
     return top_;
 }
 
+void SettingsPages::addPage(QWidget* page, const QString& caption) { top_->addTab(page, caption); }
+
 SettingsPages::Page& SettingsPages::page(const std::string& tab, const std::string& pageName)
 {
     for (auto& p : pages_)

@@ -2,10 +2,14 @@
 #include "SplashScreen.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The desktop matches the window to its entry and icon by these names.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brackwell"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brackwell")));
 
     // The splash screen shows while the window is made and its settings read,
     // and is gone before the window takes any input.

@@ -1,5 +1,6 @@
 #include "ScriptLines.h"
 
+#include "check/ScriptCheck.h"
 #include "model/Text.h"
 
 using namespace brackwell;
@@ -138,4 +139,26 @@ TEST_F(MenuTablesTest, DeclarationsOfSensitivityAndIntroTime)
     EXPECT_TRUE(has(lines, "int USE_SENS;"));
     EXPECT_TRUE(has(lines, "int TimeToShowIntroPicture;"));
     EXPECT_FALSE(has(lines, "define TimeToShowIntroPicture = 30000;"));
+}
+
+// A double quote the user types is written twice inside every script text;
+// the title still counts the characters as typed.
+TEST_F(MenuTablesTest, QuotesInTextsAreDoubled)
+{
+    select(p, {1, 61});
+    s.setText("LMDEdtTitle", "My \"Big\" S");
+    s.setText("edtMOD_1", "Rapid \"RF\"");
+    s.setText("edtVarOLEDname", "Var \"1\"");
+    const Lines lines = generate(s);
+    EXPECT_TRUE(has(lines, "const string TITLE = \"My \"\"Big\"\" S\"; // 11 char max "));
+    EXPECT_TRUE(has(lines, "  const string " + padRight("RAPIDFIRE", 50) + " = \"Rapid \"\"RF\"\"\" ; "));
+    bool label = false, entry = false;
+    for (const std::string& line : lines) {
+        label = label || line.find("= \"Var \"\"1\"\"\"") != std::string::npos;
+        entry = entry || line.find("\"Var \"\"1\"\"\"") == line.find_first_not_of(' ');
+    }
+    EXPECT_TRUE(label);
+    EXPECT_TRUE(entry);
+    EXPECT_TRUE(checkScript(lines).empty());
+    EXPECT_EQ(s.text("LMDLblCharacterCount"), "10");
 }

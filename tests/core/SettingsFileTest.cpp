@@ -253,6 +253,24 @@ TEST_F(SettingsFileTest, MissingFilesAreReportedOnceEachAndEveryOtherStepRuns)
     }
 }
 
+// An index outside its choice keeps the control's design default and is
+// reported once with its key; every other value still loads.
+TEST_F(SettingsFileTest, IndexesOutsideTheirChoiceKeepTheDesignDefault)
+{
+    writeIni("[Console]\r\ntipe1=7\r\n[Buttons]\r\nbutton_17=28\r\nbutton_2=30\r\n"
+             "[LED_Color]\r\ncolor_1=3\r\ncolor_3=99\r\n");
+    Project p;
+    const auto messages = load(p);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[0].find("\"tipe1\" of [Console] holds 7"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("an index from 0 to 4"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("\"button_2\" of [Buttons] holds 30"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("\"color_3\" of [LED_Color] holds 99"), std::string::npos) << messages[2];
+    const Store& s = p.store();
+    EXPECT_EQ(s.index("LMDRadioGroup1"), 2);
+    EXPECT_EQ(s.index("LMDListComboBox35"), 28);  // a PS4 position: kept
+}
+
 TEST_F(SettingsFileTest, SettingsWrittenByAWindowsProgramAreRead)
 {
     writeIni("[title]\r\nTITLA_1=Caf\xE9\r\n[SETTINGS]\r\nOpt_1=25\r\n[console]\r\ntipe1=x\r\n"
@@ -424,16 +442,28 @@ TEST(SettingsLocation, CompanionFilesShareTheSettingsFileName)
     const SettingsLocation at = settingsAt("/some/where/brackwell.ini");
     EXPECT_EQ(at.file(".txt"), "/some/where/brackwell.txt");
     EXPECT_EQ(at.file("_MOD1_main.txt"), "/some/where/brackwell_MOD1_main.txt");
+}
 
-    TempFolder dir;
-    EXPECT_EQ(programSettings(dir / "brackwell-cli").settingsFile, dir / "brackwell.ini");
+TEST(SettingsLocation, BesideTheProgramOnlyInItsBuildFolder)
+{
+    TempFolder config, build, installed;
+    writeBytes(build / kBuildFolderMarker, "");
+    std::filesystem::create_directories(installed / "bin");
 
-    // Beside an executable in a folder that cannot be written: the user's configuration folder.
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";
-    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-    const SettingsLocation elsewhere = programSettings("/no/such/folder/brackwell");
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    struct Case {
+        std::filesystem::path executable, settingsFile;
+    } cases[] = {
+        {build / "brackwell-cli", build / "brackwell.ini"},
+        // Installed, even in a folder the user may write: the user's configuration folder.
+        {installed / "bin" / "brackwell", config / "brackwell" / "brackwell.ini"},
+        {"/no/such/folder/brackwell", config / "brackwell" / "brackwell.ini"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(programSettings(c.executable).settingsFile, c.settingsFile) << c.executable;
     old ? setenv("XDG_CONFIG_HOME", saved.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(elsewhere.settingsFile, dir / "brackwell" / "brackwell.ini");
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "brackwell"));
+    EXPECT_TRUE(std::filesystem::is_directory(config / "brackwell"));
+    EXPECT_FALSE(std::filesystem::exists(installed / "bin" / "brackwell.ini"));
 }

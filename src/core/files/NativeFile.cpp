@@ -124,18 +124,6 @@ std::error_code replaceFile(const std::filesystem::path& from, const std::filesy
 
 unsigned long processId() { return GetCurrentProcessId(); }
 
-bool isWritableFolder(const std::filesystem::path& folder)
-{
-    // Windows keeps no write bit on folders: try a file.
-    const std::filesystem::path probe = folder / (".brackwell-probe-" + std::to_string(processId()));
-    HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(h);
-    return true;
-}
-
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience, std::error_code& error)
 {
     HANDLE h = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -253,11 +241,6 @@ std::error_code replaceFile(const std::filesystem::path& from, const std::filesy
 }
 
 unsigned long processId() { return static_cast<unsigned long>(::getpid()); }
-
-bool isWritableFolder(const std::filesystem::path& folder)
-{
-    return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience, std::error_code& error)
 {

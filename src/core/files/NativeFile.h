@@ -51,9 +51,6 @@ bool isReadOnly(const std::filesystem::path& file);
 // the new one, never a mix, and the change is on the disk when this returns.
 std::error_code replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// True when files can be made in the folder.
-bool isWritableFolder(const std::filesystem::path& folder);
-
 // The process's number, to make names that other processes do not use.
 unsigned long processId();
 

@@ -18,17 +18,6 @@ struct OptionText {
     std::string name;      // shown in the trailing comment
 };
 
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
 // The last option number of a row; -1 when the row has none.
 int lastOption(const ModRow& row)
 {
@@ -74,7 +63,7 @@ const std::vector<OptionText> kWeaponOptions = {{"ModOption_78_0", "Disable"},
 void declareOptions(ScriptContext& ctx, const std::vector<OptionText>& options)
 {
     for (const OptionText& o : options)
-        ctx.out.line("const string " + o.constant + " = " + quoted(o.name) + ";");
+        ctx.out.line("const string " + o.constant + " = " + stringLiteral(o.name) + ";");
 }
 
 // One option kind's block of "display_mod": state k shows the k-th text.
@@ -345,8 +334,11 @@ void writeDisplayMod(ScriptContext& ctx)
     }
     if (ctx.selected(81))
         writeLayoutOptionDisplay(ctx);
-    for (const ModRow* row : rowsWithOwnNames(ctx.registry))
-        optionDisplay(ctx, "if(f_option == " + row->optionKind + ")", ownOptions(*row));
+    // Every row of its own kind has its block, an empty option list too;
+    // only the constants above need names.
+    for (const ModRow& row : ctx.registry.mods)
+        if (!kFixedOptionKinds.count(row.optionKind))
+            optionDisplay(ctx, "if(f_option == " + row.optionKind + ")", ownOptions(row));
     ctx.out.line("}//display mod end");
 }
 

@@ -2,14 +2,19 @@
 
 namespace brackwell {
 
-void writeExistingMainBlock(ScriptContext& ctx) { ctx.out.lines(ctx.store.lines("SyMemoMainBlock")); }
+void writeExistingMainBlock(ScriptContext& ctx) { ctx.out.userCode(ctx.store.lines("SyMemoMainBlock")); }
 
 void writeExistingCombos(ScriptContext& ctx)
 {
-    ctx.out.lines(ctx.store.lines("SyMemoVariables"));
-    ctx.out.lines(ctx.store.lines("SyMemoCombos"));
+    ctx.out.userCode(ctx.store.lines("SyMemoVariables"));
+    ctx.out.userCode(ctx.store.lines("SyMemoCombos"));
 }
 
-void writeModsComboBanner(ScriptContext& ctx) { ctx.out.banner("  MODS COMBO SECTION"); }
+// Three blanks after the slashes here, where the other banners have four.
+void writeModsComboBanner(ScriptContext& ctx)
+{
+    const std::string separator = "//" + std::string(63, '=');
+    ctx.out.lines({separator, "//   MODS COMBO SECTION", separator});
+}
 
 } // namespace brackwell

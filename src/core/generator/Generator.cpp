@@ -1,9 +1,11 @@
 #include "generator/Generator.h"
 
+#include "files/SystemTime.h"
 #include "generator/Blocks.h"
 #include "generator/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"
+#include "generator/NameClashes.h"
 #include "generator/Registration.h"
 #include "generator/SectionTable.h"
 #include "model/Catalogue.h"
@@ -11,7 +13,6 @@
 #include "model/Store.h"
 #include "usermods/UserMods.h"
 #include "model/Text.h"
-
 #include "base/Printable.h"
 #include "model/Errors.h"
 
@@ -21,24 +22,27 @@
 
 namespace brackwell {
 
+namespace {
+
+// 9999-12-31 23:59:59 UTC: later dates do not fit the header's date.
+constexpr long long kLastSecondOfYear9999 = 253402300799;
+
+} // namespace
+
 std::tm scriptTime()
 {
-    std::tm out{};
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        // Seconds since 1970 as plain digits; anything else would date the
-        // script wrongly without a word.
+        // Seconds since 1970 as plain digits, up to the last second of the
+        // year 9999; anything else would date the script wrongly without a word.
         const std::string_view text(epoch);
         long long seconds = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        const auto t = static_cast<std::time_t>(seconds);
         if (text.front() == '-' || error != std::errc() || end != text.data() + text.size() ||
-            static_cast<long long>(t) != seconds || !gmtime_r(&t, &out))
+            seconds > kLastSecondOfYear9999)
             throw UserError("SOURCE_DATE_EPOCH must be a number of seconds since 1970, not '" + printable(text) + "'.");
-        return out;
+        return universalTime(static_cast<std::time_t>(seconds));
     }
-    std::time_t now = std::time(nullptr);
-    localtime_r(&now, &out);
-    return out;
+    return localTime(std::time(nullptr));
 }
 
 std::string joinLines(const std::vector<std::string>& lines)
@@ -162,6 +166,8 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
     std::vector<std::string> script = out.take();
     refuseMarkedRoles(store, script);
     settleAfkFlag(script);
+    const std::vector<bool> userCode = takeUserCodeMarks(script);
+    refuseClashingNames(ctx, script, userCode);
     return script;
 }
 

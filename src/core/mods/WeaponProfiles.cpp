@@ -5,6 +5,7 @@
 
 #include "model/Colours.h"
 #include "model/Errors.h"
+#include "model/FieldForm.h"
 #include "model/SavedFiles.h"
 #include "model/SelectedMods.h"
 #include "model/Text.h"
@@ -185,6 +186,16 @@ std::vector<std::string> weaponNames(const Store& store)
                 throw UserError("Weapon slots " + std::to_string(slots[j].first) + " and " +
                                 std::to_string(slots[i].first) + " both hold the weapon \"" +
                                 trimmed(slots[i].second) + "\". Give each weapon its own name.");
+        // The script defines the weapon as <name>_Weapon; blanks before the
+        // name do no harm there.
+        const std::string& name = slots[i].second;
+        if (!isScriptName(name.substr(std::min(name.find_first_not_of(" \t"), name.size())) + "_Weapon")) {
+            const Setting& field = store.at(slotName("edtWeapon", slots[i].first));
+            throw SettingRefused(field.name(), "The weapon name " + quotedForMessage(field.text()) + " in " +
+                                                   controlPlace(field.def()) +
+                                                   " cannot name the weapon in the script. Use letters, digits, "
+                                                   "blanks and _ only, and generate again.");
+        }
         names.push_back(slots[i].second);
     }
     return names;
