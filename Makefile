@@ -1,6 +1,7 @@
 BUILD ?= build
 # brackwell-cli for Windows, cross-built with mingw-w64 and tested under Wine.
 WINDOWS_BUILD ?= $(BUILD)-windows
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 # ccache, when the machine has it, shares compiled objects between build folders.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -8,7 +9,7 @@ LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 
-.PHONY: all deps configure build run test test-sanitize bench package windows clean
+.PHONY: all deps configure build web run test test-sanitize bench package windows clean
 
 all: build
 
@@ -22,6 +23,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The page: the core built with Emscripten and the page bundled into
+# $(WEB_BUILD)/site, which opens in a browser from disk. Debian's Emscripten
+# finds its JavaScript tools among Debian's node packages.
+web: export NODE_PATH = /usr/share/nodejs
+web: deps
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(LAUNCHER)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
 run: build
 	./$(BUILD)/brackwell
 
@@ -34,7 +43,7 @@ windows: deps
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-test: build windows
+test: build windows web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The core and command line under AddressSanitizer and UndefinedBehaviorSanitizer:
@@ -54,4 +63,4 @@ bench: deps
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) $(SANITIZE_BUILD)

@@ -14,6 +14,8 @@ packages=(
   dpkg-dev file librsvg2-bin groff-base man-db desktop-file-utils appstream
   # the command line for Windows, tested under Wine
   g++-mingw-w64-x86-64-posix wine64
+  # the web page: the core built with Emscripten, tested in a headless browser
+  emscripten chromium
 )
 
 missing=()

@@ -7,15 +7,14 @@
 #include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingsPages.h"
-#include "check/ScriptCheck.h"
 #include "files/TextFile.h"
+#include "generator/Generation.h"
 #include "generator/Generator.h"
-#include "mods/ProfileColours.h"
 #include "mods/WeaponSlots.h"
 #include "model/ButtonLayout.h"
-#include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
+#include "model/Instructions.h"
 #include "model/ModNameList.h"
 #include "model/SavedFiles.h"
 #include "model/SettingsFile.h"
@@ -43,17 +42,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kWindowWidth = 1384;
 constexpr int kWindowHeight = 713;
-// How many of the checker's problems the confirmation lists.
-constexpr size_t kProblemsShown = 10;
-
-const char* const kInstructions =
-    "How to make a script:\n"
-    "1. Tab 1: choose the console and match every button with your in-game button.\n"
-    "2. Tabs 3 to 8: switch on the MODs you want and set their values.\n"
-    "3. Press G E N E R A T E: the script is copied to the clipboard.\n"
-    "4. Open KESTO Studio, start a new script with Ctrl+N and paste with Ctrl+V.\n\n"
-    "On the device, hold ADS and press the menu button to open the MOD menu.\n"
-    "The MODS button on the left shows the order of the MODs in that menu.";
 
 } // namespace
 
@@ -437,10 +425,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool MainWindow::generate()
 {
-    std::vector<std::string> lines;
+    Generation generation;
     try {
-        lines = generateScript(project_.store());
-        settleProfileColours(project_.store());  // what writing mod 18 leaves for the next script
+        generation = generateForUser(project_.store(), scriptTime());
     } catch (const NothingToGenerate& e) {
         message(&MessageSink::information, e.what());
         return false;
@@ -448,21 +435,9 @@ bool MainWindow::generate()
         message(&MessageSink::error, e.what());
         return false;
     }
-    QApplication::clipboard()->setText(QString::fromUtf8(joinLines(lines).c_str()));
-    preview_->load(lines);
-
-    std::string text = kCopiedMessage;
-    if (const std::string notice = switchesOutOfStepNotice(project_.store()); !notice.empty())
-        text += "\n\n" + notice;
-    const std::vector<Problem> problems = checkScript(lines);
-    if (!problems.empty()) {
-        text += "\n\nThe script check found " + std::to_string(problems.size()) + " problem(s):";
-        for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
-            text += "\nline " + std::to_string(problems[i].line) + ": " + problems[i].message;
-        if (problems.size() > kProblemsShown)
-            text += "\n...";
-    }
-    message(&MessageSink::confirmation, text);
+    QApplication::clipboard()->setText(QString::fromUtf8(generation.script.c_str()));
+    preview_->load(generation.lines);
+    message(&MessageSink::confirmation, generation.message);
     showMinimized();
     return true;
 }

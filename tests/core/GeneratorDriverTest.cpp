@@ -3,6 +3,7 @@
 #include "generator/Generator.h"
 #include "generator/Header.h"
 #include "generator/ScriptWriter.h"
+#include "model/Errors.h"
 #include "model/Project.h"
 
 #include <gtest/gtest.h>
@@ -162,8 +163,12 @@ TEST_F(DriverTest, ExistingScriptSlotSkipsItsDefine)
     s.click("ledRCode_1");
     s.setText("ExistingSlot1", "FIRE_BTN");
     s.setOn("led_ExistingScript", true);
+    // The existing script must then define the name itself.
+    EXPECT_THROW(generate(), SettingRefused);
+    s.setItems("SyMemoVariables", {"define FIRE_BTN = PS4_R2;"});
     Lines lines = generate();
-    EXPECT_FALSE(contains(lines, "define FIRE_BTN "));
+    EXPECT_EQ(modtest::checkerFindings(lines), "");
+    EXPECT_FALSE(contains(lines, "define FIRE_BTN  "));  // the padded define of the slot
     EXPECT_TRUE(contains(lines, "define ADS_BTN "));
     s.setOn("led_ExistingScript", false);
     EXPECT_TRUE(contains(generate(), "define FIRE_BTN "));

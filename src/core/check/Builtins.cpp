@@ -104,6 +104,16 @@ const Builtin* findBuiltin(std::string_view name)
     return nullptr;
 }
 
+std::vector<std::string_view> builtinNames()
+{
+    std::vector<std::string_view> names;
+    for (const Entry& e : kBuiltins)
+        names.push_back(e.name);
+    return names;
+}
+
+std::vector<std::string_view> identifierFamilies() { return {kFamilies.begin(), kFamilies.end()}; }
+
 int storageSlot(std::string_view name)
 {
     constexpr std::string_view prefix = "SPVAR_";

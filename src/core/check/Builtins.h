@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 namespace brackwell::check {
 
@@ -18,6 +19,11 @@ struct Builtin {
 // the identifier families (PS4_R2, OLED_FONT_SMALL, SPVAR_7, ...).
 // Null for a name the device does not know.
 const Builtin* findBuiltin(std::string_view name);
+
+// The names of the device's functions and constants in name order, and the
+// prefixes of the identifier families: what an editor colours as the device's.
+std::vector<std::string_view> builtinNames();
+std::vector<std::string_view> identifierFamilies();
 
 // The storage slots are SPVAR_1 to SPVAR_<kStorageSlots>.
 inline constexpr int kStorageSlots = 50;

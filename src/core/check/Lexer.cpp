@@ -274,6 +274,15 @@ private:
 
 } // namespace
 
+std::vector<std::string_view> languageWords()
+{
+    std::vector<std::string_view> words;
+    for (std::string_view s : kSymbols)
+        if (!s.empty() && ((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= 'A' && s[0] <= 'Z')))
+            words.push_back(s);
+    return words;
+}
+
 std::vector<Token> tokenize(std::string_view text, std::vector<Problem>& problems)
 {
     return Lexer(text, problems).run();

@@ -55,6 +55,9 @@ consteval uint8_t symbolOf(std::string_view spelling)
     throw "not a symbol of the language";
 }
 
+// The words of the language (if, combo, int, ...), in the order above.
+std::vector<std::string_view> languageWords();
+
 // Binding strength of the binary operators as in C, from 1 (||) to 10
 // (* / %); 0 for every other symbol. Both readers of scripts use it.
 inline constexpr std::array<uint8_t, kSymbols.size()> kBinaryPrecedence = [] {

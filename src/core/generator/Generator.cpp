@@ -29,6 +29,11 @@ constexpr long long kLastSecondOfYear9999 = 253402300799;
 
 } // namespace
 
+std::tm timeAt(long long seconds)
+{
+    return universalTime(static_cast<std::time_t>(seconds));
+}
+
 std::tm scriptTime()
 {
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
@@ -40,14 +45,18 @@ std::tm scriptTime()
         if (text.front() == '-' || error != std::errc() || end != text.data() + text.size() ||
             seconds > kLastSecondOfYear9999)
             throw UserError("SOURCE_DATE_EPOCH must be a number of seconds since 1970, not '" + printable(text) + "'.");
-        return universalTime(static_cast<std::time_t>(seconds));
+        return timeAt(seconds);
     }
     return localTime(std::time(nullptr));
 }
 
 std::string joinLines(const std::vector<std::string>& lines)
 {
+    size_t size = 0;
+    for (const auto& l : lines)
+        size += l.size() + 1;
     std::string text;
+    text.reserve(size);
     for (const auto& l : lines) {
         text += l;
         text += '\n';

@@ -24,6 +24,10 @@ inline constexpr const char* kCopiedMessage =
 // so a script can be reproduced byte for byte, otherwise the local clock.
 // Throws UserError naming the variable when it is not a number of seconds.
 std::tm scriptTime();
+// The broken-down time of a count of seconds since 1970, read as UTC. A front
+// that has the user's clock at hand passes local seconds (UTC plus the zone's
+// offset) and gets the local time.
+std::tm timeAt(long long seconds);
 
 // Writes the whole script for the current settings. Reads the store only.
 // Throws NothingToGenerate, or a UserError that stops the generation.

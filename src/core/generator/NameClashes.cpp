@@ -77,9 +77,8 @@ void refuseClashingNames(const ScriptContext& ctx, const std::vector<std::string
                 continue;
             throw SettingRefused((*field)->name(),
                                  "The name " + quotedForMessage(name) + " in " + controlPlace((*field)->def()) +
-                                     " clashes with another name of the script (line " +
-                                     std::to_string(problem.line) + ": " + problem.message +
-                                     "). Choose another name there and generate again.");
+                                     " does not work in the script (line " + std::to_string(problem.line) + ": " +
+                                     problem.message + "). Choose another name there and generate again.");
         }
     }
 }

@@ -75,8 +75,8 @@ void ScriptContext::emitIndented(int indent, std::string_view templ, const Vars&
 {
     const Vars all = withRoles(roles, extra);
     const std::string margin(static_cast<size_t>(indent), ' ');
-    for (const std::string& line : templateLines(templ))
-        out.line(line.empty() ? line : margin + substitute(line, all));
+    for (std::string_view line : templateLines(templ))
+        out.line(line.empty() ? std::string() : margin + substitute(line, all));
 }
 
 } // namespace brackwell

@@ -3,6 +3,7 @@
 #include "model/Errors.h"
 #include "model/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -79,7 +80,10 @@ std::string substitute(std::string_view line, const Vars& vars)
             }
             if (c != '@' && !inString) {
                 auto it = vars.find(token);
-                out += it == vars.end() ? std::string(token) : it->second;
+                if (it == vars.end())
+                    out += token;
+                else
+                    out += it->second;
                 i = j;
                 continue;
             }
@@ -93,23 +97,31 @@ std::string substitute(std::string_view line, const Vars& vars)
     return out;
 }
 
-std::vector<std::string> templateLines(std::string_view templ)
+std::vector<std::string_view> templateLines(std::string_view templ)
 {
-    std::vector<std::string> lines = split(templ, '\n');
-    if (!lines.empty() && lines.front().find_first_not_of(" \t") == std::string::npos)
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= templ.size();) {
+        const size_t end = std::min(templ.find('\n', start), templ.size());
+        lines.push_back(templ.substr(start, end - start));
+        start = end + 1;
+    }
+    if (templ.empty())
+        lines.clear();
+    auto blank = [](std::string_view l) { return l.find_first_not_of(" \t") == std::string_view::npos; };
+    if (!lines.empty() && blank(lines.front()))
         lines.erase(lines.begin());
-    if (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos)
+    if (!lines.empty() && blank(lines.back()))
         lines.pop_back();
-    size_t margin = std::string::npos;
-    for (const auto& l : lines) {
-        size_t first = l.find_first_not_of(' ');
-        if (first != std::string::npos)
+    size_t margin = std::string_view::npos;
+    for (std::string_view l : lines) {
+        const size_t first = l.find_first_not_of(' ');
+        if (first != std::string_view::npos)
             margin = std::min(margin, first);
     }
-    if (margin == std::string::npos)
+    if (margin == std::string_view::npos)
         margin = 0;
-    for (auto& l : lines)
-        l = l.size() >= margin ? l.substr(margin) : std::string();
+    for (std::string_view& l : lines)
+        l = l.size() >= margin ? l.substr(margin) : std::string_view();
     return lines;
 }
 
@@ -122,7 +134,7 @@ void ScriptWriter::lines(const std::vector<std::string>& text)
 
 void ScriptWriter::emit(std::string_view templ, const Vars& vars)
 {
-    for (const std::string& l : templateLines(templ))
+    for (std::string_view l : templateLines(templ))
         lines_.push_back(substitute(l, vars));
 }
 

@@ -55,8 +55,9 @@ std::string doubledQuotes(std::string_view text);
 // The text as a script string literal, in double quotes.
 std::string stringLiteral(std::string_view text);
 
-// The lines of a template after margin removal, before substitution.
-std::vector<std::string> templateLines(std::string_view templ);
+// The lines of a template after margin removal, before substitution: views
+// into the template.
+std::vector<std::string_view> templateLines(std::string_view templ);
 
 inline const std::string kSlashes77(77, '/');
 

@@ -1,0 +1,323 @@
+// The web page's way into the core. Each call reads what the page sends,
+// calls the core and hands back text or JSON; the page draws from it. Files
+// pass through the module's in-memory file system: the page writes what the
+// user opened there and reads back what the core saved.
+
+#include "files/JsonWriter.h"
+#include "files/TextFile.h"
+#include "generator/Generation.h"
+#include "generator/Generator.h"
+#include "json/DescriptionJson.h"
+#include "mods/WeaponSlots.h"
+#include "model/ExistingScript.h"
+#include "model/Logos.h"
+#include "model/ModNameList.h"
+#include "model/Project.h"
+#include "model/SavedFiles.h"
+#include "model/SettingsFile.h"
+#include "model/Text.h"
+#include "model/TitleLogo.h"
+#include "usermods/UserMods.h"
+
+#include <emscripten/bind.h>
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_set>
+
+EM_JS(emscripten::EM_VAL, decodeUtf8, (const char* data, size_t size), {
+    return Emval.toHandle(new TextDecoder().decode(HEAPU8.subarray(data, data + size)));
+});
+
+namespace brackwell::web {
+
+namespace {
+
+using emscripten::val;
+
+// A core error becomes a JavaScript Error carrying the user's sentence;
+// `information` marks the refusal that is no fault (nothing to generate), and
+// `setting` names the setting that a refused generation points to.
+[[noreturn]] void throwToPage(const std::string& message, bool information, const std::string& setting)
+{
+    val error = val::global("Error").new_(val(message));
+    error.set("information", val(information));
+    error.set("setting", val(setting));
+    error.throw_();
+}
+
+template <class Call>
+auto guarded(Call call) -> decltype(call())
+{
+    std::string message;
+    std::string setting;
+    bool information = false;
+    try {
+        return call();
+    } catch (const NothingToGenerate& e) {
+        message = e.what();
+        information = true;
+    } catch (const SettingRefused& e) {
+        message = e.what();
+        setting = e.setting();
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    throwToPage(message, information, setting);
+}
+
+// A long text as a JavaScript string, decoded from its UTF-8 bytes at once
+// (the default conversion looks at every byte in JavaScript).
+val pageText(const std::string& text) { return val::take_ownership(decodeUtf8(text.data(), text.size())); }
+
+std::string problemsJson(const std::vector<Problem>& problems)
+{
+    JsonWriter json;
+    json.beginArray();
+    for (const Problem& p : problems)
+        json.beginObject().key("line").value(p.line).key("column").value(p.column).key("message").value(p.message).endObject();
+    json.endArray();
+    return json.text();
+}
+
+std::string textsJson(const std::vector<std::string>& texts)
+{
+    JsonWriter json;
+    json.value(texts);
+    return json.text();
+}
+
+// The files the user opens and saves, by the action the page names.
+using FileAction = std::function<void(Project&, const std::string& setting, const std::string& path)>;
+const std::map<std::string, FileAction>& fileActions()
+{
+    static const std::map<std::string, FileAction> actions = {
+        {"saveButtonLayout", [](Project& p, const std::string&, const std::string& f) { saveButtonLayout(p.store(), f); }},
+        {"loadButtonLayout", [](Project& p, const std::string&, const std::string& f) { loadButtonLayout(p.store(), f); }},
+        {"saveModSet", [](Project& p, const std::string&, const std::string& f) { saveModSet(p, f); }},
+        {"loadModSet", [](Project& p, const std::string&, const std::string& f) { loadModSet(p, f); }},
+        {"saveLines", [](Project& p, const std::string& s, const std::string& f) { saveLinesFile(p.store(), s, f); }},
+        {"loadLines", [](Project& p, const std::string& s, const std::string& f) { loadLinesFile(p.store(), s, f); }},
+        {"loadLogo", [](Project& p, const std::string&, const std::string& f) { loadLogoFile(p.store(), f); }},
+        {"saveModNames", [](Project& p, const std::string&, const std::string& f) { writeLines(f, modNameLines(p.store())); }},
+        {"loadModNames", [](Project& p, const std::string&, const std::string& f) { applyModNameLines(p.store(), readLines(f)); }},
+        {"saveOptionList", [](Project& p, const std::string& s, const std::string& f) { saveOptionList(p.store(), std::stoi(s), f); }},
+        {"loadOptionList", [](Project& p, const std::string& s, const std::string& f) { loadOptionList(p.store(), std::stoi(s), f); }},
+    };
+    return actions;
+}
+
+// The option editor's buttons, by the action the page names.
+const std::map<std::string, ModifyButton (*)(Store&, int)>& optionActions()
+{
+    static const std::map<std::string, ModifyButton (*)(Store&, int)> actions = {
+        {"add", addOption},       {"choose", chooseOption},         {"modify", modifyOption},
+        {"delete", deleteOption}, {"deleteAll", deleteAllOptions},
+    };
+    return actions;
+}
+
+} // namespace
+
+// The page's project: the core's project, the settings changed since the page
+// last asked, and the messages the model raised meanwhile.
+class PageProject {
+public:
+    PageProject() { restart(); }
+    ~PageProject() { project_->store().unlisten(listener_); }
+
+    // A project with every setting at its design default, as a new window has.
+    void restart()
+    {
+        if (project_)
+            project_->store().unlisten(listener_);
+        project_ = std::make_unique<Project>(ProjectEvents{
+            [this](const std::string& caption) { event("caption", caption); },
+            [this](const std::string& warning) { event("warning", warning); }});
+        listener_ = project_->store().listen([this](Setting& s, Change) {
+            if (changedSet_.insert(&s).second)
+                changed_.push_back(&s);
+        });
+        changedSet_.clear();
+        changed_.clear();
+        for (const auto& s : project_->store().all())
+            changed_.push_back(s.get());
+        changedSet_.insert(changed_.begin(), changed_.end());
+    }
+
+    // The values of the settings changed since the last call ({} when none);
+    // after `restart`, of all settings.
+    val takeChanges()
+    {
+        const std::string json = valuesJson(changed_);
+        changed_.clear();
+        changedSet_.clear();
+        return pageText(json);
+    }
+
+    // [{kind: "caption" or "warning", text}] raised since the last call.
+    std::string takeEvents()
+    {
+        JsonWriter json;
+        json.beginArray();
+        for (const auto& [kind, text] : events_)
+            json.beginObject().key("kind").value(kind).key("text").value(text).endObject();
+        json.endArray();
+        events_.clear();
+        return json.text();
+    }
+
+    void click(const std::string& name) { guarded([&] { project_->store().click(name); }); }
+    void setText(const std::string& name, const std::string& text)
+    {
+        guarded([&] { project_->store().setText(name, text); });
+    }
+    // The user chose an item, option or row: choices that others follow act.
+    void choose(const std::string& name, int index)
+    {
+        guarded([&] {
+            project_->store().setIndex(name, index);
+            project_->indexChosen(name);
+        });
+    }
+    void setLines(const std::string& name, const std::string& text)
+    {
+        guarded([&] { project_->store().setItems(name, split(text, '\n')); });
+    }
+    void captionClicked(const std::string& name) { guarded([&] { project_->captionClicked(name); }); }
+
+    void selectMod(int row) { project_->mods().selectRow(row); }
+    void moveModUp() { guarded([&] { project_->mods().moveUp(); }); }
+    void moveModDown() { guarded([&] { project_->mods().moveDown(); }); }
+    void removeMod() { guarded([&] { project_->mods().removeCurrent(); }); }
+    void restoreModNames() { guarded([&] { project_->names().restoreDefaults(); }); }
+
+    // {script, message}; `localSeconds` is the user's clock.
+    val generate(double localSeconds)
+    {
+        return guarded([&] {
+            const Generation g = generateForUser(project_->store(), timeAt(static_cast<long long>(localSeconds)));
+            val out = val::object();
+            out.set("script", pageText(g.script));
+            out.set("message", val(g.message));
+            return out;
+        });
+    }
+    // The script text alone, for timing the generator.
+    val script(double localSeconds)
+    {
+        return guarded([&] {
+            return pageText(joinLines(generateScript(project_->store(), timeAt(static_cast<long long>(localSeconds)))));
+        });
+    }
+
+    // The messages of files that could not be read, as a JSON list.
+    std::string loadSettings(const std::string& settingsFile)
+    {
+        return guarded([&] { return textsJson(brackwell::loadSettings(*project_, settingsAt(settingsFile))); });
+    }
+    void saveSettings(const std::string& settingsFile)
+    {
+        guarded([&] { brackwell::saveSettings(*project_, settingsAt(settingsFile)); });
+    }
+
+    void fileAction(const std::string& action, const std::string& setting, const std::string& path)
+    {
+        guarded([&] { fileActions().at(action)(*project_, setting, path); });
+    }
+    // "disabled", "enabled" or "unchanged": what "Modify Current" does next.
+    std::string optionAction(const std::string& action, int code)
+    {
+        return guarded([&] {
+            switch (optionActions().at(action)(project_->store(), code)) {
+            case ModifyButton::Disabled: return std::string("disabled");
+            case ModifyButton::Enabled: return std::string("enabled");
+            case ModifyButton::Unchanged: break;
+            }
+            return std::string("unchanged");
+        });
+    }
+    void generateMainBlock(int code) { guarded([&] { brackwell::generateMainBlock(project_->store(), code); }); }
+
+    // The existing script's pop-up: slot 1 to 18, or a part to merge in.
+    void sendToSlot(int slot, const std::string& text) { guarded([&] { sendToExistingSlot(project_->store(), slot, text); }); }
+    void sendToPart(const std::string& part, const std::string& text)
+    {
+        static const std::map<std::string, ExistingPart> parts = {
+            {"variables", ExistingPart::Variables}, {"main", ExistingPart::MainBlock}, {"combos", ExistingPart::Combos}};
+        guarded([&] { setExistingPart(project_->store(), parts.at(part), text); });
+    }
+    void resetExisting() { guarded([&] { resetExistingScript(project_->store()); }); }
+
+    void addWeaponStep(int slot) { guarded([&] { brackwell::addWeaponStep(project_->store(), slot); }); }
+
+    // The picture held in a setting's lines as {width, height, lit}, lit a
+    // text of '0' and '1' row by row; null when the lines are no picture.
+    std::string picture(const std::string& setting)
+    {
+        try {
+            const Picture p = decodePicture(project_->store().lines(setting));
+            std::string lit;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x)
+                    lit += p.lit(x, y) ? '1' : '0';
+            JsonWriter json;
+            json.beginObject().key("width").value(p.width).key("height").value(p.height).key("lit").value(lit).endObject();
+            return json.text();
+        } catch (const UserError&) {
+            return "null";
+        }
+    }
+
+private:
+    void event(const char* kind, const std::string& text) { events_.emplace_back(kind, text); }
+
+    std::unique_ptr<Project> project_;
+    int listener_ = 0;
+    std::vector<const Setting*> changed_;
+    std::unordered_set<const Setting*> changedSet_;
+    std::vector<std::pair<std::string, std::string>> events_;
+};
+
+val description() { return pageText(descriptionJson()); }
+
+std::string check(const std::string& script) { return problemsJson(checkScript(script)); }
+
+} // namespace brackwell::web
+
+EMSCRIPTEN_BINDINGS(brackwell)
+{
+    using namespace brackwell::web;
+    emscripten::function("description", &description);
+    emscripten::function("check", &check);
+    emscripten::class_<PageProject>("Project")
+        .constructor<>()
+        .function("restart", &PageProject::restart)
+        .function("takeChanges", &PageProject::takeChanges)
+        .function("takeEvents", &PageProject::takeEvents)
+        .function("click", &PageProject::click)
+        .function("setText", &PageProject::setText)
+        .function("choose", &PageProject::choose)
+        .function("setLines", &PageProject::setLines)
+        .function("captionClicked", &PageProject::captionClicked)
+        .function("selectMod", &PageProject::selectMod)
+        .function("moveModUp", &PageProject::moveModUp)
+        .function("moveModDown", &PageProject::moveModDown)
+        .function("removeMod", &PageProject::removeMod)
+        .function("restoreModNames", &PageProject::restoreModNames)
+        .function("generate", &PageProject::generate)
+        .function("script", &PageProject::script)
+        .function("loadSettings", &PageProject::loadSettings)
+        .function("saveSettings", &PageProject::saveSettings)
+        .function("fileAction", &PageProject::fileAction)
+        .function("optionAction", &PageProject::optionAction)
+        .function("generateMainBlock", &PageProject::generateMainBlock)
+        .function("sendToSlot", &PageProject::sendToSlot)
+        .function("sendToPart", &PageProject::sendToPart)
+        .function("resetExisting", &PageProject::resetExisting)
+        .function("addWeaponStep", &PageProject::addWeaponStep)
+        .function("picture", &PageProject::picture);
+}

@@ -1,0 +1,108 @@
+// Brackwell in the browser: the core's WebAssembly build with a page drawn
+// from its settings description.
+
+import { Bridge } from './bridge.js';
+import { Messages } from './messages.js';
+import { Pages } from './pages.js';
+import { Files } from './files.js';
+import { SettingsKeeper } from './settings.js';
+import { vanticLanguage } from './editor.js';
+import { addWindowParts } from './windowParts.js';
+import { modsPanel } from './modsPanel.js';
+import { copyText } from './clipboard.js';
+import { gunzipSync } from 'fflate';
+
+const byId = (id) => document.getElementById(id);
+
+// The core's WebAssembly module, carried gzipped as base64 text by
+// brackwell-wasm.js.
+async function coreModule(text) {
+  let bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(text);
+  } else {
+    const chars = atob(text);
+    bytes = new Uint8Array(chars.length);
+    for (let i = 0; i < chars.length; ++i) bytes[i] = chars.charCodeAt(i);
+  }
+  if (typeof DecompressionStream !== 'function') return gunzipSync(bytes);
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// The user's clock as the script header writes it: local wall-clock time.
+function localSeconds() {
+  const now = new Date();
+  return Math.floor(now.getTime() / 1000) - now.getTimezoneOffset() * 60;
+}
+
+// The hint of the control under the pointer, as the window's status bar shows it.
+function statusHints(status) {
+  document.addEventListener('mouseover', (event) => {
+    const titled = event.target.closest?.('[title]');
+    status.textContent = titled ? titled.title : '';
+  });
+}
+
+async function start() {
+  performance.mark('brackwell-script');
+  const module = await createBrackwell({ wasmBinary: await coreModule(brackwellWasm) });
+  performance.mark('brackwell-module');
+  const description = JSON.parse(module.description());
+  const messages = new Messages(byId('message'), byId('messageTitle'), byId('messageText'));
+  const bridge = new Bridge(module, messages);
+  const files = new Files(module, byId('fileInput'), messages);
+  const keeper = new SettingsKeeper(module, bridge, messages);
+
+  document.title = description.caption;
+  bridge.onCaption = (caption) => { document.title = caption; };
+
+  const chosenHandlers = new Map();
+  const context = {
+    language: vanticLanguage(description.words),
+    colours: description.colours,
+    chosen: (name) => chosenHandlers.get(name)?.(),
+  };
+  const pages = new Pages(description, bridge, context, { tabs: byId('tabs'), pages: byId('pages'), page: byId('page') });
+
+  // A refusal that names a setting shows it after the message.
+  bridge.afterError = (error) => { if (error.setting) pages.reveal(error.setting); };
+  const generate = async () => {
+    const result = bridge.run((p) => p.generate(localSeconds()));
+    if (result === undefined) return;
+    const { script, message } = result;
+    try {
+      await copyText(script);
+    } catch (error) {
+      messages.error(`The script could not be copied to the clipboard: ${error.message}`);
+      return;
+    }
+    messages.confirmation(message);
+  };
+
+  addWindowParts({ pages, bridge, files, description, generate, chosenHandlers });
+  modsPanel({ bridge, files, kinds: description.files });
+  byId('generate').addEventListener('click', generate);
+  byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
+  byId('openSettings').addEventListener('click', async () => {
+    const picked = await files.pick('.zip,.ini,.txt', true);
+    if (picked.length) await keeper.open(picked);
+  });
+  statusHints(byId('status'));
+
+  keeper.loadAtStart();
+  performance.mark('brackwell-settings');
+  pages.start();
+  bridge.afterChange.push(() => keeper.scheduleSave());
+  window.addEventListener('pagehide', () => keeper.save());
+
+  // For the browser's console and the browser tests.
+  window.brackwell = { project: bridge.project, bridge };
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('brackwell-ready');
+  requestAnimationFrame(() => performance.mark('brackwell-drawn'));
+}
+
+start().catch((error) => {
+  document.body.textContent = `Brackwell could not start: ${error.message || error}`;
+});

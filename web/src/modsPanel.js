@@ -1,0 +1,43 @@
+// The left strip: the selected mods in menu order with their numbers, Move
+// Up, Move Down and Remove, and the mod set files.
+
+import { el } from './dom.js';
+
+export function modsPanel({ bridge, files, kinds }) {
+  const list = document.getElementById('modList');
+  let numbers = [];
+  let rows = [];
+  let current = -1;
+
+  const draw = () => {
+    list.replaceChildren(...rows.map((text, i) => el('li', {
+      class: i === current ? 'current' : undefined,
+      'data-row': i,
+      'aria-selected': String(i === current),
+    }, el('span', { class: 'number' }, numbers[i] ?? ''), el('span', {}, text))));
+  };
+  bridge.watch('LB_SelModNumb', (v) => { numbers = v.items; draw(); });
+  bridge.watch('LB_SelectMod', (v) => { rows = v.items; current = v.index; draw(); });
+
+  const select = (row) => bridge.run((p) => {
+    p.choose('LB_SelectMod', row);
+    p.selectMod(row);
+  });
+  list.addEventListener('click', (event) => {
+    const item = event.target.closest('li');
+    if (item) select(Number(item.dataset.row));
+  });
+  list.addEventListener('keydown', (event) => {
+    if (event.key === 'ArrowDown' && current + 1 < rows.length) select(current + 1);
+    else if (event.key === 'ArrowUp' && current > 0) select(current - 1);
+    else return;
+    event.preventDefault();
+  });
+
+  const on = (id, action) => document.getElementById(id).addEventListener('click', action);
+  on('modUp', () => bridge.run((p) => p.moveModUp()));
+  on('modDown', () => bridge.run((p) => p.moveModDown()));
+  on('modRemove', () => bridge.run((p) => p.removeMod()));
+  on('saveMods', () => files.save(kinds.plain, 'MODs.txt', (path) => bridge.run((p) => p.fileAction('saveModSet', '', path))));
+  on('loadMods', () => files.open(kinds.plain, (path) => bridge.run((p) => p.fileAction('loadModSet', '', path))));
+}

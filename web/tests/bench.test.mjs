@@ -1,0 +1,45 @@
+// Speed of the page, printed for the record (goals: first view within one
+// second; a generation at most three times the native generator's time).
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { launch, openPage, timing } from './helpers.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const kSwitches = ['ledRCode_1', 'ledRCode_8'];
+// Rounds as the native timing runs them; the machine may be busy with other
+// work, so each side counts its fastest round.
+const kRounds = 30;
+const kRunsPerRound = 5;
+
+test('first view and generation time against the native core', async () => {
+  const page = await openPage(browser, { clock: null });
+  await page.waitForFunction(() => performance.getEntriesByName('brackwell-drawn').length > 0);
+  const firstView = await page.evaluate(() => performance.getEntriesByName('brackwell-drawn')[0].startTime);
+
+  // As the native side measures: the mean of the fastest round, after a
+  // round that warms up (and lets the browser compile the hot code fully).
+  const pageMs = await page.evaluate(({ switches, rounds, runs }) => {
+    const { project } = window.brackwell;
+    for (const name of switches) project.click(name);
+    let best = Infinity;
+    for (let round = 0; round <= rounds; ++round) {
+      const start = performance.now();
+      for (let i = 0; i < runs; ++i) project.script(0);
+      if (round > 0) best = Math.min(best, (performance.now() - start) / runs);
+    }
+    return best;
+  }, { switches: kSwitches, rounds: kRounds, runs: kRunsPerRound });
+  const native = () => Number(execFileSync(timing, kSwitches, { encoding: 'utf8' }));
+  const nativeMs = Math.min(native(), native());
+  assert.ok(pageMs > 0 && nativeMs > 0);
+
+  console.log(`first view: ${firstView.toFixed(0)} ms (goal: 1000 ms)`);
+  console.log(`generation: page ${pageMs.toFixed(3)} ms, native ${nativeMs.toFixed(3)} ms, ` +
+    `ratio ${(pageMs / nativeMs).toFixed(2)} (goal: at most 3)`);
+  await page.close();
+});

@@ -1,0 +1,81 @@
+// Shared steps of the browser tests: the installed Chromium, the page from
+// disk, and the ways a user works it.
+
+import { chromium } from 'playwright-core';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+export const site = resolve(process.env.BRACKWELL_SITE);
+export const cli = process.env.BRACKWELL_CLI;
+export const timing = process.env.BRACKWELL_TIMING;
+export const pageUrl = pathToFileURL(join(site, 'index.html')).href;
+
+// A fixed moment for the script header on both sides: 2024-03-05 06:07:08 UTC.
+export const kEpoch = 1709618828;
+
+const kFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+// Debian's Chromium. Playwright starts it with a new, empty profile folder
+// (--user-data-dir) of its own and removes it at the end.
+export async function launch() {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: kFlags, headless: true });
+  return { browser, close: () => browser.close() };
+}
+
+// The page in a new browser context, which has kept nothing from other
+// visits; reloads keep what the page stored. The clock is fixed unless null.
+export async function openPage(browser, { clock = kEpoch } = {}) {
+  const context = await browser.browser.newContext({
+    timezoneId: 'UTC',
+    acceptDownloads: true,
+    permissions: ['clipboard-read', 'clipboard-write'],
+  });
+  const page = await context.newPage();
+  if (clock !== null) await page.clock.setFixedTime(new Date(clock * 1000));
+  await page.goto(pageUrl);
+  await page.waitForSelector('html[data-ready=true]');
+  page.on('close', () => context.close().catch(() => {})); // the browser may be closing
+  return page;
+}
+
+export async function showPage(page, tab, nested) {
+  await page.locator('#tabs button', { hasText: tab }).first().click();
+  if (nested) await page.locator('#pages button', { hasText: nested }).first().click();
+}
+
+export const setting = (page, name) => page.locator(`[data-setting="${name}"]`);
+
+// The message dialog's kind and text once it shows; it is closed with OK.
+export async function takeMessage(page) {
+  const dialog = page.locator('dialog#message[open]');
+  await dialog.waitFor();
+  const message = { title: await page.locator('#messageTitle').textContent(), text: await page.locator('#messageText').textContent() };
+  await page.locator('#messageOk').click();
+  await page.waitForFunction(() => !document.getElementById('message').open);
+  return message;
+}
+
+// The command line's generation for the same changes, on a settings file of
+// its own: {status, script, errors}.
+export function cliGenerate(args) {
+  const folder = mkdtempSync(join(tmpdir(), 'brackwell-cli-'));
+  try {
+    const run = spawnSync(cli, ['generate', '--settings', join(folder, 'none.ini'), ...args], {
+      env: { ...process.env, SOURCE_DATE_EPOCH: String(kEpoch), XDG_CONFIG_HOME: folder },
+      encoding: 'utf8',
+    });
+    return { status: run.status, script: run.stdout, errors: run.stderr };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+export function cliGet(settingsFile, names) {
+  return execFileSync(cli, ['get', '--settings', settingsFile, ...names], { encoding: 'utf8' });
+}
+
+

@@ -1,0 +1,119 @@
+// The page in Debian's Chromium: it writes the desktop's script byte for
+// byte, keeps and moves its settings as the desktop's files, and shows the
+// core's refusals.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { unzipSync } from 'fflate';
+import { launch, openPage, showPage, setting, takeMessage, cliGenerate, cliGet } from './helpers.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+async function switchOnRapidFireAndAntiRecoil(page) {
+  await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+  await setting(page, 'ledRCode_1').click();
+  await showPage(page, '5 ANTI RECOIL', 'ADVANCED ANTI RECOIL');
+  await setting(page, 'ledRCode_8').click();
+  await setting(page, 'edt_vertical').fill('27');
+}
+
+test('rapid fire and anti-recoil: the clipboard holds the command line\'s script byte for byte', async () => {
+  const page = await openPage(browser);
+  await switchOnRapidFireAndAntiRecoil(page);
+  const rows = await page.locator('#modList li').allTextContents();
+  assert.equal(rows.length, 2);
+  assert.match(rows[0], /^1Rapid Fire.*3b$/);
+  assert.match(rows[1], /^2Antirecoil.*5$/);
+  await page.locator('#generate').click();
+  const message = await takeMessage(page);
+  assert.equal(message.title, 'Confirmation');
+  assert.match(message.text, /^Script was copied to the Clipboard memory\./);
+
+  const pasted = await page.evaluate(() => navigator.clipboard.readText());
+  const desktop = cliGenerate(['--click', 'ledRCode_1', '--click', 'ledRCode_8', '--set', 'edt_vertical=27']);
+  assert.equal(desktop.status, 0);
+  assert.ok(pasted.includes('RAPID_FIRE_cmb'));
+  assert.equal(pasted, desktop.script);
+  await page.close();
+});
+
+test('refusals show the core\'s message, copy nothing and show the setting at fault', async () => {
+  const page = await openPage(browser);
+  await page.evaluate(() => navigator.clipboard.writeText('before'));
+  const refusal = (args) => cliGenerate(args).errors.trim().replace(/^brackwell-cli: /, '');
+  const cases = [
+    { name: 'nothing selected', title: 'Information', text: refusal([]) },
+    {
+      name: 'the gyro chosen on PS4, then the console switched to XB1',
+      async setUp() {
+        await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+        await setting(page, 'ledRCode_1').click();
+        await showPage(page, '1 BUTTON LAYOUT');
+        await setting(page, 'LMDListComboBox1').selectOption('PS4_GYROX');
+        await setting(page, 'LMDRadioGroup1').getByLabel('XB1').check();
+        await showPage(page, '3 BASIC MODs');
+      },
+      title: 'Error',
+      text: refusal(['--click', 'ledRCode_1', '--set', 'LMDListComboBox1=24', '--set', 'LMDRadioGroup1=1']),
+      fault: 'LMDListComboBox1',
+    },
+  ];
+  for (const c of cases) {
+    if (c.setUp) await c.setUp();
+    await page.locator('#generate').click();
+    assert.deepEqual(await takeMessage(page), { title: c.title, text: c.text }, c.name);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before', c.name);
+    if (c.fault) {
+      await page.waitForFunction((name) => document.activeElement?.dataset.setting === name, c.fault);
+      assert.ok(await setting(page, c.fault).isVisible(), c.name);
+    }
+  }
+  await page.close();
+});
+
+test('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async () => {
+  const page = await openPage(browser);
+  await switchOnRapidFireAndAntiRecoil(page);
+  await showPage(page, '2 OLED MENU');
+  await setting(page, 'led_SaveSelctedMODS').click();
+  await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  await setting(page, 'LMDEdtTitle').fill('Webby');
+  await page.waitForTimeout(600); // the page keeps the settings a moment after the last change
+
+  // A new visit reads them back.
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  await showPage(page, '5 ANTI RECOIL', 'ADVANCED ANTI RECOIL');
+  assert.equal(await setting(page, 'edt_vertical').inputValue(), '27');
+  assert.equal(await page.locator('#modList li').count(), 2);
+
+  // One zip with the settings file and its companions, which the desktop reads.
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSettings').click()]);
+  const folder = mkdtempSync(join(tmpdir(), 'brackwell-zip-'));
+  const zipPath = join(folder, 'brackwell-settings.zip');
+  try {
+    await download.saveAs(zipPath);
+    const files = unzipSync(readFileSync(zipPath));
+    assert.ok('brackwell.ini' in files && 'brackwell.txt' in files && 'brackwell_MOD1_main.txt' in files);
+    for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
+    assert.equal(cliGet(join(folder, 'brackwell.ini'), ['edt_vertical', 'LMDEdtTitle', 'LB_Mods']), '27\nWebby\n1\n8\n');
+
+    // A browser that kept nothing opens the zip and shows the same settings.
+    await page.close();
+    const fresh = await openPage(browser);
+    assert.equal(await fresh.locator('#modList li').count(), 0);
+    const [chooser] = await Promise.all([fresh.waitForEvent('filechooser'), fresh.locator('#openSettings').click()]);
+    await chooser.setFiles(zipPath);
+    await fresh.waitForFunction(() => document.querySelectorAll('#modList li').length === 2);
+    await showPage(fresh, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+    assert.equal(await setting(fresh, 'LMDEdtTitle').inputValue(), 'Webby');
+    await fresh.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
