@@ -12,6 +12,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 export SOURCE_DATE_EPOCH=0
 export XDG_CONFIG_HOME="$tmp/config"
 ini="$tmp/s.ini"
+# Devices, links, pipes, permission bits and memory limits are the system's:
+# under Wine the Windows program meets them only through Wine's stand-ins.
+posix=yes
+[ -n "${BRACKWELL_WINE:-}" ] && posix=
 
 # expect_error EXIT TEXT COMMAND...: the command exits EXIT with one line on
 # standard error that holds TEXT.
@@ -28,15 +32,18 @@ expect_error() {
 head -c 5242880 /dev/zero | tr '\0' ' ' > "$tmp/big.vantic"
 expect_error 1 'big.vantic" is too large to read (5.0 MB' "$cli" check "$tmp/big.vantic"
 expect_error 1 '"<stdin>" is too large to read (more than 4 MB' "$cli" check < "$tmp/big.vantic"
-expect_error 1 '"/dev/zero" is too large' "$cli" check /dev/zero
-expect_error 1 '"/dev/zero" is too large' "$cli" generate --settings "$ini" --mods /dev/zero
-expect_error 1 '"/dev/zero" is too large' "$cli" set --settings "$ini" --set-file smUserMOD5_Main=/dev/zero
+if [ -n "$posix" ]; then
+  expect_error 1 '"/dev/zero" is too large' "$cli" check /dev/zero
+  expect_error 1 '"/dev/zero" is too large' "$cli" generate --settings "$ini" --mods /dev/zero
+  expect_error 1 '"/dev/zero" is too large' "$cli" set --settings "$ini" --set-file smUserMOD5_Main=/dev/zero
+fi
+expect_error 1 'big.vantic" is too large' "$cli" set --settings "$ini" --set-file smUserMOD5_Main="$tmp/big.vantic"
 [ ! -e "$ini" ] || fail "a refused set wrote the settings"
 
 # Running out of memory ends in one line, never in an abort: a script with a
 # few megabytes of user code needs more than 30 MB, a small one far less. (The
 # address sanitizer cannot run under a memory limit.)
-if [ -z "${ASAN_OPTIONS:-}" ]; then
+if [ -n "$posix" ] && [ -z "${ASAN_OPTIONS:-}" ]; then
   head -c 4000000 /dev/zero | tr '\0' 'a' > "$tmp/code.txt"
   (ulimit -v 30000
    "$cli" generate --settings "$ini" --click ledRCode_70 > /dev/null 2>&1 || fail "a small script under the limit"
@@ -51,39 +58,40 @@ fi
 [ "$("$cli" get --settings "$tmp/my.txt" LMDEdtTitle LB_Mods edtTimeOut)" = "$(printf 'Mine\n1\n2000')" ] \
   || fail "my.txt lost settings: $("$cli" get --settings "$tmp/my.txt" LMDEdtTitle LB_Mods edtTimeOut)"
 
-# Saves go through links and keep the file's permissions; a read-only file is refused.
-mkdir "$tmp/real"
-"$cli" set --settings "$tmp/real/linked.ini" --set LMDEdtTitle=Before || fail "set before linking"
-chmod 600 "$tmp/real/linked.ini"
-ln -s real/linked.ini "$tmp/link.ini"
-"$cli" set --settings "$tmp/link.ini" --set LMDEdtTitle=Through 2> "$tmp/err.txt" || fail "set through a link"
-[ ! -s "$tmp/err.txt" ] || fail "set through a link: $(cat "$tmp/err.txt")"
-[ -L "$tmp/link.ini" ] || fail "the link became a file"
-[ "$("$cli" get --settings "$tmp/real/linked.ini" LMDEdtTitle)" = "Through" ] || fail "the linked file kept its old text"
-[ "$(stat -c %a "$tmp/real/linked.ini")" = 600 ] || fail "mode: $(stat -c %a "$tmp/real/linked.ini")"
-chmod 444 "$tmp/real/linked.ini"
-before=$(cat "$tmp/real/linked.ini")
-expect_error 1 'read-only' "$cli" set --settings "$tmp/link.ini" --set LMDEdtTitle=Lost
-[ "$(cat "$tmp/real/linked.ini")" = "$before" ] || fail "a read-only settings file changed"
-[ ! -e "$tmp/link_OptM61.txt" ] && [ -e "$tmp/real/linked_OptM61.txt" ] || fail "companions not beside the linked file"
-ls "$tmp" "$tmp/real" | grep -q '\.tmp' && fail "a temporary file was left: $(ls "$tmp" "$tmp/real")"
-
-# -o follows a link, and writes a pipe or standard output where it stands.
+# Saves go through links and keep the file's permissions; a read-only file is
+# refused; -o follows a link, and writes a pipe or standard output where it stands.
 "$cli" generate --settings "$ini" --click ledRCode_1 > "$tmp/expected.vantic" 2>/dev/null || fail "generate"
-echo old > "$tmp/real/out.vantic"
-ln -s real/out.vantic "$tmp/out-link.vantic"
-"$cli" generate --settings "$ini" --click ledRCode_1 -o "$tmp/out-link.vantic" 2>/dev/null || fail "-o through a link"
-[ -L "$tmp/out-link.vantic" ] && cmp -s "$tmp/real/out.vantic" "$tmp/expected.vantic" || fail "-o through a link"
-mkfifo "$tmp/pipe"
-cat "$tmp/pipe" > "$tmp/from-pipe.vantic" &
-"$cli" generate --settings "$ini" --click ledRCode_1 -o "$tmp/pipe" 2>/dev/null || fail "-o to a pipe"
-wait
-cmp -s "$tmp/from-pipe.vantic" "$tmp/expected.vantic" || fail "-o to a pipe wrote something else"
-[ -p "$tmp/pipe" ] || fail "the pipe was replaced"
-for out in - /dev/stdout; do
-  "$cli" generate --settings "$ini" --click ledRCode_1 -o $out 2>/dev/null | cmp -s - "$tmp/expected.vantic" \
-    || fail "-o $out"
-done
+"$cli" generate --settings "$ini" --click ledRCode_1 -o - 2>/dev/null | cmp -s - "$tmp/expected.vantic" || fail "-o -"
+if [ -n "$posix" ]; then
+  mkdir "$tmp/real"
+  "$cli" set --settings "$tmp/real/linked.ini" --set LMDEdtTitle=Before || fail "set before linking"
+  chmod 600 "$tmp/real/linked.ini"
+  ln -s real/linked.ini "$tmp/link.ini"
+  "$cli" set --settings "$tmp/link.ini" --set LMDEdtTitle=Through 2> "$tmp/err.txt" || fail "set through a link"
+  [ ! -s "$tmp/err.txt" ] || fail "set through a link: $(cat "$tmp/err.txt")"
+  [ -L "$tmp/link.ini" ] || fail "the link became a file"
+  [ "$("$cli" get --settings "$tmp/real/linked.ini" LMDEdtTitle)" = "Through" ] || fail "the linked file kept its old text"
+  [ "$(stat -c %a "$tmp/real/linked.ini")" = 600 ] || fail "mode: $(stat -c %a "$tmp/real/linked.ini")"
+  chmod 444 "$tmp/real/linked.ini"
+  before=$(cat "$tmp/real/linked.ini")
+  expect_error 1 'read-only' "$cli" set --settings "$tmp/link.ini" --set LMDEdtTitle=Lost
+  [ "$(cat "$tmp/real/linked.ini")" = "$before" ] || fail "a read-only settings file changed"
+  [ ! -e "$tmp/link_OptM61.txt" ] && [ -e "$tmp/real/linked_OptM61.txt" ] || fail "companions not beside the linked file"
+  ls "$tmp" "$tmp/real" | grep -q '\.tmp' && fail "a temporary file was left: $(ls "$tmp" "$tmp/real")"
+
+  echo old > "$tmp/real/out.vantic"
+  ln -s real/out.vantic "$tmp/out-link.vantic"
+  "$cli" generate --settings "$ini" --click ledRCode_1 -o "$tmp/out-link.vantic" 2>/dev/null || fail "-o through a link"
+  [ -L "$tmp/out-link.vantic" ] && cmp -s "$tmp/real/out.vantic" "$tmp/expected.vantic" || fail "-o through a link"
+  mkfifo "$tmp/pipe"
+  cat "$tmp/pipe" > "$tmp/from-pipe.vantic" &
+  "$cli" generate --settings "$ini" --click ledRCode_1 -o "$tmp/pipe" 2>/dev/null || fail "-o to a pipe"
+  wait
+  cmp -s "$tmp/from-pipe.vantic" "$tmp/expected.vantic" || fail "-o to a pipe wrote something else"
+  [ -p "$tmp/pipe" ] || fail "the pipe was replaced"
+  "$cli" generate --settings "$ini" --click ledRCode_1 -o /dev/stdout 2>/dev/null | cmp -s - "$tmp/expected.vantic" \
+    || fail "-o /dev/stdout"
+fi
 
 # Two changes made at once are both kept.
 for round in 1 2 3 4 5; do
@@ -95,6 +103,7 @@ for round in 1 2 3 4 5; do
   [ "$("$cli" get --settings "$tmp/race.ini" LMDEdtTitle edtTimeOut)" = "$(printf 'Round%s\n%s' $round $round)" ] \
     || fail "round $round lost a change: $("$cli" get --settings "$tmp/race.ini" LMDEdtTitle edtTimeOut)"
 done
+ls "$tmp" | grep '\.tmp$' && fail "a save left its temporary file"
 
 # Say what was changed, and refuse what cannot be meant.
 "$cli" set --settings "$ini" --set LMDEdtTitle=ABCDEFGHIJKLMNOPQ 2> "$tmp/err.txt" || fail "long title: exit $?"
