@@ -3,9 +3,34 @@
 #include "ApplyChange.h"
 #include "SettingsFiles.h"
 
+#include "model/KeptSettings.h"
 #include "model/SettingsFile.h"
 
+#include <iostream>
+
 namespace brackwell::cli {
+
+namespace {
+
+// Names on standard error the changed settings that the settings file does
+// not keep; 1 when there are any, as the user's change did not last.
+int reportNotKept(const Project& project, const SettingsLocation& where, const std::vector<Change>& changes)
+{
+    std::vector<std::string> names;
+    for (const Change& change : changes)
+        names.push_back(changedSetting(change));
+    const std::vector<std::string> lost = settingsNotKept(project, where, names);
+    if (lost.empty())
+        return 0;
+    std::string list;
+    for (const std::string& name : lost)
+        list += (list.empty() ? "" : ", ") + name;
+    std::cerr << "brackwell-cli: The settings file does not keep " << list << ": "
+              << (lost.size() == 1 ? "this change is" : "these changes are") << " lost when the command ends.\n";
+    return 1;
+}
+
+} // namespace
 
 void addSet(CLI::App& app, SetOptions& options)
 {
@@ -20,10 +45,11 @@ int runSet(SetOptions& options)
     const SettingsLocation where = settingsLocation(options.settings);
     Project project;
     loadSettingsAtStart(project, where);
-    for (const Change& change : orderedChanges(*options.command))
+    const std::vector<Change> changes = orderedChanges(*options.command);
+    for (const Change& change : changes)
         applyChange(project, change);
     saveSettings(project, where);
-    return 0;
+    return reportNotKept(project, where, changes);
 }
 
 } // namespace brackwell::cli

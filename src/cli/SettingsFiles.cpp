@@ -1,6 +1,7 @@
 #include "SettingsFiles.h"
 
 #include "model/SettingsFile.h"
+#include "model/StartupReport.h"
 
 #include <iostream>
 
@@ -21,7 +22,7 @@ SettingsLocation settingsLocation(const std::string& settingsOption)
 
 void loadSettingsAtStart(Project& project, const SettingsLocation& where)
 {
-    for (const std::string& message : loadSettings(project, where))
+    for (const std::string& message : distinctProblems(loadSettings(project, where)))
         std::cerr << "brackwell-cli: " << message << '\n';
 }
 

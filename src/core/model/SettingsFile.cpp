@@ -5,6 +5,7 @@
 #include "model/ButtonLayout.h"
 #include "model/Errors.h"
 #include "model/Project.h"
+#include "model/SettingLabels.h"
 #include "model/TitleLogo.h"
 
 #include <system_error>
@@ -197,15 +198,23 @@ void writeText(IniFile& ini, const Store& store, const TextKey& k)
         ini.set(k.section, k.key, s->text());
 }
 
-// Runs one step of the start-up; a step that fails is reported and the next runs.
+// Runs one step of the start-up; a step that fails is reported, with what was
+// done instead when the step says so, and the next runs.
 template <class Step>
-void runStep(std::vector<std::string>& messages, Step step)
+void runStep(std::vector<std::string>& messages, Step step, const std::string& instead = {})
 {
     try {
         step();
     } catch (const UserError& e) {
-        messages.emplace_back(e.what());
+        messages.emplace_back(instead.empty() ? std::string(e.what()) : std::string(e.what()) + " " + instead);
     }
+}
+
+// What a companion file that could not be read leaves its setting with.
+std::string keptInstead(const Setting& s)
+{
+    const std::string what = settingTitle(s.def());
+    return s.def().items.empty() ? what + " starts empty." : what + " keeps its default text.";
 }
 
 IniFile readSettingsFile(const std::filesystem::path& path, std::vector<std::string>& messages)
@@ -292,7 +301,8 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     const int memoCount = ini.readInt("MEMO_SAVE_COUNT", "count", 0);
 
     if (store.isOn(kSaveSelectedMods))
-        runStep(messages, [&] { project.mods().load(readLines(where.file(kSelectedModsEnding))); });
+        runStep(messages, [&] { project.mods().load(readLines(where.file(kSelectedModsEnding))); },
+                "No MOD is selected.");
 
     runStep(messages, [&] {
         if (const Setting* console = withIndex(store, kConsole.setting))
@@ -317,7 +327,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         for (const CompanionFile& f : kCompanionFiles) {
             Setting* s = store.find(f.setting);
             if (s && hasLines(s->kind()))
-                runStep(messages, [&] { store.setItems(*s, readLines(where.file(f.ending))); });
+                runStep(messages, [&] { store.setItems(*s, readLines(where.file(f.ending))); }, keptInstead(*s));
         }
     }
     return messages;
