@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,7 +33,8 @@ constexpr double kMemoryGoal = 1.5;
 constexpr std::chrono::seconds kPatience{60};
 
 struct Run {
-    double seconds = 0;
+    double seconds = 0;     // from the start of the process to its end
+    double cpuSeconds = 0;  // of which the process ran: less bent by a busy machine
     double peakMiB = 0;
     bool ok = false;
 };
@@ -44,8 +47,14 @@ Run startOnce(const char* program)
 {
     char* args[] = {const_cast<char*>(program), const_cast<char*>(brackwell::gui::kQuitAfterFirstFrame), nullptr};
     const auto start = std::chrono::steady_clock::now();
+    // The programs' own notes on standard error would bury the results.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, args, environ) != 0)
+    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
         return {};
     int status = 0;
     rusage usage{};
@@ -60,6 +69,8 @@ Run startOnce(const char* program)
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     Run run;
     run.seconds = took.count();
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kibibytes on Linux
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -94,9 +105,10 @@ void startUp(benchmark::State& state, const char* program, const char* label)
         results[label].push_back(run);
     }
     state.counters["peak_MiB"] = medianOf(label, &Run::peakMiB);
+    state.counters["cpu_ms"] = medianOf(label, &Run::cpuSeconds) * 1000.0;
 }
 
-void printRatio(const char* what, double Run::*field, double goal)
+void printRatio(const char* what, double Run::*field, double goal = 0)
 {
     const double bare = medianOf("bare", field);
     const double window = medianOf("brackwell", field);
@@ -105,8 +117,11 @@ void printRatio(const char* what, double Run::*field, double goal)
         return;
     }
     const double ratio = window / bare;
-    std::printf("%s: brackwell / bare Qt window = %.2f (goal: at most %.2f, %s)\n", what, ratio, goal,
-                ratio <= goal ? "met" : "NOT met");
+    if (goal > 0)
+        std::printf("%s: brackwell / bare Qt window = %.2f (goal: at most %.2f, %s)\n", what, ratio, goal,
+                    ratio <= goal ? "met" : "NOT met");
+    else
+        std::printf("%s: brackwell / bare Qt window = %.2f\n", what, ratio);
 }
 
 } // namespace
@@ -126,6 +141,7 @@ int main(int argc, char** argv)
     std::printf("\nMedians of %d starts each:\n", kRuns);
     printRatio("Time to the first frame", &Run::seconds, kTimeGoal);
     printRatio("Peak memory at the first frame", &Run::peakMiB, kMemoryGoal);
+    printRatio("Processor time to the first frame", &Run::cpuSeconds);
     benchmark::Shutdown();
     return 0;
 }
