@@ -35,9 +35,11 @@ SettingFinder::SettingFinder(QWidget* parent) : QLineEdit(parent)
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) { choose(index.row()); });
     connect(this, &QLineEdit::textEdited, this, &SettingFinder::list);
+    // While the list shows, Enter takes its chosen row (the first unless the
+    // arrows moved); with the list closed, Enter takes the first match.
     connect(this, &QLineEdit::returnPressed, this, [this] {
-        const QModelIndex current = completer_->popup()->currentIndex();
-        choose(current.isValid() ? current.row() : 0);
+        if (!completer_->popup()->isVisible())
+            choose(0);
     });
 }
 
@@ -57,6 +59,7 @@ void SettingFinder::list(const QString& text)
         return;
     }
     completer_->complete(QRect(0, 0, std::max(width(), kListWidth), height()));
+    completer_->popup()->setCurrentIndex(matches_->index(0, 0));
 }
 
 QStringList SettingFinder::listed() const

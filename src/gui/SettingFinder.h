@@ -13,8 +13,8 @@ namespace brackwell::gui {
 
 // The search field above the tabs: typing part of a caption, a mod's name or
 // number, or a setting's name lists the settings that match, each with its
-// place; choosing one (a click, or Enter for the first) asks the window to
-// show that setting.
+// place; choosing one (a click, or Enter for the highlighted one, at first
+// the best) asks the window to show that setting.
 class SettingFinder : public QLineEdit {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 using namespace brackwell;
@@ -65,8 +66,12 @@ private slots:
 
         QTest::keyClicks(w.finder(), typed);
         QCOMPARE(w.finder()->listed().value(0), setting);
-        QVERIFY(w.finder()->completer()->popup()->isVisible());
-        QTest::keyClick(w.finder(), Qt::Key_Return);
+        QAbstractItemView* list = w.finder()->completer()->popup();
+        QVERIFY(list->isVisible());
+        QSignalSpy chosen(w.finder(), &SettingFinder::settingChosen);
+        QTest::keyClick(list, Qt::Key_Return);  // the list has the keys while it shows
+        QVERIFY(!list->isVisible());
+        QCOMPARE(chosen.size(), 1);
 
         QWidget* control = w.controls().control(setting.toStdString());
         QVERIFY(control && control->isVisible());
