@@ -5,6 +5,8 @@
 #include "model/SavedFiles.h"
 #include "model/Text.h"
 
+#include <iostream>
+
 namespace brackwell::cli {
 
 namespace {
@@ -96,7 +98,8 @@ void applyChange(Project& project, const Change& change)
         break;
     }
     case Change::Mods:
-        loadModSet(project, change.argument);
+        if (const std::string notice = loadModSet(project, change.argument); !notice.empty())
+            std::cerr << "brackwell-cli: warning: " << notice << '\n';
         break;
     }
 }

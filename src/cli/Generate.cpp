@@ -5,6 +5,7 @@
 
 #include "files/TextFile.h"
 #include "generator/Generator.h"
+#include "model/Catalogue.h"
 
 #include <iostream>
 
@@ -27,7 +28,10 @@ int runGenerate(GenerateOptions& options)
     for (const Change& change : orderedChanges(*options.command))
         applyChange(project, change);
     const std::vector<std::string> lines = generateScript(project.store());
-    // The script is written whatever the check finds; the warnings only inform.
+    if (const std::string notice = switchesOutOfStepNotice(project.store()); !notice.empty())
+        std::cerr << "brackwell-cli: warning: " << notice << '\n';
+    // What the check finds here lies in the user's own code texts: the
+    // generator refuses everything else before it writes.
     printProblems(std::cerr, "<script>", checkScript(lines), "warning");
     const std::string script = joinLines(lines);
     if (options.output.empty())

@@ -14,6 +14,7 @@
 #include "mods/ProfileColours.h"
 #include "mods/WeaponSlots.h"
 #include "model/ButtonLayout.h"
+#include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
 #include "model/ModNameList.h"
@@ -419,7 +420,10 @@ void MainWindow::connectLeftPanel()
     connect(left_->saveModsButton(), &QPushButton::clicked, this,
             [this] { withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); }); });
     connect(left_->loadModsButton(), &QPushButton::clicked, this,
-            [this] { withFile(false, plainFileDialog(), [this](const std::string& f) { loadModSet(project_, f); }); });
+            [this] { withFile(false, plainFileDialog(), [this](const std::string& f) {
+                         if (const std::string notice = loadModSet(project_, f); !notice.empty())
+                             message(&MessageSink::warning, notice);
+                     }); });
 }
 
 void MainWindow::applyCreditsInterval()
@@ -516,6 +520,8 @@ bool MainWindow::generate()
     QApplication::clipboard()->setText(QString::fromUtf8(joinLines(lines).c_str()));
 
     std::string text = kCopiedMessage;
+    if (const std::string notice = switchesOutOfStepNotice(project_.store()); !notice.empty())
+        text += "\n\n" + notice;
     const std::vector<Problem> problems = checkScript(lines);
     if (!problems.empty()) {
         text += "\n\nThe script check found " + std::to_string(problems.size()) + " problem(s):";

@@ -5,6 +5,7 @@
 #include "LedSwitch.h"
 #include "model/Colours.h"
 #include "model/Errors.h"
+#include "model/FieldForm.h"
 #include "model/SettingLabels.h"
 
 #include <algorithm>
@@ -305,6 +306,30 @@ QWidget* SettingControls::make(Setting& s)
     return new QWidget;
 }
 
+namespace {
+
+// A field whose text the script could not use gets a red frame and a hint
+// that says what it needs; the text stays as the user typed it.
+void markFieldForm(QLineEdit* edit, const Setting& s)
+{
+    const std::string problem = fieldFormProblem(s.def(), s.text());
+    const bool marked = edit->property("formProblem").toBool();
+    if (problem.empty() == !marked)
+        return;
+    const QString hint = qs(s.def().hint);
+    edit->setProperty("formProblem", !problem.empty());
+    if (problem.empty()) {
+        edit->setStyleSheet({});
+        edit->setToolTip(hint);
+        return;
+    }
+    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d03030; }"));
+    const QString need = qs("The script needs " + problem + " here.");
+    edit->setToolTip(hint.isEmpty() ? need : need + QLatin1Char('\n') + hint);
+}
+
+} // namespace
+
 void SettingControls::show(Setting& s, Change what)
 {
     auto it = controls_.find(&s);
@@ -321,6 +346,7 @@ void SettingControls::show(Setting& s, Change what)
         auto* edit = static_cast<QLineEdit*>(w);
         if (edit->text() != qs(s.text()))
             edit->setText(qs(s.text()));
+        markFieldForm(edit, s);
         break;
     }
     case Kind::ChoiceList:

@@ -32,13 +32,21 @@ head -1 "$tmp/out.txt" | grep -qxF "<stdin>:3:3: error: 'sped' is not declared" 
 [ $rc -eq 1 ] || fail "missing file: exit $rc"
 grep -q "missing.vantic" "$tmp/err.txt" || fail "missing file message: $(cat "$tmp/err.txt")"
 
-# A role symbol with a blank breaks the script: generate still writes it and
-# succeeds, and tells what it found on standard error.
+# A role symbol with a blank would break the script: generate refuses it,
+# names the slot and writes nothing.
 "$cli" generate --click ledRCode_1 --set "CurvyEdit1=FIRE BTN" > "$tmp/script.txt" 2> "$tmp/err.txt"; rc=$?
-[ $rc -eq 0 ] || fail "generate with a broken script: exit $rc"
+[ $rc -eq 1 ] || fail "generate with a broken role name: exit $rc"
+[ ! -s "$tmp/script.txt" ] || fail "generate wrote a script with a broken role name"
+grep -q '^brackwell-cli: The field "FIRE" of Button Layout on tab 1 BUTTON LAYOUT' "$tmp/err.txt" \
+  || fail "broken role name message: $(cat "$tmp/err.txt")"
+
+# The user's own code is not the generator's to judge: generate writes the
+# script and tells what the check found there on standard error.
+printf 'a = ;\n' > "$tmp/user.txt"
+"$cli" generate --click ledRCode_56 --set-file "smUserMOD1_Main=$tmp/user.txt" > "$tmp/script.txt" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 0 ] || fail "generate with broken user code: exit $rc"
 [ -s "$tmp/script.txt" ] || fail "generate wrote no script"
-grep -qE "^<script>:[0-9]+:[0-9]+: warning: expected '=' after the name of the define before 'BTN'$" "$tmp/err.txt" \
-  || fail "generate warnings: $(head -3 "$tmp/err.txt")"
+grep -qE "^<script>:[0-9]+:[0-9]+: warning: " "$tmp/err.txt" || fail "generate warnings: $(head -3 "$tmp/err.txt")"
 grep -vqE '^<script>:[0-9]+:[0-9]+: warning: ' "$tmp/err.txt" && fail "other text on standard error: $(cat "$tmp/err.txt")"
 
 echo "1 passed, 0 failed"

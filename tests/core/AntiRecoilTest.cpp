@@ -59,8 +59,13 @@ TEST_F(AntiRecoilTest, PlainAntiRecoilReleaseFlagAndCombo)
     }
     s.setText("edt_vertical", "");
     EXPECT_EQ(written(s, writeAntiRecoilRelease).at(1), "define AR_Release = 10;" + comment);
-    s.setText("edt_vertical", "x");
-    EXPECT_THROW(written(s, writeAntiRecoilRelease), ConversionError);
+    // The limit is the strength plus 10: it must stay a number of the device.
+    for (const char* refused : {"x", "2147483640"}) {
+        s.setText("edt_vertical", refused);
+        EXPECT_THROW(written(s, writeAntiRecoilRelease), SettingRefused) << refused;
+    }
+    s.setText("edt_vertical", "2147483637");
+    EXPECT_EQ(written(s, writeAntiRecoilRelease).at(1), "define AR_Release = 2147483647;" + comment);
 
     s.setText("edt_vertical", "24");
     s.setText("edt_horizontal", "-3");

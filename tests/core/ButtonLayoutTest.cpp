@@ -35,11 +35,27 @@ TEST_F(ButtonLayoutTest, DefinesBindSymbolsToTheChosenButtons)
     EXPECT_TRUE(has(lines, "define FIRE_BTN" + std::string(42, ' ') + " = PS4_R2;"));
     EXPECT_TRUE(has(lines, define("LY", "PS4_LY")));
 
-    s.setText("CurvyEdit2", "");
+    // A cleared slot that nothing writes gives no define.
+    s.setText("CurvyEdit9", "");
     s.setText("CurvyEdit3", std::string(55, 'S'));
     const Lines edited = generate(s);
-    EXPECT_FALSE(has(edited, define("", "PS4_L2")));
+    EXPECT_FALSE(has(edited, define("", "PS4_L1")));
     EXPECT_TRUE(has(edited, "define " + std::string(55, 'S') + " = PS4_L3;"));
+}
+
+// The menu opens with ADS held: a cleared ADS name would write get_ival().
+TEST_F(ButtonLayoutTest, ClearedOrBrokenNameThatTheScriptUsesStopsGeneration)
+{
+    for (const char* name : {"", "ADS BTN", "2ADS", "PS4_L2", "while"}) {
+        s.setText("CurvyEdit2", name);
+        try {
+            generate(s);
+            FAIL() << "generated with the ADS name '" << name << "'";
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), "CurvyEdit2");
+            EXPECT_NE(std::string(e.what()).find("\"ADS\""), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(ButtonLayoutTest, ConsoleChangeKeepsThePhysicalButton)
@@ -69,7 +85,7 @@ TEST_F(ButtonLayoutTest, PositionBeyondTheConsoleIsKeptAndStopsGeneration)
         generate(s);
         FAIL() << "generated a define without a button";
     } catch (const UserError& e) {
-        EXPECT_NE(std::string(e.what()).find("FIRE_BTN"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"FIRE\""), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("XB1"), std::string::npos) << e.what();
     }
     console(2);

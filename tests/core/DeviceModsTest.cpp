@@ -47,7 +47,7 @@ TEST_F(DeviceModTest, SmallBlocks)
                      "set_val(PS4_RX,0);", "set_val(PS4_RY,0);", "}", "}", ""}));
 }
 
-TEST_F(DeviceModTest, JoystickCalibrationLimitsAreWrittenAsTyped)
+TEST_F(DeviceModTest, JoystickCalibrationLimitsAreWrittenAsTypedWhenWholeNumbers)
 {
     const Lines limits = {"// Joystick outer edge adjustment", "int RX_dk_max=  100;", "int RX_dk_min= -100;",
                           "int RY_dk_max=  100;", "int RY_dk_min= -100;", "int LX_dk_max=  100;", "int LX_dk_min= -100;",
@@ -64,10 +64,19 @@ TEST_F(DeviceModTest, JoystickCalibrationLimitsAreWrittenAsTyped)
                      "if(abs(get_ival(axis)) < 2) set_val(axis, 0);"}));
 
     s.setText("LMDEdit29", "96");
-    s.setText("LMDEdit38", "-9x");
+    s.setText("LMDEdit38", " -9 ");
     const Lines typed = written(s, writeJoystickCalibrationFunctions);
     EXPECT_EQ(typed[1], "int RX_dk_max=  96;");
-    EXPECT_EQ(typed[8], "int LY_dk_min= -9x;");
+    EXPECT_EQ(typed[8], "int LY_dk_min=  -9 ;");
+    s.setText("LMDEdit38", "-9x");
+    try {
+        written(s, writeJoystickCalibrationFunctions);
+        FAIL() << "wrote a limit that is not a number";
+    } catch (const SettingRefused& e) {
+        EXPECT_EQ(e.setting(), "LMDEdit38");
+        EXPECT_NE(std::string(e.what()).find("\"Left Stick Y axis MIN\" of J Calibrate on tab 8 SPECIAL MODS"),
+                  std::string::npos) << e.what();
+    }
 }
 
 TEST_F(DeviceModTest, JoystickCalibrationLoops)

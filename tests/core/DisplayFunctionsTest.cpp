@@ -1,3 +1,4 @@
+#include "ModBlocks.h"
 #include "TrimmedLines.h"
 
 #include "generator/Blocks.h"
@@ -18,7 +19,7 @@ struct DisplayFunctionsTest : ::testing::Test {
     Lines display()
     {
         ScriptWriter out;
-        ScriptContext ctx{s, registry, out, {}, roleSymbols(s)};
+        ScriptContext ctx{s, registry, out, modtest::switchedOnMods(s), roleSymbols(s)};
         writeDisplayFunctions(ctx);
         return trimmed(out.script());
     }
@@ -47,7 +48,7 @@ TEST_F(DisplayFunctionsTest, LightIndicationBlinksEachRowInTurn)
 {
     s.setIndex("cbBasicLEDColor", 6);
     s.setText("edtBlinkMod", "250");
-    s.setText("edtNextBlink", "x");  // copied unchanged
+    s.setText("edtNextBlink", " 900 ");  // copied as typed
     registry.leds = {{1, "if(rapidfire_onoff && KS_RapidFire )", "{colourled(Red);}"},
                      {40, "if(dynamic_fire_onoff)", "{colourled(Blue);}"}};
     EXPECT_TRUE(runOf(display(), {
@@ -55,7 +56,7 @@ TEST_F(DisplayFunctionsTest, LightIndicationBlinksEachRowInTurn)
         "colourled(Yellow);// Basic script Color",
         "if( blink_n == 1 ) {", "if(rapidfire_onoff && KS_RapidFire ){colourled(Red);}", "}",
         "if( blink_n == 2 ) {", "if(dynamic_fire_onoff){colourled(Blue);}", "}",
-        "wait(250);", "colourled(Yellow);// Basic Script Color", "wait(x);", "blink_n +=1;",
+        "wait(250);", "colourled(Yellow);// Basic Script Color", "wait( 900 );", "blink_n +=1;",
         "if( blink_n > 2)blink_n = 1;", "}",
     }));
 }

@@ -262,7 +262,7 @@ TEST_F(FireModTest, Mod63ReleaseThreshold)
             << text;
     }
     s.setText("LMDEdit45", "2O");
-    EXPECT_THROW(written(s, writeMod63Combos), ConversionError);
+    EXPECT_THROW(written(s, writeMod63Combos), SettingRefused);
 }
 
 // A role symbol the user renamed stands in every fire template.

@@ -21,9 +21,12 @@ const std::vector<BlockRow>& comboRows() { return comboTable(); }
 Lines atRows(const Store& s, std::initializer_list<int> mainNumbers, std::initializer_list<int> comboNumbers)
 {
     Lines out;
+    Registry registry;
+    ScriptWriter writer;
+    const ScriptContext ctx{s, registry, writer, modtest::switchedOnMods(s), roleSymbols(s)};
     const auto add = [&](const std::vector<BlockRow>& table, std::initializer_list<int> numbers) {
         for (const BlockRow& row : table) {
-            if (std::find(numbers.begin(), numbers.end(), row.number) == numbers.end() || !row.when.holds(s))
+            if (std::find(numbers.begin(), numbers.end(), row.number) == numbers.end() || !row.when.holds(ctx))
                 continue;
             const Lines part = written(s, row.write);
             out.insert(out.end(), part.begin(), part.end());

@@ -1,3 +1,5 @@
+#include "ModBlocks.h"
+
 #include "generator/Generator.h"
 #include "generator/Header.h"
 #include "generator/ScriptWriter.h"
@@ -31,10 +33,8 @@ long indexOf(const Lines& lines, const std::string& text)
     return it == lines.end() ? -1 : static_cast<long>(it - lines.begin());
 }
 
-bool contains(const Lines& lines, const std::string& part)
-{
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
+using modtest::checkerFindings;
+using modtest::contains;
 
 struct DriverTest : ::testing::Test {
     Project p;
@@ -49,6 +49,29 @@ TEST_F(DriverTest, RefusesAnEmptySelection)
     EXPECT_THROW(generate(), NothingToGenerate);
     s.setOn("ledRCode_1", true);  // switched on without entering the list
     EXPECT_THROW(generate(), NothingToGenerate);
+}
+
+// A switch out of step with the list: the list decides, so the script has no
+// block whose toggle it does not declare, and the user hears of it once.
+TEST_F(DriverTest, TheSelectedListDecidesWhatTheScriptCarries)
+{
+    s.click("ledRCode_1");
+    s.setOn("ledRCode_2", true);  // on, but not listed
+    Lines lines = generate();
+    EXPECT_EQ(checkerFindings(lines), "");
+    EXPECT_FALSE(contains(lines, "easyrun_onoff"));
+    EXPECT_EQ(switchesOutOfStepNotice(s), "The switches of the MODs 2 are on, but these MODs are not in the selected "
+                                          "list, so the script leaves them out.");
+
+    s.setOn("ledRCode_2", false);
+    s.setOn("ledRCode_1", false);  // listed, but off
+    lines = generate();
+    EXPECT_EQ(checkerFindings(lines), "");
+    EXPECT_TRUE(contains(lines, "combo RAPID_FIRE_cmb {"));
+    EXPECT_EQ(switchesOutOfStepNotice(s),
+              "The MODs 1 are in the selected list with their switches off; the script carries them.");
+    s.setOn("ledRCode_1", true);
+    EXPECT_EQ(switchesOutOfStepNotice(s), "");
 }
 
 TEST_F(DriverTest, HeaderAndCredits)
@@ -66,25 +89,27 @@ TEST_F(DriverTest, HeaderAndCredits)
     EXPECT_EQ(lines.at(10), "//" + std::string(63, '='));
 }
 
-TEST_F(DriverTest, ConditionalCreditBlocksFollowTheirSwitches)
+TEST_F(DriverTest, ConditionalCreditBlocksFollowTheSelectedMods)
 {
     s.click("ledRCode_1");
     const size_t plain = generate().size();
     s.click("ledRCode_11");
-    s.click("ledRCode_17");  // excludes 11
-    s.setOn("ledRCode_11", true);
     s.click("ledRCode_19");
-    const Lines lines = generate();
+    Lines lines = generate();
     EXPECT_TRUE(contains(lines, "Polar aim assist"));
-    EXPECT_TRUE(contains(lines, "Aim assist:"));
+    EXPECT_FALSE(contains(lines, "Aim assist:"));
     EXPECT_TRUE(contains(lines, "Auto slide cancel"));
-    EXPECT_GE(lines.size(), plain + 9);
+    EXPECT_GE(lines.size(), plain + 6);
+    s.click("ledRCode_17");  // takes the place of 11, which it excludes
+    lines = generate();
+    EXPECT_FALSE(contains(lines, "Polar aim assist"));
+    EXPECT_TRUE(contains(lines, "Aim assist:"));
 }
 
 TEST_F(DriverTest, SwitchableLayoutWritesNoDefines)
 {
     s.click("ledRCode_1");
-    s.setOn("ledRCode_81", true);
+    s.click("ledRCode_81");
     const Lines lines = generate();
     const long layout = indexOf(lines, "//    BUTTON LAYOUT");
     ASSERT_GE(layout, 0);

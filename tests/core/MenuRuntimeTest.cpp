@@ -1,3 +1,4 @@
+#include "ModBlocks.h"
 #include "TrimmedLines.h"
 
 #include "generator/Blocks.h"
@@ -67,7 +68,7 @@ struct MenuRuntimeTest : ::testing::Test {
     Lines written(void (*writer)(ScriptContext&))
     {
         out = ScriptWriter();
-        ScriptContext ctx{s, registry, out, {}, roleSymbols(s)};
+        ScriptContext ctx{s, registry, out, modtest::switchedOnMods(s), roleSymbols(s)};
         writer(ctx);
         return trimmed(out.script());
     }

@@ -1,5 +1,6 @@
 #include "ScriptLines.h"
 
+#include "check/ScriptCheck.h"
 #include "model/Text.h"
 
 using namespace brackwell;
@@ -124,8 +125,10 @@ TEST_F(MenuTablesTest, NamesLongerThanTheWidthStayWhole)
     select(p, {1});
     s.setText("EdtAlingText", "5");
     EXPECT_TRUE(has(generate(s), "  const string RAPIDFIRE = \"Rapid Fire\" ; "));
-    s.setText("EdtAlingText", "wide");
-    EXPECT_THROW(generate(s), ConversionError);
+    for (const char* refused : {"wide", "-1", "201", "2147483647"}) {
+        s.setText("EdtAlingText", refused);
+        EXPECT_THROW(generate(s), SettingRefused) << refused;
+    }
 }
 
 TEST_F(MenuTablesTest, DeclarationsOfSensitivityAndIntroTime)
@@ -136,4 +139,26 @@ TEST_F(MenuTablesTest, DeclarationsOfSensitivityAndIntroTime)
     EXPECT_TRUE(has(lines, "int USE_SENS;"));
     EXPECT_TRUE(has(lines, "int TimeToShowIntroPicture;"));
     EXPECT_FALSE(has(lines, "define TimeToShowIntroPicture = 30000;"));
+}
+
+// A double quote the user types is written twice inside every script text;
+// the title still counts the characters as typed.
+TEST_F(MenuTablesTest, QuotesInTextsAreDoubled)
+{
+    select(p, {1, 61});
+    s.setText("LMDEdtTitle", "My \"Big\" S");
+    s.setText("edtMOD_1", "Rapid \"RF\"");
+    s.setText("edtVarOLEDname", "Var \"1\"");
+    const Lines lines = generate(s);
+    EXPECT_TRUE(has(lines, "const string TITLE = \"My \"\"Big\"\" S\"; // 11 char max "));
+    EXPECT_TRUE(has(lines, "  const string " + padRight("RAPIDFIRE", 50) + " = \"Rapid \"\"RF\"\"\" ; "));
+    bool label = false, entry = false;
+    for (const std::string& line : lines) {
+        label = label || line.find("= \"Var \"\"1\"\"\"") != std::string::npos;
+        entry = entry || line.find("\"Var \"\"1\"\"\"") == line.find_first_not_of(' ');
+    }
+    EXPECT_TRUE(label);
+    EXPECT_TRUE(entry);
+    EXPECT_TRUE(checkScript(lines).empty());
+    EXPECT_EQ(s.text("LMDLblCharacterCount"), "10");
 }

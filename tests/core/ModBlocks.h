@@ -24,11 +24,22 @@ using trimmedlines::count;
 
 inline Lines bare(const Lines& lines) { return trimmedlines::trimmed(lines); }
 
+// A writer is tested on its own as if the selected list held every mod whose
+// switch is on.
+inline std::vector<int> switchedOnMods(const brackwell::Store& store)
+{
+    std::vector<int> codes;
+    for (const brackwell::ModEntry& mod : brackwell::modCatalogue())
+        if (store.modOn(mod.code))
+            codes.push_back(mod.code);
+    return codes;
+}
+
 inline Lines written(const brackwell::Store& store, brackwell::BlockWriter writer)
 {
     brackwell::Registry registry;
     brackwell::ScriptWriter out;
-    brackwell::ScriptContext ctx{store, registry, out, {}, brackwell::roleSymbols(store)};
+    brackwell::ScriptContext ctx{store, registry, out, switchedOnMods(store), brackwell::roleSymbols(store)};
     writer(ctx);
     return bare(out.script());
 }

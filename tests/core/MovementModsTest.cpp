@@ -294,7 +294,7 @@ TEST(MovementMods, SettingsAndRoleNamesReachTheirLines)
     Project p;
     Store& s = p.store();
     s.setText("EdtJump", "150");
-    s.setText("edtHBdelay", "");
+    s.setText("edtHBdelay", " 80");
     s.setOn("led_DoubleTapMarkBtn", true);
     s.setIndex("LMDListComboBox71", 6);
     s.setIndex("LMDListComboBox81", 19);
@@ -303,8 +303,10 @@ TEST(MovementMods, SettingsAndRoleNamesReachTheirLines)
 
     const Lines jump = written(s, writeAutoJump);
     EXPECT_TRUE(trimmedlines::inOrder(jump, {"if(get_ptime(JUMP_BTN) <= 150 ) {", "}block(JUMP_BTN, 150);"}));
-    // No check of the number: an empty delay is written as it is.
-    EXPECT_EQ(count(written(s, writeHoldBreath), "if(hbreath_time > ){"), 1);
+    // A whole number is written as typed; an empty one stops the generation.
+    EXPECT_EQ(count(written(s, writeHoldBreath), "if(hbreath_time >  80){"), 1);
+    s.setText("edtHBdelay", "");
+    EXPECT_THROW(written(s, writeHoldBreath), SettingRefused);
     const Lines spot = written(s, writeAutoSpotCombo);
     EXPECT_EQ(spot.at(0), "define DoubleTapMarkBtn = TRUE;");
     EXPECT_EQ(spot.at(1), "define SPOT_BTN = PS4_L1;// XB1_RB");

@@ -206,10 +206,10 @@ TEST_F(RegistryTest, CodesWithoutRowsAndRepeatedCodes)
 
 TEST_F(RegistryTest, SelectionBeyondTheStorageSlotsIsRefused)
 {
-    // 19 + 7 + 6 + 5 + 5 + 5 = 47 slots fit; three more values and a toggle do not.
-    select(p, {77, 18, 28, 24, 66, 65});
+    // 19 + 6 + 5 + 5 + 5 + 3 + 3 + 4 = 50 slots fit; one more toggle does not.
+    select(p, {77, 28, 66, 65, 63, 62, 60, 64});
     EXPECT_NO_THROW(generate(s));
-    select(p, {77, 18, 28, 24, 66, 65, 64});
+    select(p, {77, 28, 66, 65, 63, 62, 60, 64, 2});
     try {
         generate(s);
         FAIL() << "a script with 51 slots was written";

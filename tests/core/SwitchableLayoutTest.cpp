@@ -4,6 +4,7 @@
 #include "check/ScriptCheck.h"
 #include "generator/Blocks.h"
 #include "model/Catalogue.h"
+#include "model/ExistingScript.h"
 
 #include <gtest/gtest.h>
 
@@ -144,4 +145,25 @@ TEST(SwitchableLayout, ScriptsWithGameModsPassTheChecker)
             ADD_FAILURE() << "81 with " << other << ", line " << problem.line << ": " << problem.message << "\n    "
                           << script.at(problem.line - 1);
     }
+}
+
+// A role that a merged existing script defines keeps that script's define:
+// the layout switch neither declares it again nor assigns it.
+TEST_F(LayoutTest, RolesDefinedByTheExistingScriptAreLeftToIt)
+{
+    s.click(modSwitchName(1));
+    sendToExistingSlot(s, 1, "FIRE");
+    sendToExistingSlot(s, 11, "DPAD_UP");
+    setExistingPart(s, ExistingPart::Variables, "define FIRE = PS4_R2;\r\ndefine DPAD_UP = PS4_UP;");
+    s.setOn("led_ExistingScript", true);
+    const Lines script = scripttest::generate(s);
+    EXPECT_EQ(checkerFindings(script), "");
+    const Lines lines = bare(script);
+    EXPECT_TRUE(contains(lines, "int BTN_AIM,BTN_LETHAL,"));
+    EXPECT_FALSE(contains(lines, "int FIRE"));
+    EXPECT_FALSE(contains(lines, "FIRE         = ButtonLayout"));
+    EXPECT_EQ(count(lines, "define DPAD_UP = PS4_UP;"), 1);
+    EXPECT_FALSE(contains(lines, "define DPAD_UP  "));
+    EXPECT_TRUE(contains(lines, "define RIGHT          = PS4_RIGHT;"));
+    EXPECT_TRUE(contains(lines, "(FIRE)"));
 }

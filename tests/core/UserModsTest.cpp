@@ -25,7 +25,7 @@ Lines rawLines(const Store& store, BlockWriter writer)
 {
     Registry registry;
     ScriptWriter out;
-    ScriptContext ctx{store, registry, out, {}, roleSymbols(store)};
+    ScriptContext ctx{store, registry, out, modtest::switchedOnMods(store), roleSymbols(store)};
     writer(ctx);
     return out.take();
 }
@@ -93,11 +93,10 @@ TEST_F(UserModsTest, AfkInGameSwitchAddsItsToggleBlockAndDeclaresTheFlag)
                          "set_val(PS4_UP,0);", "}", "}", "if( var_mod68_onoff ) {", "}// end user MOD 68"}));
     EXPECT_EQ(rawLines(s, writeUserModMainBlocks)[3], "        if(var_mod68_onoff) { ");
 
+    s.setOn("ledRCode_68", false);
+    s.click("ledRCode_68");
     s.setItems("smUserM68_Funct", {"int afk_step;"});
-    EXPECT_EQ(rawLines(s, writeFirstUserModFunctions), (Lines{"int KS_Toggle_AFK = TRUE;", "int afk_step;"}));
-    // A flag the user's own code declares is not declared twice.
-    s.setItems("smUserM68_Funct", {"int afk_step, KS_Toggle_AFK = FALSE; // mine"});
-    EXPECT_EQ(rawLines(s, writeFirstUserModFunctions).size(), 1u);
+    EXPECT_TRUE(trimmedlines::runOf(modtest::bare(scripttest::generate(s)), {"int KS_Toggle_AFK = TRUE;", "int afk_step;"}));
 
     s.setOn("led_OnOffInGame68", false);
     s.setItems("smUserM68_Funct", {});
@@ -105,6 +104,47 @@ TEST_F(UserModsTest, AfkInGameSwitchAddsItsToggleBlockAndDeclaresTheFlag)
     EXPECT_EQ(off.size(), 5u);
     EXPECT_EQ(off[3], "        if( var_mod68_onoff ) { ");
     EXPECT_TRUE(rawLines(s, writeFirstUserModFunctions).empty());
+}
+
+// The flag is declared once, by the generator only when nothing else in the
+// script declares that name.
+TEST_F(UserModsTest, AfkFlagIsDeclaredOnceWhateverDeclaresIt)
+{
+    struct Case {
+        const char* what;
+        const char* flag;
+        std::vector<int> mods;
+        const char* setting;
+        Lines code;
+        int declaredTrue;  // lines "int <flag> = TRUE;"
+    };
+    const Case cases[] = {
+        {"none", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"int afk_step;"}, 1},
+        {"int8", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"int8 KS_Toggle_AFK;"}, 0},
+        {"const", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"const int KS_Toggle_AFK = 1;"}, 0},
+        {"define", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"define KS_Toggle_AFK = 1;"}, 0},
+        {"split", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"int afk_step,", "    KS_Toggle_AFK = FALSE; // mine"}, 0},
+        {"comment", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"// int KS_Toggle_AFK;", "/* int KS_Toggle_AFK; */"}, 1},
+        {"existing", "KS_Toggle_AFK", {}, "SyMemoVariables", {"int KS_Toggle_AFK;"}, 0},
+        {"other user mod", "KS_Toggle_AFK", {56}, "smUserMOD1_Funct", {"int KS_Toggle_AFK;"}, 0},
+        {"generator", "QT_TimedFinish", {52}, "smUserM68_Funct", {}, 1},  // mod 52's own
+    };
+    for (const Case& c : cases) {
+        Project project;
+        Store& store = project.store();
+        store.click("ledRCode_68");
+        for (int code : c.mods)
+            store.click(modSwitchName(code));
+        store.setOn("led_OnOffInGame68", true);
+        store.setOn("led_ExistingScript", true);
+        store.setText("edtAFK_KS_Toggle", c.flag);
+        store.setItems(c.setting, c.code);
+        const Lines script = scripttest::generate(store);
+        EXPECT_EQ(modtest::checkerFindings(script), "") << c.what;
+        EXPECT_EQ(modtest::count(modtest::bare(script), std::string("int ") + c.flag + " = TRUE;"), c.declaredTrue)
+            << c.what;
+        EXPECT_FALSE(modtest::contains(script, "\x02")) << c.what;
+    }
 }
 
 TEST_F(UserModsTest, FunctionCodeGoesInAsItStandsAtItsTwoPlaces)

@@ -116,6 +116,28 @@ TEST_F(WeaponProfilesTest, TwoSlotsForOneWeaponAreRefused)
     EXPECT_NO_THROW(written(s, writeWeaponListDisplay));
 }
 
+// A name that the normalisation cannot turn into a name of the script stops
+// the generation at its slot; names that work keep their normalised form.
+TEST_F(WeaponProfilesTest, WeaponNamesThatMakeNoScriptNameAreRefused)
+{
+    s.setOn("ledRCode_80", true);
+    s.setOn("led_Weapon2", true);
+    for (const char* refused : {"AK47 ", "Kilo-141", "9mm", "M4\"A1"}) {
+        s.setText("edtWeapon2", refused);
+        try {
+            written(s, writeWeaponListDisplay);
+            ADD_FAILURE() << "wrote the weapon '" << refused << "'";
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), "edtWeapon2");
+            EXPECT_NE(std::string(e.what()).find("\"Weapon name\" of Weapon 2"), std::string::npos) << e.what();
+        }
+    }
+    for (const char* works : {" M4A1", "AK 47 ", "Grau 5.56"}) {
+        s.setText("edtWeapon2", works);
+        EXPECT_NO_THROW(written(s, writeWeaponListDisplay)) << works;
+    }
+}
+
 TEST_F(WeaponProfilesTest, TheWindowKeepsTheNameList)
 {
     s.setOn("led_Weapon3", true);

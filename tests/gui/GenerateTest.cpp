@@ -82,6 +82,31 @@ private slots:
         QCOMPARE(clipboard(), QStringLiteral("before"));
         QVERIFY(!t.window->isMinimized());
     }
+
+    // A field the script cannot use is marked while the user types, and the
+    // text stays as typed; a generation then names the field and copies nothing.
+    void aFieldThatIsNoWholeNumberIsMarkedAndRefused()
+    {
+        TestWindow t;
+        t.clickMod(1);
+        auto* hold = t.find<QLineEdit>("edt_hold");
+        QVERIFY(hold);
+        hold->selectAll();
+        QTest::keyClicks(hold, QStringLiteral("4O"));
+        QCOMPARE(t.window->project().store().text("edt_hold"), std::string("4O"));
+        QVERIFY(hold->property("formProblem").toBool());
+        QVERIFY2(hold->toolTip().contains(QStringLiteral("whole number")), qPrintable(hold->toolTip()));
+        QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        QCOMPARE(t.messages->errors.size(), 1);
+        QVERIFY2(t.messages->errors.first().contains(QStringLiteral("\"Hold (ms)\" of Rapid Fire")),
+                 qPrintable(t.messages->errors.first()));
+        QCOMPARE(clipboard(), QStringLiteral("before"));
+
+        hold->selectAll();
+        QTest::keyClicks(hold, QStringLiteral("40"));
+        QVERIFY(!hold->property("formProblem").toBool());
+        QVERIFY(hold->styleSheet().isEmpty());
+    }
 };
 
 QTEST_MAIN(GenerateTest)

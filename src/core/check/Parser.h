@@ -15,8 +15,8 @@ struct Declaration {
     int column;
     int parameters = 0;  // of a function
 
-    // Functions, combos and the main and init blocks share one set of names;
-    // variables, constants and defines the other.
+    // Functions, combos and the main and init blocks are code; variables,
+    // constants and defines are data. Both share one set of names.
     bool isCode() const { return kind == Function || kind == Combo || kind == Block; }
 };
 

@@ -42,8 +42,9 @@ public:
     }
 
 private:
-    // What a name stands for: a declaration in each of the two sets of
-    // names, or the device's meaning, looked up once per name.
+    // What a name stands for: its declaration as code (function, combo,
+    // block) or as data (variable, constant, define), or the device's
+    // meaning, looked up once per name.
     struct Meaning {
         const Declaration* code = nullptr;
         const Declaration* data = nullptr;
@@ -61,12 +62,16 @@ private:
     {
         names_.reserve(script_.globals.size() * 2 + 64);
         for (const Declaration& d : script_.globals) {
-            const Declaration*& slot = d.isCode() ? names_[d.name].code : names_[d.name].data;
-            if (!slot) {
+            Meaning& m = names_[d.name];
+            const Declaration*& slot = d.isCode() ? m.code : m.data;
+            // Variables, functions and combos share one set of names: a
+            // name declared as both is declared twice.
+            const Declaration* earlier = slot ? slot : (d.isCode() ? m.data : m.code);
+            if (!slot)
                 slot = &d;
+            if (!earlier)
                 continue;
-            }
-            const std::string first = std::to_string(slot->line);
+            const std::string first = std::to_string(earlier->line);
             if (d.kind == Declaration::Block)
                 report(d, "a script holds one '" + std::string(d.name) + "' block; the first is at line " + first);
             else
@@ -146,7 +151,9 @@ std::vector<Problem> checkScript(std::string_view text)
     return problems;
 }
 
-std::vector<Problem> checkScript(const std::vector<std::string>& lines)
+namespace {
+
+std::string joined(const std::vector<std::string>& lines)
 {
     size_t size = 0;
     for (const std::string& line : lines)
@@ -157,7 +164,21 @@ std::vector<Problem> checkScript(const std::vector<std::string>& lines)
         text += line;
         text += '\n';
     }
-    return checkScript(text);
+    return text;
+}
+
+} // namespace
+
+std::vector<Problem> checkScript(const std::vector<std::string>& lines) { return checkScript(joined(lines)); }
+
+bool declaresGlobally(const std::vector<std::string>& lines, std::string_view name)
+{
+    const std::string text = joined(lines);
+    std::vector<Problem> ignored;
+    const std::vector<Token> tokens = tokenize(text, ignored);
+    const ParsedScript script = parse(tokens, ignored);
+    return std::any_of(script.globals.begin(), script.globals.end(),
+                       [name](const Declaration& d) { return d.name == name; });
 }
 
 } // namespace brackwell

@@ -23,4 +23,8 @@ struct Problem {
 std::vector<Problem> checkScript(std::string_view text);
 std::vector<Problem> checkScript(const std::vector<std::string>& lines);
 
+// Whether the script declares `name` outside every block, in any form:
+// variable, constant, define, function or combo. Comments do not count.
+bool declaresGlobally(const std::vector<std::string>& lines, std::string_view name);
+
 } // namespace brackwell

@@ -1,7 +1,5 @@
 #include "generator/Blocks.h"
 
-#include "model/ConsoleTables.h"
-#include "model/Errors.h"
 #include "model/ExistingScript.h"
 
 namespace brackwell {
@@ -17,16 +15,8 @@ void writeButtonDefines(ScriptContext& ctx)
         const Setting* choice = store.numbered("LMDListComboBox", n, Kind::ChoiceList);
         if (!symbol || !choice || symbol->text().empty())
             continue;
-        const std::string id = choice->selectedItem();
-        if (id.empty()) {
-            const int console = store.index("LMDRadioGroup1");
-            const auto& names = consoleNames();
-            const std::string consoleName =
-                console >= 0 && static_cast<size_t>(console) < names.size() ? names[static_cast<size_t>(console)] : "?";
-            throw UserError("The button \"" + symbol->text() + "\" has no " + consoleName +
-                            " button chosen. Choose its In Game Button and generate again.");
-        }
-        ctx.out.line("define " + ctx.out.pad(symbol->text()) + " = " + id + ";");
+        const std::string name = ctx.text(symbol->name());
+        ctx.out.line("define " + ctx.out.pad(name) + " = " + ctx.button(choice->name()) + ";");
     }
 }
 

@@ -18,17 +18,6 @@ struct OptionText {
     std::string name;      // shown in the trailing comment
 };
 
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
 // The last option number of a row; -1 when the row has none.
 int lastOption(const ModRow& row)
 {
@@ -74,7 +63,7 @@ const std::vector<OptionText> kWeaponOptions = {{"ModOption_78_0", "Disable"},
 void declareOptions(ScriptContext& ctx, const std::vector<OptionText>& options)
 {
     for (const OptionText& o : options)
-        ctx.out.line("const string " + o.constant + " = " + quoted(o.name) + ";");
+        ctx.out.line("const string " + o.constant + " = " + stringLiteral(o.name) + ";");
 }
 
 // One option kind's block of "display_mod": state k shows the k-th text.
@@ -140,9 +129,9 @@ void writeModBlink(ScriptContext& ctx)
         ctx.out.line("        " + leds[i].condition + leds[i].action);
         ctx.out.line("    }");
     }
-    ctx.out.line("    wait(" + ctx.store.text("edtBlinkMod") + ");");
+    ctx.out.line("    wait(" + ctx.text("edtBlinkMod") + ");");
     ctx.out.line("    " + basicLine("// Basic Script Color"));
-    ctx.out.line("    wait(" + ctx.store.text("edtNextBlink") + ");");
+    ctx.out.line("    wait(" + ctx.text("edtNextBlink") + ");");
     ctx.out.line("    blink_n +=1;");
     ctx.out.line("    if( blink_n > " + std::to_string(leds.size()) + ")blink_n = 1;");
     ctx.out.line("}");
@@ -313,7 +302,7 @@ void writeOptionNames(ScriptContext& ctx)
     ctx.out.line("define ShotModOptions = 31;");
     ctx.out.line("define FireModOptions =  9;");
     declareOptions(ctx, kShotOptions);
-    if (ctx.modOn(77)) {
+    if (ctx.selected(77)) {
         declareOptions(ctx, kProgressiveOptions);
         declareOptions(ctx, kWeaponOptions);
     }
@@ -323,7 +312,7 @@ void writeDisplayMod(ScriptContext& ctx)
 {
     ctx.out.line("function display_mod( f_string, mod_name, f_toggle, f_option) {");
     ctx.out.line("    // Display MOD_NAME");
-    ctx.out.line("    print(f_string, " + ctx.store.text("edtYprint") + ", " + ctx.store.text("edtFontSize") +
+    ctx.out.line("    print(f_string, " + ctx.text("edtYprint") + ", " + ctx.text("edtFontSize") +
                  ", OLED_WHITE, mod_name);");
     ctx.emitIndented(4, R"(
             if(f_option == 1)
@@ -339,11 +328,11 @@ void writeDisplayMod(ScriptContext& ctx)
     // Fire mods share the shot names, with "On Fire" in place of "ADS Only".
     optionDisplay(ctx, "if(f_option == FireModOptions)// 9 FireModOptions",
                   {kShotOptions[0], kShotOptions[1], kShotOptions[2], kShotOptions[4]});
-    if (ctx.modOn(77)) {
+    if (ctx.selected(77)) {
         optionDisplay(ctx, "if(f_option == 77)", kProgressiveOptions);
         optionDisplay(ctx, "if(f_option == 78)", kWeaponOptions);
     }
-    if (ctx.modOn(81))
+    if (ctx.selected(81))
         writeLayoutOptionDisplay(ctx);
     for (const ModRow* row : rowsWithOwnNames(ctx.registry))
         optionDisplay(ctx, "if(f_option == " + row->optionKind + ")", ownOptions(*row));

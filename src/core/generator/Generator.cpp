@@ -1,11 +1,15 @@
 #include "generator/Generator.h"
 
 #include "generator/Blocks.h"
+#include "generator/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"
 #include "generator/Registration.h"
 #include "generator/SectionTable.h"
+#include "model/Catalogue.h"
+#include "model/FieldForm.h"
 #include "model/Store.h"
+#include "usermods/UserMods.h"
 #include "model/Text.h"
 
 #include <cstdlib>
@@ -40,7 +44,7 @@ namespace {
 void writeRows(ScriptContext& ctx, const std::vector<BlockRow>& rows)
 {
     for (const BlockRow& row : rows)
-        if (row.when.holds(ctx.store))
+        if (row.when.holds(ctx))
             row.write(ctx);
 }
 
@@ -65,9 +69,28 @@ void writeInitBlock(ScriptContext& ctx)
     ctx.out.line(kSlashes77 + "   ");
     ctx.out.line("init {  ");
     writeInitLoads(ctx);
-    if (ctx.modOn(54))
+    if (ctx.selected(54))
         writeCalibrationStart(ctx);
     ctx.out.line("}// end of init block");
+}
+
+std::string modName(const Store& store, int code)
+{
+    const Setting* name = store.find(modNameField(code), Kind::TextField);
+    return name ? name->text() : defaultModName(code);
+}
+
+// Two mods that the catalogue keeps apart declare the same names.
+void refuseExcludedPairs(const Store& store, const std::vector<int>& codes)
+{
+    const auto pairs = excludedPairs(codes);
+    if (pairs.empty())
+        return;
+    const auto [a, b] = pairs.front();
+    throw SettingRefused("LB_Mods", "The MODs \"" + modName(store, a) + "\" (" + std::to_string(a) + ") and \"" +
+                                        modName(store, b) + "\" (" + std::to_string(b) +
+                                        ") exclude each other. Remove one of them from the selected MODs and "
+                                        "generate again.");
 }
 
 } // namespace
@@ -79,31 +102,32 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
 
     Registry registry;
     registry.reset();
-    ScriptWriter out(toInt(store.text("EdtAlingText")));
+    ScriptWriter out(static_cast<int>(*wholeNumber(checkedText(store, "EdtAlingText"))));
     ScriptContext ctx{store, registry, out, {}, roleSymbols(store)};
     for (const std::string& entry : store.items("LB_Mods"))
-        ctx.selected.push_back(toInt(entry));
+        ctx.selectedCodes.push_back(toInt(entry));
+    refuseExcludedPairs(store, ctx.selectedCodes);
 
     writeHeader(ctx, when);
 
     out.banner("BUTTON LAYOUT");
-    if (!store.modOn(81))
+    if (!ctx.selected(81))
         writeButtonDefines(ctx);
 
     menuBanner(out, "ADJUSTABLE VARIABLES");
     out.line("// Index to find Value Name string - switchable in game with left/right in ModEdit");
     out.line("    int adjust_variable_idx;                  ");
-    for (int code : ctx.selected)
+    for (int code : ctx.selectedCodes)
         writeRegistration(ctx, code);
     checkCapacity(registry);
 
     writeMenuTables(ctx);
 
-    if (store.modOn(28))
+    if (ctx.selected(28))
         out.line("int USE_SENS;");
-    if (!store.modOn(84)) {
+    if (!ctx.selected(84)) {
         out.line(kSlashes77 + "  ");
-        out.line("define TimeToShowIntroPicture = " + store.text("edtIntroTime") + ";");
+        out.line("define TimeToShowIntroPicture = " + ctx.text("edtIntroTime") + ";");
     }
 
     writeInitBlock(ctx);
@@ -119,11 +143,14 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
     if (store.isOn("led_UsePicTitle"))
         writeLogoPicture(ctx);
     writeMenuButtons(ctx);
-    if (store.modOn(81))
+    if (ctx.selected(81))
         writeSwitchableLayoutFunctions(ctx);
 
     registry.reset();
-    return out.take();
+    std::vector<std::string> script = out.take();
+    refuseMarkedRoles(store, script);
+    settleAfkFlag(script);
+    return script;
 }
 
 } // namespace brackwell

@@ -48,11 +48,11 @@ void writeHeader(ScriptContext& ctx, const std::tm& when)
     out.line("//  Every MOD can be switched, tuned and saved on the device without a computer.");
     out.line(kCreditSeparator);
     out.line(std::string(46, ' '));
-    if (ctx.modOn(11))
+    if (ctx.selected(11))
         creditBlock(ctx, "//  Polar aim assist: thanks to the authors of the original polar aim assist script.");
-    if (ctx.modOn(17))
+    if (ctx.selected(17))
         creditBlock(ctx, "//  Aim assist: thanks to the author of the original aim assist script.");
-    if (ctx.modOn(19))
+    if (ctx.selected(19))
         creditBlock(ctx, "//  Auto slide cancel: thanks to the author of the original slide cancel script.");
     if (ctx.store.isOn("led_AddArtText"))
         writeArtComment(ctx);

@@ -8,7 +8,7 @@ namespace brackwell {
 void writeMenuButtons(ScriptContext& ctx)
 {
     Vars withTimeOut = menuButtons(ctx);
-    withTimeOut["@timeOut"] = ctx.store.text("edtTimeOut");
+    withTimeOut["@timeOut"] = ctx.text("edtTimeOut");
     ctx.emit(R"(
         const uint8 MenuButtons [] = {
           @stateBack , //0. Up

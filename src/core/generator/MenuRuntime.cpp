@@ -71,7 +71,7 @@ void writeMenuPage(ScriptContext& ctx)
             draw_rectangle();
             // Display Mod Name and togle status  : ON/OFF
     )");
-    const std::string& fontWidth = ctx.store.text("edtFontWith");
+    const std::string& fontWidth = ctx.text("edtFontWith");
     const auto& mods = ctx.registry.mods;
     for (size_t i = 0; i < mods.size(); ++i)
         ctx.out.line("    if(modName_idx == " + std::to_string(i) + ")display_mod( center_x(sizeof(" + mods[i].menuId +
@@ -160,7 +160,7 @@ void writeOpening(ScriptContext& ctx)
     // The two switches form a group, so exactly one is on; the controller
     // form is the design default.
     if (ctx.store.isOn("led_Kb"))
-        ctx.out.line("if(get_keyboard(" + chosenButton(ctx, "KeyboardBtn_2") + ")){");
+        ctx.out.line("if(get_keyboard(" + ctx.button("KeyboardBtn_2") + ")){");
     else
         ctx.emit("if(get_ival(ADS_BTN) && event_press(@open)){", menuButtons(ctx));
     ctx.emit(R"(
@@ -245,7 +245,7 @@ void writeMenuInput(ScriptContext& ctx)
 void writeMenuRuntime(ScriptContext& ctx)
 {
     ctx.out.line(slashes(41));
-    if (ctx.modOn(81))
+    if (ctx.selected(81))
         ctx.out.line("Run_Button_Configs();");
     writeKillSwitch(ctx);
     writeEditorPage(ctx);

@@ -81,7 +81,7 @@ void writeDisplayTexts(ScriptContext& ctx)
     menuBanner(out, "MODS TEXT TO DISPLAY");
     out.line("// Mod Name      -   Text to Display");
     for (const ModRow& row : ctx.registry.mods)
-        out.line("  const string " + out.pad(row.menuId) + " = \"" + row.displayName + "\" ; ");
+        out.line("  const string " + out.pad(row.menuId) + " = " + stringLiteral(row.displayName) + " ; ");
     out.line("// Mod VALUES      -   Text to Display");
     for (const ValueRow& value : ctx.registry.values)
         out.line(value.labelDeclaration);
@@ -91,7 +91,7 @@ void writeTitleAndConstants(ScriptContext& ctx)
 {
     ScriptWriter& out = ctx.out;
     menuBanner(out, "TITLE STRING");
-    out.line("const string TITLE = \"" + ctx.store.text("LMDEdtTitle") + "\"; // 11 char max ");
+    out.line("const string TITLE = " + stringLiteral(ctx.text("LMDEdtTitle")) + "; // 11 char max ");
     out.line("const string OFF   = \"OFF\";    ");
     out.line("const string ON    = \"ON\";   ");
     out.line("const string SCRIPT_ONOFF  = \"SCRIPT WAS\";   ");
@@ -117,7 +117,7 @@ void writeRowArrays(ScriptContext& ctx)
     out.line(std::string(7, ' '));
     Entries labels;
     for (size_t k = 0; k < registry.values.size(); ++k)
-        labels.emplace_back("\"" + registry.values[k].label + "\"", std::to_string(k + 1));
+        labels.emplace_back(stringLiteral(registry.values[k].label), std::to_string(k + 1));
     writeArray(out, kEditVarStr, labels);
 }
 

@@ -11,14 +11,14 @@ Vars withSlashes(std::initializer_list<int> counts, Vars vars)
 
 Vars menuButtons(const ScriptContext& ctx)
 {
-    return {{"@stateBack", chosenButton(ctx, "LMDListComboBox22")},
-            {"@stateForward", chosenButton(ctx, "LMDListComboBox19")},
-            {"@previous", chosenButton(ctx, "LMDListComboBox21")},
-            {"@next", chosenButton(ctx, "LMDListComboBox20")},
-            {"@enterEdit", chosenButton(ctx, "LMDListComboBox25")},
-            {"@exit", chosenButton(ctx, "LMDListComboBox23")},
-            {"@open", chosenButton(ctx, "LMDListComboBox24")},
-            {"@ads", chosenButton(ctx, "LMDListComboBox2")}};
+    return {{"@stateBack", ctx.button("LMDListComboBox22")},
+            {"@stateForward", ctx.button("LMDListComboBox19")},
+            {"@previous", ctx.button("LMDListComboBox21")},
+            {"@next", ctx.button("LMDListComboBox20")},
+            {"@enterEdit", ctx.button("LMDListComboBox25")},
+            {"@exit", ctx.button("LMDListComboBox23")},
+            {"@open", ctx.button("LMDListComboBox24")},
+            {"@ads", ctx.button("LMDListComboBox2")}};
 }
 
 } // namespace brackwell

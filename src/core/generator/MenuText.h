@@ -11,9 +11,6 @@ namespace brackwell {
 // A comment line of n slashes.
 inline std::string slashes(int n) { return std::string(static_cast<size_t>(n), '/'); }
 
-// The controller identifier chosen in a button choice list, as the script writes it.
-inline std::string chosenButton(const ScriptContext& ctx, const char* list) { return ctx.store.selectedItem(list); }
-
 // `vars` with the holes @slashesN, a comment line of N slashes, for each N.
 Vars withSlashes(std::initializer_list<int> counts, Vars vars = {});
 

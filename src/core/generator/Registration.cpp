@@ -102,6 +102,7 @@ void addLeds(ScriptContext& ctx, int code)
 std::string fillFromSettings(const Store& store, std::string_view text)
 {
     std::string out;
+    bool inString = false;  // a setting's text inside the row's own quotes
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -109,12 +110,16 @@ std::string fillFromSettings(const Store& store, std::string_view text)
         while ((c == '@' || c == '#') && end < text.size() && isNameChar(text[end]))
             ++end;
         if (end == i + 1) {
+            inString ^= c == '"';
             out += c;
             ++i;
             continue;
         }
         const std::string_view name = text.substr(i + 1, end - i - 1);
-        out += c == '@' ? store.text(name) : std::to_string(store.index(name));
+        if (c == '#')
+            out += std::to_string(store.index(name));
+        else
+            out += inString ? doubledQuotes(checkedText(store, name)) : checkedText(store, name);
         i = end;
     }
     return out;

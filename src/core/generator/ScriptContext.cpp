@@ -1,5 +1,9 @@
 #include "generator/ScriptContext.h"
 
+#include "model/FieldForm.h"
+
+#include <algorithm>
+
 namespace brackwell {
 
 const std::vector<std::string>& defaultRoleSymbols()
@@ -16,11 +20,35 @@ Vars roleSymbols(const Store& store)
     Vars vars;
     const auto& symbols = defaultRoleSymbols();
     for (size_t i = 0; i < symbols.size(); ++i) {
-        const Setting* s = store.numbered("CurvyEdit", static_cast<int>(i) + 1, Kind::NameField);
-        if (s && s->text() != symbols[i])
-            vars[symbols[i]] = s->text();
+        const int slot = static_cast<int>(i) + 1;
+        const Setting* s = store.numbered("CurvyEdit", slot, Kind::NameField);
+        if (!s || s->text() == symbols[i])
+            continue;
+        vars[symbols[i]] = fieldFormProblem(s->def(), s->text()).empty() ? s->text() : roleMarker(slot);
     }
     return vars;
+}
+
+namespace {
+constexpr char kMarker = '\x01';
+}
+
+std::string roleMarker(int slot) { return kMarker + std::string("ROLE") + std::to_string(slot) + kMarker; }
+
+void refuseMarkedRoles(const Store& store, const std::vector<std::string>& script)
+{
+    for (const std::string& line : script) {
+        const size_t at = line.find(kMarker);
+        if (at == std::string::npos)
+            continue;
+        const int slot = std::atoi(line.c_str() + at + 5);
+        roleSymbol(store, slot);  // throws the slot's refusal
+    }
+}
+
+bool ScriptContext::selected(int code) const
+{
+    return std::find(selectedCodes.begin(), selectedCodes.end(), code) != selectedCodes.end();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "generator/CheckedSettings.h"
 #include "generator/Registry.h"
 #include "generator/ScriptWriter.h"
 #include "model/Store.h"
@@ -14,10 +15,17 @@ struct ScriptContext {
     const Store& store;
     Registry& registry;
     ScriptWriter& out;
-    std::vector<int> selected;  // codes of the selected list, in order
+    std::vector<int> selectedCodes;  // codes of the selected list, in order
     Vars roles;
 
-    bool modOn(int code) const { return store.modOn(code); }
+    // The selected list decides which mods the script carries, whatever a
+    // mod's switch says: a switch out of step with the list would give a
+    // block without its menu entry and declarations.
+    bool selected(int code) const;
+    // The identifier chosen in a button choice (refused when it has none).
+    std::string button(std::string_view list) const { return chosenIdentifier(store, list); }
+    // A field's text, refused when it does not suit the field.
+    std::string text(std::string_view field) const { return checkedText(store, field); }
     // Template substitution with the role symbols plus `extra`.
     void emit(std::string_view templ, const Vars& extra = {}) const;
     // The same, every line moved `indent` blanks to the right: for a piece
@@ -27,7 +35,12 @@ struct ScriptContext {
 
 // The default role symbols of the eighteen button slots, by slot.
 const std::vector<std::string>& defaultRoleSymbols();
-// FIRE_BTN -> the current text of CurvyEdit1, and so on.
+// FIRE_BTN -> the current text of CurvyEdit1, and so on. A slot whose text
+// cannot stand in the script gives roleMarker(slot) instead, so that a use of
+// that role is found in the written script and refused (`refuseMarkedRoles`).
 Vars roleSymbols(const Store& store);
+std::string roleMarker(int slot);
+// Throws the refusal of the first role marker found in the script.
+void refuseMarkedRoles(const Store& store, const std::vector<std::string>& script);
 
 } // namespace brackwell

@@ -8,6 +8,19 @@
 
 namespace brackwell {
 
+std::string doubledQuotes(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out;
+}
+
+std::string stringLiteral(std::string_view text) { return "\"" + doubledQuotes(text) + "\""; }
+
 namespace {
 
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }

@@ -43,6 +43,11 @@ private:
     std::vector<std::string> lines_;
 };
 
+// A text of the user inside a script string: a double quote is written twice.
+std::string doubledQuotes(std::string_view text);
+// The text as a script string literal, in double quotes.
+std::string stringLiteral(std::string_view text);
+
 // The lines of a template after margin removal, before substitution.
 std::vector<std::string> templateLines(std::string_view templ);
 

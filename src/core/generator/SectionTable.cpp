@@ -10,15 +10,15 @@
 
 namespace brackwell {
 
-bool Condition::holds(const Store& store) const
+bool Condition::holds(const ScriptContext& ctx) const
 {
     if (always)
         return true;
     for (int code : mods)
-        if (store.modOn(code))
+        if (ctx.selected(code))
             return true;
     for (const std::string& name : switches)
-        if (store.isOn(name))
+        if (ctx.store.isOn(name))
             return true;
     return false;
 }

@@ -9,13 +9,14 @@ namespace brackwell {
 using BlockWriter = void (*)(ScriptContext&);
 
 // When a block of the main block or the combo section is written: while any
-// of the listed mod switches or named switches is on, or always.
+// of the listed mods is in the selected list or any of the named switches is
+// on, or always.
 struct Condition {
     bool always = false;
     std::vector<int> mods;
     std::vector<std::string> switches;
 
-    bool holds(const Store& store) const;
+    bool holds(const ScriptContext& ctx) const;
 };
 
 Condition always();

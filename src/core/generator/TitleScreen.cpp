@@ -31,7 +31,7 @@ void writeLogoPicture(ScriptContext& ctx)
     const std::string rule(60, '=');
     ctx.out.line("/*");
     ctx.out.line(rule);
-    ctx.out.line("     Logo Picture : " + ctx.store.text("lblPicture"));
+    ctx.out.line("     Logo Picture : " + ctx.text("lblPicture"));
     ctx.out.line(rule);
     ctx.out.line("*/");
     ctx.out.line("");

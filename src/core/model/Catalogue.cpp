@@ -1,6 +1,7 @@
 #include "model/Catalogue.h"
 
 #include "model/Description.h"
+#include "model/Store.h"
 
 #include <algorithm>
 
@@ -98,6 +99,72 @@ const ModEntry* findMod(int code)
     const auto& cat = modCatalogue();
     auto it = std::find_if(cat.begin(), cat.end(), [code](const ModEntry& e) { return e.code == code; });
     return it == cat.end() ? nullptr : &*it;
+}
+
+std::vector<std::pair<int, int>> excludedPairs(const std::vector<int>& codes)
+{
+    std::vector<std::pair<int, int>> pairs;
+    const auto excludes = [](int a, int b) {
+        const ModEntry* mod = findMod(a);
+        return mod && std::find(mod->excludes.begin(), mod->excludes.end(), b) != mod->excludes.end();
+    };
+    for (size_t i = 0; i < codes.size(); ++i) {
+        for (size_t j = i + 1; j < codes.size(); ++j) {
+            const bool apart = excludes(codes[i], codes[j]) || excludes(codes[j], codes[i]);
+            const std::pair<int, int> pair{codes[i], codes[j]};
+            if (apart && std::find(pairs.begin(), pairs.end(), pair) == pairs.end())
+                pairs.push_back(pair);
+        }
+    }
+    return pairs;
+}
+
+std::string excludedPairsNotice(const std::vector<int>& codes)
+{
+    const auto pairs = excludedPairs(codes);
+    if (pairs.empty())
+        return {};
+    std::string listed;
+    for (const auto& [a, b] : pairs)
+        listed += (listed.empty() ? "" : ", ") + std::to_string(a) + " and " + std::to_string(b);
+    return "The selected MODs hold MODs that exclude each other: " + listed +
+           ". They stay in the list; remove one of each pair before you generate.";
+}
+
+namespace {
+
+std::string codeList(const std::vector<int>& codes)
+{
+    std::string out;
+    for (int code : codes)
+        out += (out.empty() ? "" : ", ") + std::to_string(code);
+    return out;
+}
+
+} // namespace
+
+std::string switchesOutOfStepNotice(const Store& store)
+{
+    const auto& listed = store.items("LB_Mods");
+    std::vector<int> onNotListed, listedOff;
+    for (const ModEntry& mod : modCatalogue()) {
+        const Setting* sw = store.find(modSwitchName(mod.code), Kind::Switch);
+        if (!sw)
+            continue;
+        const bool inList = std::find(listed.begin(), listed.end(), std::to_string(mod.code)) != listed.end();
+        if (sw->on() && !inList)
+            onNotListed.push_back(mod.code);
+        else if (!sw->on() && inList)
+            listedOff.push_back(mod.code);
+    }
+    std::string notice;
+    if (!onNotListed.empty())
+        notice = "The switches of the MODs " + codeList(onNotListed) +
+                 " are on, but these MODs are not in the selected list, so the script leaves them out.";
+    if (!listedOff.empty())
+        notice += (notice.empty() ? "" : " ") + std::string("The MODs ") + codeList(listedOff) +
+                  " are in the selected list with their switches off; the script carries them.";
+    return notice;
 }
 
 std::string modSwitchName(int code) { return "ledRCode_" + std::to_string(code); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brackwell {
@@ -21,6 +22,17 @@ const ModEntry* findMod(int code);
 
 std::string modSwitchName(int code);  // ledRCode_<code>
 std::string modNameField(int code);   // edtMOD_<code>
+
+// Pairs of listed codes that the catalogue keeps apart, each pair once, in
+// list order. A loaded list may hold them; a generation refuses them.
+std::vector<std::pair<int, int>> excludedPairs(const std::vector<int>& codes);
+// What a loaded list with such pairs tells the user; empty when it has none.
+std::string excludedPairsNotice(const std::vector<int>& codes);
+
+// What the user should know when mod switches are out of step with the
+// selected list (a switch on for a mod that is not listed, or off for one that
+// is): the list decides what the script carries. Empty when all agree.
+std::string switchesOutOfStepNotice(const Store& store);
 
 // The design text of a mod's display name.
 std::string defaultModName(int code);

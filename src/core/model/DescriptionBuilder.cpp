@@ -1,5 +1,7 @@
 #include "model/DescriptionBuilder.h"
 
+#include "model/FieldForm.h"
+
 namespace brackwell {
 
 DescriptionBuilder::DescriptionBuilder(std::string tab, std::string page)
@@ -45,11 +47,20 @@ SettingDef& DescriptionBuilder::modSwitch(int code, std::string caption)
     return sw("ledRCode_" + std::to_string(code), std::move(caption)).withHint(kModSwitchHint);
 }
 
+// A field whose design text is a whole number holds one: the script uses it
+// as a time, a strength or a limit.
+static void formFromDesignText(SettingDef& d)
+{
+    if (wholeNumber(d.text))
+        d.form = FieldForm::WholeNumber;
+}
+
 SettingDef& DescriptionBuilder::text(std::string name, std::string def, std::string caption)
 {
     SettingDef& d = add(std::move(name), Kind::TextField);
     d.text = std::move(def);
     d.caption = std::move(caption);
+    formFromDesignText(d);
     return d;
 }
 
@@ -58,6 +69,7 @@ SettingDef& DescriptionBuilder::plain(std::string name, std::string def, std::st
     SettingDef& d = add(std::move(name), Kind::PlainField);
     d.text = std::move(def);
     d.caption = std::move(caption);
+    formFromDesignText(d);
     return d;
 }
 
@@ -66,6 +78,7 @@ SettingDef& DescriptionBuilder::nameField(std::string name, std::string def, std
     SettingDef& d = add(std::move(name), Kind::NameField);
     d.text = std::move(def);
     d.caption = std::move(caption);
+    d.form = FieldForm::ScriptName;
     return d;
 }
 

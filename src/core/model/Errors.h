@@ -10,6 +10,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A setting holds a value that the script cannot use. Names the setting, so
+// that a front can take the user to the control to fix.
+class SettingRefused : public UserError {
+public:
+    SettingRefused(std::string setting, const std::string& message)
+        : UserError(message), setting_(std::move(setting)) {}
+    const std::string& setting() const { return setting_; }
+
+private:
+    std::string setting_;
+};
+
 // A text that had to be a whole number and is not.
 class ConversionError : public UserError {
 public:

@@ -1,6 +1,7 @@
 #include "model/SavedFiles.h"
 
 #include "files/TextFile.h"
+#include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/Project.h"
 #include "model/Text.h"
@@ -88,7 +89,11 @@ void saveModSet(const Project& project, const std::filesystem::path& file)
     writeLines(file, project.mods().entries());
 }
 
-void loadModSet(Project& project, const std::filesystem::path& file) { project.mods().load(readLines(file)); }
+std::string loadModSet(Project& project, const std::filesystem::path& file)
+{
+    project.mods().load(readLines(file));
+    return excludedPairsNotice(project.mods().codes());
+}
 
 void saveLinesFile(const Store& store, std::string_view setting, const std::filesystem::path& file)
 {

@@ -38,7 +38,9 @@ void loadButtonLayout(Store& store, const std::filesystem::path& file);
 
 // Mod set file: the codes of the selected-mods list in order.
 void saveModSet(const Project& project, const std::filesystem::path& file);
-void loadModSet(Project& project, const std::filesystem::path& file);
+// Returns what the user should know about the loaded list (mods in it that
+// exclude each other), or an empty text.
+std::string loadModSet(Project& project, const std::filesystem::path& file);
 
 // Files holding the lines (or items) of one setting: option lists of the user
 // mods, weapon slot code, ASCII art.

@@ -16,6 +16,14 @@ struct Place {
     std::string subpage;  // a tab of a page control inside the panel, or empty
 };
 
+// What the text of a field must be where the script writes it.
+enum class FieldForm {
+    Free,         // any text: names shown on the device, separators, file names
+    WholeNumber,  // an optional minus sign and digits, blanks around them allowed
+    ScriptName,   // a name of the device language: a variable, a flag, a button role
+    Constant,     // a whole number or one of the device's constant names
+};
+
 // The design description of one setting: what it is, its design default and
 // how the window shows it.
 struct SettingDef {
@@ -32,12 +40,24 @@ struct SettingDef {
     std::string unit;                // shown after the value, as in "9 of 11 characters"
     std::string hint;                // status-bar hint
     bool hidden = false;             // part of the store but not shown
+    FieldForm form = FieldForm::Free;
+    long long lowest = -2147483648LL;  // the range of a whole number
+    long long highest = 2147483647LL;
 
     SettingDef& withHint(std::string h) { hint = std::move(h); return *this; }
     SettingDef& withCaption(std::string c) { caption = std::move(c); return *this; }
     SettingDef& inColumn(std::string c) { column = std::move(c); return *this; }
     SettingDef& withUnit(std::string u) { unit = std::move(u); return *this; }
     SettingDef& asHidden() { hidden = true; return *this; }
+    SettingDef& asScriptName() { form = FieldForm::ScriptName; return *this; }
+    SettingDef& asConstant() { form = FieldForm::Constant; return *this; }
+    SettingDef& asFree() { form = FieldForm::Free; return *this; }
+    // A whole number within lowest..highest.
+    SettingDef& inRange(long long low, long long high)
+    {
+        form = FieldForm::WholeNumber, lowest = low, highest = high;
+        return *this;
+    }
 };
 
 } // namespace brackwell

@@ -3,6 +3,7 @@
 #include "files/Encoding.h"
 #include "files/IniFile.h"
 #include "model/ButtonLayout.h"
+#include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/Project.h"
 #include "model/SettingLabels.h"
@@ -301,8 +302,14 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     const int memoCount = ini.readInt("MEMO_SAVE_COUNT", "count", 0);
 
     if (store.isOn(kSaveSelectedMods))
-        runStep(messages, [&] { project.mods().load(readLines(where.file(kSelectedModsEnding))); },
-                "No MOD is selected.");
+        runStep(
+            messages,
+            [&] {
+                project.mods().load(readLines(where.file(kSelectedModsEnding)));
+                if (std::string notice = excludedPairsNotice(project.mods().codes()); !notice.empty())
+                    messages.push_back(std::move(notice));
+            },
+            "No MOD is selected.");
 
     runStep(messages, [&] {
         if (const Setting* console = withIndex(store, kConsole.setting))

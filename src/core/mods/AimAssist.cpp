@@ -240,7 +240,7 @@ void writeShapedPolarAssistFunctions(ScriptContext& ctx)
 
 void writeZeltPolarAssist(ScriptContext& ctx)
 {
-    writeBanner(ctx, ctx.store.text("edtMOD_66"));
+    writeBanner(ctx, ctx.text("edtMOD_66"));
     ctx.emit(R"(
         if (ZeltPolarAssist_On_Off) {
             if (get_ival(ADS_BTN) || (ZeltPolarAssist_On_Off == ZELTPolarAAHip && get_ival(FIRE_BTN))) {

@@ -15,10 +15,13 @@ namespace brackwell {
 
 namespace recoil {
 
+// The vertical strength plus 10, or 10 while the strength is empty; the sum
+// must stay a number of the device.
 std::string releaseLimit(const Store& store, std::string_view setting)
 {
-    const std::string& text = store.text(setting);
-    return std::to_string(text.empty() ? 10 : toInt(text) + 10);
+    if (store.text(setting).empty())
+        return "10";
+    return std::to_string(checkedNumber(store, setting, -2147483648LL, 2147483647LL - 10) + 10);
 }
 
 void writeStickCombo(ScriptContext& ctx, const StickCombo& c)
@@ -79,7 +82,7 @@ void writeStrengthEdit(ScriptContext& ctx, const char* editList, const char* ver
             }
             set_val(PS4_PS,0);
         }
-    )", {{"@edit", ctx.store.selectedItem(editList)}, {"@vertical", vertical}, {"@horizontal", horizontal}});
+    )", {{"@edit", ctx.button(editList)}, {"@vertical", vertical}, {"@horizontal", horizontal}});
 }
 
 void writeProfileEdit(ScriptContext& ctx, const char* vertical, const char* verticalLabel, const char* horizontal,
@@ -211,7 +214,7 @@ void writeWeaponSwitching(ScriptContext& ctx, const WeaponSwitching& w)
             //--- end of Anti Recoil Profiles Switch
         }
     )", {{"@opening", w.opening}, {"@toggle", w.toggle}, {"@flag", w.flag}, {"@id", w.menuId},
-         {"@hold", ctx.store.selectedItem(w.holdList)}, {"@press", ctx.store.selectedItem(w.pressList)},
+         {"@hold", ctx.button(w.holdList)}, {"@press", ctx.button(w.pressList)},
          {"@manual1", w.manualFirst}, {"@manual2", w.manualSecond}, {"@resync1", w.resyncFirst},
          {"@switch1", w.switchFirst}, {"@switch2", w.switchSecond}});
 }
@@ -296,7 +299,7 @@ void writeAntiRecoilCombo(ScriptContext& ctx)
     ctx.emit(R"(
         int ANTI_RECOIL   = @edt_vertical; 
         int ANTI_RECOIL_H = @edt_horizontal; 
-    )", {{"@edt_vertical", ctx.store.text("edt_vertical")}, {"@edt_horizontal", ctx.store.text("edt_horizontal")}});
+    )", {{"@edt_vertical", ctx.text("edt_vertical")}, {"@edt_horizontal", ctx.text("edt_horizontal")}});
     recoil::writeStickCombo(ctx, {"AntiRecoil", "anti_recoil", "anti_recoil_H", "AR_vertical", "AR_horizontal"});
 }
 
@@ -328,10 +331,10 @@ void writeRecoilProfiles(ScriptContext& ctx)
                 ANTI_RECOIL       = @vertical;
                 ANTI_RECOIL_H     = @horizontal;
             }
-        )", {{"@hold", ctx.store.selectedItem(kProfileHold)}, {"@press", ctx.store.selectedItem(kProfilePress[k])},
+        )", {{"@hold", ctx.button(kProfileHold)}, {"@press", ctx.button(kProfilePress[k])},
              {"@args", kChoices[k][0]}, {"@vertical", kChoices[k][1]}, {"@horizontal", kChoices[k][2]}});
 
-    const std::string edit = ctx.store.selectedItem(kProfileEdit);
+    const std::string edit = ctx.button(kProfileEdit);
     for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
         const std::string v = "VRecoil_" + n, h = "HRecoil_" + n, vl = "VRECOIL_" + n, hl = "HRECOIL_" + n;
@@ -399,7 +402,7 @@ void writeRecoilProfileFunctions(ScriptContext& ctx)
         const string Profile4 = "ALL PROFLS";
         const string QT_ON = "ON";
         const string QT_OFF = "OFF";
-    )", {{"@LMDEdit7", ctx.store.text("LMDEdit7")}, {"@invert", ctx.store.isOn("ledDefault") ? " 1" : "-1"}});
+    )", {{"@LMDEdit7", ctx.text("LMDEdit7")}, {"@invert", ctx.store.isOn("ledDefault") ? " 1" : "-1"}});
     writePrintQT(ctx);
     ctx.emit(R"(
         function display_Add_QT(togg_number){
@@ -568,7 +571,7 @@ void writeWeaponRecoil(ScriptContext& ctx)
     recoil::writeWeaponSwitching(ctx, {"if(AR_Prim_Sec_onoff){", "AR_Prim_Sec_onoff", "KS_AR_Prim_Sec", "AR_PRIM_SECOND", "LMDListComboBox49",
                                        "LMDListComboBox50", " PRIMARY_Profile", " SECONDARY_Profile",
                                        " PRIMARY_Profile", "PRIMARY_Profile", "SECONDARY_Profile"});
-    const std::string edit = ctx.store.selectedItem(kWeaponRecoilEdit);
+    const std::string edit = ctx.button(kWeaponRecoilEdit);
 
     ctx.emit(R"(
         //===========================================

@@ -146,7 +146,7 @@ void writeJoystickCalibrationFunctions(ScriptContext& ctx)
     ctx.out.line("// Joystick outer edge adjustment");
     for (const StickLimit& limit : kStickLimits) {
         const bool isMax = std::string_view(limit.variable).ends_with("max");
-        ctx.out.line(std::string("int ") + limit.variable + (isMax ? "=  " : "= ") + ctx.store.text(limit.edit) + ";");
+        ctx.out.line(std::string("int ") + limit.variable + (isMax ? "=  " : "= ") + ctx.text(limit.edit) + ";");
     }
     ctx.emit(R"(
 

@@ -93,7 +93,7 @@ void writeRapidFireCombo(ScriptContext& ctx)
 void writeTimedFireMods(ScriptContext& ctx)
 {
     for (const TimedFire& m : kTimedFire) {
-        if (!ctx.modOn(m.code))
+        if (!ctx.selected(m.code))
             continue;
         const Vars vars = {{"@mode", m.mode}, {"@flag", m.toggle.flag}, {"@combo", m.combo}};
         writeBanner(ctx, std::string("//   ") + m.title);
@@ -122,7 +122,7 @@ void writeTimedFireMods(ScriptContext& ctx)
 void writeTimedFireCombos(ScriptContext& ctx)
 {
     for (const TimedFire& m : kTimedFire) {
-        if (!ctx.modOn(m.code))
+        if (!ctx.selected(m.code))
             continue;
         writeFlagDeclaration(ctx, m.toggle);
         if (m.code == kDynamicFire)

@@ -136,14 +136,14 @@ void writeShotSteps(ScriptContext& ctx, const char* prefix, const char* power, c
 void writeApexMods(ScriptContext& ctx)
 {
     for (const ApexMod& m : kApexMods)
-        if (ctx.modOn(m.code))
+        if (ctx.selected(m.code))
             ctx.emit(m.main);
 }
 
 void writeApexCombos(ScriptContext& ctx)
 {
     for (const ApexMod& m : kApexMods)
-        if (ctx.modOn(m.code))
+        if (ctx.selected(m.code))
             ctx.emit(m.combos);
 }
 
@@ -230,7 +230,7 @@ void writeSkillDestroy(ScriptContext& ctx)
 // button cancels.
 void writeSkillDestroyFunctions(ScriptContext& ctx)
 {
-    if (!ctx.modOn(kEasyMedkit))
+    if (!ctx.selected(kEasyMedkit))
         ctx.out.line("int button;");
     ctx.emit(R"(
         function SkillDestroy (f_btn1, f_btn2) {
@@ -261,7 +261,7 @@ void writeSkillDestroyFunctions(ScriptContext& ctx)
 // modifier that of slot 10 (GRANADE_BTN).
 void writeTimedFinishes(ScriptContext& ctx)
 {
-    if (ctx.modOn(52)) {
+    if (ctx.selected(52)) {
         ctx.emit(R"(
             //===========================================
             //   TIMED FINISH
@@ -276,7 +276,7 @@ void writeTimedFinishes(ScriptContext& ctx)
             }
         )");
     }
-    if (ctx.modOn(53)) {
+    if (ctx.selected(53)) {
         ctx.emit(R"(
             //===========================================
             //   TIMED FINESSE FINISH

@@ -60,8 +60,8 @@ void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row, int indent)
     const Vars vars = {
         {"@flag", row.flag},
         {"@id", row.menuId},
-        {"@hold", ctx.store.selectedItem(row.holdList)},
-        {"@press", ctx.store.selectedItem(row.pressList)},
+        {"@hold", ctx.button(row.holdList)},
+        {"@press", ctx.button(row.pressList)},
     };
     const std::string margin(static_cast<size_t>(indent), ' ');
     const bool wrapped = has(row.wrapper);

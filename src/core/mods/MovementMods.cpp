@@ -58,7 +58,7 @@ void writeHoldBreath(ScriptContext& ctx)
             }
             //-------------------------------------------
         }
-    )", {{"@delay", ctx.store.text("edtHBdelay")}});
+    )", {{"@delay", ctx.text("edtHBdelay")}});
 }
 
 void writeHoldBreathTime(ScriptContext& ctx) { ctx.out.line("int hbreath_time;"); }
@@ -109,7 +109,7 @@ void writeAutoJump(ScriptContext& ctx)
                 if(event_press(JUMP_BTN))auto_jump_start = FALSE
             }
         }
-    )", {{"@time", ctx.store.text("EdtJump")}, {"@tab", "\t"}});
+    )", {{"@time", ctx.text("EdtJump")}, {"@tab", "\t"}});
 }
 
 void writeAutoJumpCombo(ScriptContext& ctx)
@@ -321,7 +321,7 @@ void writeAutoSpotCombo(ScriptContext& ctx)
         }
 
     )", {{"@double", ctx.store.isOn("led_DoubleTapMarkBtn") ? "TRUE" : "FALSE"},
-          {"@spot", ctx.store.selectedItem("LMDListComboBox71")}});
+          {"@spot", ctx.button("LMDListComboBox71")}});
 }
 
 // Every release of fire taps reload.
@@ -343,7 +343,7 @@ void writeAutoReloadCombo(ScriptContext& ctx)
             wait(100);
         }
 
-    )", {{"@reload", ctx.store.selectedItem("LMDListComboBox81")}});
+    )", {{"@reload", ctx.button("LMDListComboBox81")}});
 }
 
 // A flick of the left stick beyond 90 while neither aiming nor firing taps

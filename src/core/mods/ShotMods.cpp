@@ -126,7 +126,7 @@ void writeStrafeShot(ScriptContext& ctx)
                     combo_stop(StrafeShot);
             }
         }
-    )", {{"@strafe", ctx.store.selectedItem("LMDListComboBox46")}});
+    )", {{"@strafe", ctx.button("LMDListComboBox46")}});
 }
 
 // Full right for the strafe time, a pause, full left, a shorter pause.
@@ -265,12 +265,12 @@ void writeSniper(ScriptContext& ctx)
 
 void writeShotCombos(ScriptContext& ctx)
 {
-    if (ctx.modOn(9))
+    if (ctx.selected(9))
         writeModeShotCombo(ctx, kDropShot);
-    if (ctx.modOn(3))
+    if (ctx.selected(3))
         writeModeShotCombo(ctx, kJumpShot);
     // The side step's time is fixed in the script as the user typed it.
-    if (ctx.modOn(4))
+    if (ctx.selected(4))
         ctx.emit(R"(
             combo SIDE_SHOT_cmb {
                 set_val(LX, 100);
@@ -278,8 +278,8 @@ void writeShotCombos(ScriptContext& ctx)
                 set_val(LX,-100);
                 wait(@time);
             }
-        )", {{"@time", ctx.store.text("EdtSideShot")}});
-    if (ctx.modOn(6))
+        )", {{"@time", ctx.text("EdtSideShot")}});
+    if (ctx.selected(6))
         ctx.emit(R"(
             combo SHOT_cmb {
                 set_val(FIRE_BTN, 100);// FIRE BTN

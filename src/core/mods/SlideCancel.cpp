@@ -22,7 +22,6 @@ constexpr const char* kMaxReloadTime = "2000";
 // held flips it, and turning one variant on turns the other off.
 void writeAutoSlideCancel(ScriptContext& ctx)
 {
-    const Store& s = ctx.store;
     writeModBanner(ctx, "//   AUTO SLIDE CANCEL");
     ctx.emit(R"(
         //--- Auto Slide Cancel with custom slide lenth (recommended for low skill players)ASCE
@@ -51,8 +50,8 @@ void writeAutoSlideCancel(ScriptContext& ctx)
                 }
             }
         }
-    )", {{"@A", s.selectedItem("LMDListComboBox31")}, {"@B", s.selectedItem("LMDListComboBox32")},
-         {"@C", s.selectedItem("LMDListComboBox33")}, {"@D", s.selectedItem("LMDListComboBox34")}});
+    )", {{"@A", ctx.button("LMDListComboBox31")}, {"@B", ctx.button("LMDListComboBox32")},
+         {"@C", ctx.button("LMDListComboBox33")}, {"@D", ctx.button("LMDListComboBox34")}});
 }
 
 // The plain cancel starts right after the slide; the easy one slides for a

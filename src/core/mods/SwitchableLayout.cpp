@@ -1,6 +1,8 @@
 #include "generator/Blocks.h"
+#include "model/ExistingScript.h"
 #include "model/Text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,17 +203,51 @@ std::string role(const ScriptContext& ctx, const char* symbol)
     return it == ctx.roles.end() ? symbol : it->second;
 }
 
+// A role that a merged existing script defines itself keeps that script's
+// button: the layout switch neither declares it again nor fills it.
+bool definedByExistingScript(const ScriptContext& ctx, std::string_view symbol)
+{
+    if (!ctx.store.isOn("led_ExistingScript"))
+        return false;
+    const auto& symbols = defaultRoleSymbols();
+    const auto it = std::find(symbols.begin(), symbols.end(), symbol);
+    return it != symbols.end() && !existingSlot(ctx.store, static_cast<int>(it - symbols.begin()) + 1).empty();
+}
+
 void assignRoles(ScriptContext& ctx)
 {
     ctx.out.line("function Run_Button_Configs(){");
     for (const RoleColumn& c : kButtonColumns)
-        ctx.out.line("    " + padRight(role(ctx, c.role), kAssignWidth) + "= ButtonLayout[BUTTON_LAYOUT][" +
-                     std::to_string(c.column) + "];");
+        if (!definedByExistingScript(ctx, c.role))
+            ctx.out.line("    " + padRight(role(ctx, c.role), kAssignWidth) + "= ButtonLayout[BUTTON_LAYOUT][" +
+                         std::to_string(c.column) + "];");
     for (const RoleColumn& c : kStickColumns) {
         const bool last = &c == &kStickColumns[std::size(kStickColumns) - 1];
-        ctx.out.line("    " + padRight(role(ctx, c.role), kAssignWidth) + "= StickLayout[STICK_LAYOUT][" +
-                     std::to_string(c.column) + "];" + (last ? "}" : ""));
+        if (!definedByExistingScript(ctx, c.role))
+            ctx.out.line("    " + padRight(role(ctx, c.role), kAssignWidth) + "= StickLayout[STICK_LAYOUT][" +
+                         std::to_string(c.column) + "];" + (last ? "}" : ""));
+        else if (last)
+            ctx.out.line("}");
     }
+}
+
+// The button defines are left out while the layout is switchable, so the
+// D-pad roles are defined here, and the other roles become variables.
+void declareRoles(ScriptContext& ctx)
+{
+    const std::pair<const char*, const char*> dpad[] = {
+        {"UP", "PS4_UP"}, {"RIGHT", "PS4_RIGHT"}, {"DOWN", "PS4_DOWN"}, {"LEFT", "PS4_LEFT"}};
+    for (const auto& [symbol, id] : dpad)
+        if (!definedByExistingScript(ctx, symbol))
+            ctx.out.line("define " + role(ctx, symbol) + std::string(15 - std::string_view(symbol).size(), ' ') +
+                         "= " + id + ";");
+    std::string variables;
+    for (const char* symbol : {"FIRE_BTN", "ADS_BTN", "GRANADE_BTN", "TACTICAL_BTN", "JUMP_BTN", "SWITCHWEAPON_BTN",
+                               "RELOAD_BTN", "PRONE_BTN", "MELEE_BTN", "SPRINT_BTN", "LY", "LX", "RX", "RY"})
+        if (!definedByExistingScript(ctx, symbol))
+            variables += (variables.empty() ? "" : ",") + role(ctx, symbol);
+    if (!variables.empty())
+        ctx.out.line("int " + variables + ";");
 }
 
 } // namespace
@@ -228,15 +264,7 @@ void writeSwitchableLayoutFunctions(ScriptContext& ctx)
     declareOptionTexts(ctx, "82", kStickOptions);
     ctx.out.banner("BUTTON LAYOUT");
     ctx.out.line("");
-    // The button defines are left out while the layout is switchable, so the
-    // D-pad roles are defined here.
-    ctx.emit(R"(
-        define UP             = PS4_UP;
-        define RIGHT          = PS4_RIGHT;
-        define DOWN           = PS4_DOWN;
-        define LEFT           = PS4_LEFT;
-        int FIRE_BTN,ADS_BTN,GRANADE_BTN,TACTICAL_BTN,JUMP_BTN,SWITCHWEAPON_BTN,RELOAD_BTN,PRONE_BTN,MELEE_BTN,SPRINT_BTN,LY,LX,RX,RY;
-    )");
+    declareRoles(ctx);
     assignRoles(ctx);
     ctx.out.line("const int16 StickLayout[][] = {");
     ctx.out.line("//Walk,     Strafe, AimY,    AimX");

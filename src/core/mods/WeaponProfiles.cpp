@@ -5,6 +5,7 @@
 
 #include "model/Colours.h"
 #include "model/Errors.h"
+#include "model/FieldForm.h"
 #include "model/SavedFiles.h"
 #include "model/SelectedMods.h"
 #include "model/Text.h"
@@ -185,6 +186,16 @@ std::vector<std::string> weaponNames(const Store& store)
                 throw UserError("Weapon slots " + std::to_string(slots[j].first) + " and " +
                                 std::to_string(slots[i].first) + " both hold the weapon \"" +
                                 trimmed(slots[i].second) + "\". Give each weapon its own name.");
+        // The script defines the weapon as <name>_Weapon; blanks before the
+        // name do no harm there.
+        const std::string& name = slots[i].second;
+        if (!isScriptName(name.substr(std::min(name.find_first_not_of(" \t"), name.size())) + "_Weapon")) {
+            const Setting& field = store.at(slotName("edtWeapon", slots[i].first));
+            throw SettingRefused(field.name(), "The weapon name " + quotedForMessage(field.text()) + " in " +
+                                                   controlPlace(field.def()) +
+                                                   " cannot name the weapon in the script. Use letters, digits, "
+                                                   "blanks and _ only, and generate again.");
+        }
         names.push_back(slots[i].second);
     }
     return names;
@@ -214,14 +225,14 @@ void writeWeaponList(ScriptContext& ctx)
     )");
     // No weapon acts until one is chosen in game; the chosen one shows on
     // the screen and, while fire is held, runs its slot's lines.
-    const std::string hold = ctx.store.selectedItem("LMDListComboBox89");
+    const std::string hold = ctx.button("LMDListComboBox89");
     size_t k = 0;
     for (int slot = 1; slot <= kWeaponSlots; ++slot) {
         if (!ctx.store.isOn(slotName("led_Weapon", slot)))
             continue;
         const Vars vars = {
             {"@hold", hold},
-            {"@press", ctx.store.selectedItem(slotName("LMDListComboBox", 89 + slot))},
+            {"@press", ctx.button(slotName("LMDListComboBox", 89 + slot))},
             {"@weapon", names[k] + "_Weapon"},
             {"@text", "WEAPON_AR_PORFILE_" + std::to_string(k)},
         };

@@ -1,5 +1,6 @@
 #include "usermods/UserMods.h"
 
+#include "check/ScriptCheck.h"
 #include "generator/ScriptContext.h"
 #include "model/Catalogue.h"
 #include "model/Errors.h"
@@ -7,7 +8,7 @@
 #include "model/Store.h"
 #include "mods/InGameToggle.h"
 
-#include <cctype>
+#include <algorithm>
 #include <stdexcept>
 
 namespace brackwell {
@@ -29,43 +30,18 @@ QuickToggle afkToggle(const std::string& flag, const std::string& wrapper)
             wrapper.c_str(), "}", FlagRule::R3, "led_OnOffInGame68", ""};
 }
 
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Whether one of the lines declares `name` as an integer ("int name;",
-// "int a, name = 1;"), comments left out.
-bool declares(const std::vector<std::string>& lines, const std::string& name)
-{
-    for (const std::string& line : lines) {
-        const std::string code = line.substr(0, line.find("//"));
-        std::vector<std::string> words;
-        for (size_t i = 0; i < code.size();) {
-            if (!isNameChar(code[i])) {
-                ++i;
-                continue;
-            }
-            size_t end = i;
-            while (end < code.size() && isNameChar(code[end]))
-                ++end;
-            words.push_back(code.substr(i, end - i));
-            i = end;
-        }
-        if (!words.empty() && words.front() == "int")
-            for (size_t w = 1; w < words.size(); ++w)
-                if (words[w] == name)
-                    return true;
-    }
-    return false;
-}
+// Marks the line that becomes the AFK flag's declaration, or goes.
+constexpr char kAfkFlagMark = '\x02';
 
 void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
 {
     const Store& store = ctx.store;
-    const std::string& toggle = store.text(mod.toggleField);
+    const std::string toggle = ctx.text(mod.toggleField);
     ctx.out.line(kSeparator);
     ctx.out.line("        //   " + store.text(modNameField(mod.code)) + std::string(22, ' '));
     ctx.out.line(kSeparator);
     if (mod.code == kAfk) {
-        const std::string flag = store.text(kAfkFlagField);
+        const std::string flag = ctx.text(kAfkFlagField);
         writeToggleBlock(ctx, afkToggle(flag, "if(" + toggle + ") { "), 8);
     }
     ctx.out.line("        if( " + toggle + " ) { ");
@@ -74,21 +50,25 @@ void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
     ctx.out.line(std::string("        }// end user MOD ") + mod.number);
 }
 
-// The AFK flag is declared here, unless the user's own code does it: the
-// in-game ON/OFF flips it and the user's code tests it.
+// The in-game ON/OFF flips the AFK flag and the user's code tests it; its
+// declaration waits for the whole script (settleAfkFlag).
 void writeAfkFlag(ScriptContext& ctx)
 {
-    const Store& store = ctx.store;
-    const std::string flag = store.text(kAfkFlagField);
+    const std::string flag = ctx.text(kAfkFlagField);
     const QuickToggle row = afkToggle(flag, {});
-    if (toggleBlockWanted(store, row) && !declares(store.lines(userMod(kAfk).functionCode), flag))
-        writeFlagDeclaration(ctx, row);
+    if (!toggleBlockWanted(ctx.store, row))
+        return;
+    ScriptWriter declaration;
+    ScriptContext inner{ctx.store, ctx.registry, declaration, ctx.selectedCodes, ctx.roles};
+    writeFlagDeclaration(inner, row);
+    for (const std::string& line : declaration.script())
+        ctx.out.line(kAfkFlagMark + line);
 }
 
 void writeFunctions(ScriptContext& ctx, std::initializer_list<int> codes)
 {
     for (int code : codes) {
-        if (!ctx.modOn(code))
+        if (!ctx.selected(code))
             continue;
         if (code == kAfk)
             writeAfkFlag(ctx);
@@ -141,10 +121,30 @@ const UserMod& userMod(int code)
     throw std::out_of_range("No user mod has the code " + std::to_string(code) + ".");
 }
 
+void settleAfkFlag(std::vector<std::string>& script)
+{
+    const auto marked = [](const std::string& line) { return !line.empty() && line.front() == kAfkFlagMark; };
+    const auto first = std::find_if(script.begin(), script.end(), marked);
+    if (first == script.end())
+        return;
+    std::vector<std::string> declaration;
+    auto last = first;
+    for (; last != script.end() && marked(*last); ++last)
+        declaration.push_back(last->substr(1));
+    const long at = first - script.begin();
+    script.erase(first, last);
+    // "int NAME = TRUE;"
+    const std::string& line = declaration.front();
+    const size_t name = line.find("int ") + 4;
+    const std::string flag = line.substr(name, line.find(' ', name) - name);
+    if (!declaresGlobally(script, flag))
+        script.insert(script.begin() + at, declaration.begin(), declaration.end());
+}
+
 void writeUserModMainBlocks(ScriptContext& ctx)
 {
     for (const UserMod& mod : userMods())
-        if (ctx.modOn(mod.code))
+        if (ctx.selected(mod.code))
             writeMainBlock(ctx, mod);
 }
 

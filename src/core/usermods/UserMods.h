@@ -30,6 +30,12 @@ void writeUserModMainBlocks(ScriptContext& ctx);
 void writeFirstUserModFunctions(ScriptContext& ctx);
 void writeOtherUserModFunctions(ScriptContext& ctx);
 
+// The AFK mod's in-game ON/OFF flag is declared where its function code
+// starts, unless something else in the finished script declares that name:
+// the user's code, the existing script, another mod. The writer leaves a
+// mark there; this settles it on the whole script.
+void settleAfkFlag(std::vector<std::string>& script);
+
 // ---- Option editor -----------------------------------------------------
 // Each action works on the option list of one user mod (`lb_OptionsM` + code)
 // and its option name field (`edtOptM` + code). "Modify Current", "Delete

@@ -18,8 +18,10 @@ std::vector<SettingDef> appSettingsTab()
     d.plainList("LBox_CurrentControler").withCaption("Current console").hidden = false;
 
     d.panel("Display");
-    d.plain("EdtAlingText", "50", "Align names to").withHint("Width in characters to which names are padded.");
-    d.plain("lblMODCharacters", "11", "Longest MOD name");
+    d.plain("EdtAlingText", "50", "Align names to")
+        .withHint("Width in characters to which names are padded.")
+        .inRange(0, 200);
+    d.plain("lblMODCharacters", "11", "Longest MOD name").inRange(1, 64);
     d.plain("edtAddSufix", "_/_   ", "Separator in the MOD list");
     std::vector<std::string> colourNames;
     for (const Colour& c : colourTable())
@@ -31,7 +33,7 @@ std::vector<SettingDef> appSettingsTab()
     d.panel("Timing");
     d.plain("edtBlinkMod", "500", "Blink time (ms)");
     d.plain("edtNextBlink", "1000", "Time to next blink (ms)");
-    d.plain("LMDEditTimerInterval", "5000", "Credits picture interval (ms)");
+    d.plain("LMDEditTimerInterval", "5000", "Credits picture interval (ms)").inRange(100, 3600000);
     d.text("edtTimeOut", "30000", "Menu time-out")
         .withHint("The menu closes by itself after this count without a press: 5000 to 32000.");
     return d.take();

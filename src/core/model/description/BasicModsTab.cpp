@@ -26,6 +26,7 @@ void userModHead(DescriptionBuilder& d, int code, const std::string& caption, co
     d.modSwitch(code, caption);
     d.text("edtMOD_" + nn, menuName.empty() ? "MOD " + nn : menuName, "Menu name");
     d.text(toggle, toggleText, "Toggle variable")
+        .asScriptName()
         .withHint("The script variable that is non-zero while the MOD is on; with options, the option chosen.");
 }
 
@@ -67,7 +68,8 @@ void userValue(DescriptionBuilder& d, int n, Field variable, Field lowest, Field
 {
     const std::string row = "Value " + std::to_string(n);
     d.text(variable.name, variable.text, row).inColumn("Variable name")
-        .withHint("Name of the script variable that holds the value.");
+        .withHint("Name of the script variable that holds the value.")
+        .asScriptName();
     d.text(lowest.name, lowest.text, row).inColumn("Lowest").withHint("Lowest value in the menu.");
     d.text(highest.name, highest.text, row).inColumn("Highest").withHint("Highest value in the menu.");
     d.text(start.name, start.text, row).inColumn("Default").withHint("Value at the first start of the script.");
@@ -299,6 +301,7 @@ std::vector<SettingDef> basicModsTab()
     buttonChoice(d, "LMDListComboBox74", 7, "Hold", "Hold button which is used with combination of Press buttons");
     buttonChoice(d, "LMDListComboBox75", 13, "Press", "Press Button with combination of Hold button to turn ON/OFF MOD");
     d.text("edtAFK_KS_Toggle", "KS_Toggle_AFK", "ON/OFF flag")
+        .asScriptName()
         .withHint("Name of the script variable that the in-game ON/OFF flips; your code tests it.");
     userModCode(d, "smUserM68_Main", "smUserM68_Funct");
     // The slide time of the slide cancel page, kept here because the settings

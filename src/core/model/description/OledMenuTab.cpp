@@ -54,8 +54,8 @@ std::vector<SettingDef> oledMenuTab()
     d.choice("KeyboardBtn_2", 12, "Keyboard key", keyboardKeys()).withHint("The key that opens the menu.");
     d.panel("Menu font");
     d.plainChoice("ComboBox2", {"OLED_FONT_MEDIUM", "OLED_FONT_SMALL"}, 0, "Menu font");
-    d.plain("edtFontWith", "OLED_FONT_MEDIUM_WIDTH", "Font width");
-    d.plain("edtFontSize", "OLED_FONT_MEDIUM", "Font size");
+    d.plain("edtFontWith", "OLED_FONT_MEDIUM_WIDTH", "Font width").asConstant();
+    d.plain("edtFontSize", "OLED_FONT_MEDIUM", "Font size").asConstant();
     d.plain("edtYprint", "3", "Text line");
     d.panel("Save");
     d.sw("led_SaveSelctedMODS", "Save selected MODs")

@@ -1,0 +1,133 @@
+#include "model/FieldForm.h"
+
+#include "check/Builtins.h"
+#include "check/Lexer.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace brackwell {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string trimmedCaption(std::string_view text) { return std::string(trimmed(text)); }
+
+bool isDeviceConstant(std::string_view text)
+{
+    const check::Builtin* b = check::findBuiltin(text);
+    return b && b->kind == check::Builtin::Constant;
+}
+
+} // namespace
+
+std::optional<long long> wholeNumber(std::string_view text)
+{
+    std::string_view digits = trimmed(text);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    if (digits.empty())
+        return std::nullopt;
+    long long value = 0;
+    for (char c : digits) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return std::nullopt;
+    return value;
+}
+
+bool isScriptName(std::string_view text)
+{
+    if (text.empty() || !isNameStart(text.front()))
+        return false;
+    for (char c : text)
+        if (!isNameChar(c))
+            return false;
+    return check::findSymbol(text) == 0;
+}
+
+std::string fieldFormProblem(const SettingDef& def, std::string_view text)
+{
+    switch (def.form) {
+    case FieldForm::Free:
+        return {};
+    case FieldForm::WholeNumber: {
+        const auto value = wholeNumber(text);
+        const bool fullRange = def.lowest <= -2147483648LL && def.highest >= 2147483647LL;
+        if (value && *value >= def.lowest && *value <= def.highest)
+            return {};
+        if (fullRange)
+            return "a whole number";
+        return "a whole number from " + std::to_string(def.lowest) + " to " + std::to_string(def.highest);
+    }
+    case FieldForm::ScriptName:
+        if (isScriptName(text) && !check::findBuiltin(text))
+            return {};
+        return "a name for the script (a letter or _ first, then letters, digits or _) that the device does "
+               "not use itself";
+    case FieldForm::Constant:
+        if (wholeNumber(text) || isDeviceConstant(text))
+            return {};
+        return "a whole number or a constant of the device";
+    }
+    return {};
+}
+
+std::string controlPlace(const SettingDef& def)
+{
+    std::string out = "\"" + (def.caption.empty() ? def.name : trimmedCaption(def.caption)) + "\"";
+    const std::string panel = trimmedCaption(def.place.panel);
+    if (!panel.empty() && panel != trimmedCaption(def.caption))
+        out += " of " + panel;
+    const std::string tab = trimmedCaption(def.place.tab);
+    if (!tab.empty())
+        out += " on tab " + tab;
+    const std::string page = trimmedCaption(def.place.page);
+    if (!page.empty())
+        out += ", page " + page;
+    return out;
+}
+
+std::string quotedForMessage(std::string_view text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (u < 0x20 || u == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", u);
+            out += buf;
+        } else
+            out += c;
+    }
+    return out + "'";
+}
+
+} // namespace brackwell
