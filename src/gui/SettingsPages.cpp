@@ -206,12 +206,6 @@ void SettingsPages::buildAll()
         buildPage(*pg);
 }
 
-bool SettingsPages::isBuilt(const std::string& settingName) const
-{
-    auto it = pageOfSetting_.find(settingName);
-    return it != pageOfSetting_.end() && it->second->built;
-}
-
 void SettingsPages::whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use)
 {
     auto it = pageOfSetting_.find(settingName);

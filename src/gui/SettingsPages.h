@@ -49,8 +49,6 @@ public:
 
     // Makes the controls of every page now.
     void buildAll();
-    // Whether the page of a setting has its controls.
-    bool isBuilt(const std::string& settingName) const;
     // Runs `use` with a setting's control once its page is built.
     void whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use);
     // Shows the tab, page and page-control tab of a setting, builds the page,
