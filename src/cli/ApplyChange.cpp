@@ -2,6 +2,7 @@
 
 #include "files/TextFile.h"
 #include "model/Errors.h"
+#include "model/FieldForm.h"
 #include "model/SavedFiles.h"
 #include "model/Text.h"
 
@@ -41,9 +42,14 @@ void setValue(Store& store, const std::string& name, const std::string& value)
     case Kind::ColourChoice:
     case Kind::PlainChoice:
     case Kind::OptionGroup:
-    case Kind::ItemList:
-        store.setIndex(s, toInt(value));
+    case Kind::ItemList: {
+        const int index = toInt(value);
+        if (const std::string problem = indexProblem(s.def(), s.items().size(), index); !problem.empty())
+            throw UserError("The setting '" + s.name() + "' (" + controlPlace(s.def()) + ") takes " + problem +
+                            ", not " + value + ".");
+        store.setIndex(s, index);
         break;
+    }
     case Kind::CodeText:
     case Kind::PlainText:
     case Kind::PlainList:

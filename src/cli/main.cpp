@@ -2,6 +2,7 @@
 #include "Generate.h"
 #include "Get.h"
 #include "Set.h"
+#include "Simulate.h"
 
 #include "model/Errors.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     brackwell::cli::addGet(app, get);
     brackwell::cli::CheckOptions check;
     brackwell::cli::addCheck(app, check);
+    brackwell::cli::SimulateOptions simulate;
+    brackwell::cli::addSimulate(app, simulate);
 
     try {
         app.parse(argc, argv);
@@ -38,6 +41,8 @@ int main(int argc, char** argv)
             return brackwell::cli::runGet(get);
         if (check.command->parsed())
             return brackwell::cli::runCheck(check);
+        if (simulate.command->parsed())
+            return brackwell::cli::runSimulate(simulate);
     } catch (const brackwell::UserError& e) {
         std::cerr << "brackwell-cli: " << e.what() << '\n';
         return 1;

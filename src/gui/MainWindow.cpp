@@ -5,6 +5,7 @@
 #include "Highlight.h"
 #include "LeftPanel.h"
 #include "LogoPreview.h"
+#include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingFinder.h"
 #include "SettingsPages.h"
@@ -93,6 +94,14 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     left_ = new LeftPanel(project_, *controls_, leftSettings);
     buildWindowPanels();
     pages_->finish();
+    // The preview is made when first shown or first needed, not at every start.
+    previewHolder_ = new QWidget;
+    (new QVBoxLayout(previewHolder_))->setContentsMargins(0, 0, 0, 0);
+    pages_->addPage(previewHolder_, QStringLiteral("Preview"));
+    connect(pages_->tabs(), &QTabWidget::currentChanged, this, [this] {
+        if (pages_->tabs()->currentWidget() == previewHolder_)
+            preview();
+    });
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
@@ -177,6 +186,19 @@ void MainWindow::buildWindowPanels()
     buildWeaponSlotPanels();
     buildUserModPanels();
     buildAppSettingsPanel();
+    buildCalibrationHelp();
+}
+
+// The calibration's help text stays out of the way until asked for.
+void MainWindow::buildCalibrationHelp()
+{
+    const std::string help = "symemoJ_Calibrate";
+    pages_->showSetting(help, false);
+    pages_->addRowAfter("LMDEdit38", makeButton(QStringLiteral("HELP"), QStringLiteral("btnHelpCalibrate"),
+                                                QStringLiteral("Show or hide how to calibrate the sticks."), [this, help] {
+                                                    const QWidget* text = controls_->control(help);
+                                                    pages_->showSetting(help, text && text->isHidden());
+                                                }));
 }
 
 void MainWindow::buildGeneratePanels()
@@ -410,7 +432,21 @@ QWidget* MainWindow::goToSetting(const std::string& name)
     return control;
 }
 
-void MainWindow::buildAllPages() { pages_->buildAll(); }
+void MainWindow::buildAllPages()
+{
+    pages_->buildAll();
+    preview();
+}
+
+PreviewPage& MainWindow::preview()
+{
+    if (!preview_) {
+        preview_ = new PreviewPage(project_, services_.settings ? std::optional(services_.settings->file("_slots.txt"))
+                                                                : std::nullopt);
+        previewHolder_->layout()->addWidget(preview_);
+    }
+    return *preview_;
+}
 
 void MainWindow::connectLeftPanel()
 {
@@ -518,6 +554,7 @@ bool MainWindow::generate()
         return false;
     }
     QApplication::clipboard()->setText(QString::fromUtf8(joinLines(lines).c_str()));
+    preview().load(lines);
 
     std::string text = kCopiedMessage;
     if (const std::string notice = switchesOutOfStepNotice(project_.store()); !notice.empty())

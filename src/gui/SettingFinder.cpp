@@ -21,7 +21,6 @@ SettingFinder::SettingFinder(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("SettingFinder"));
     setPlaceholderText(QStringLiteral("Find a setting (Ctrl+F)"));
-    setClearButtonEnabled(true);
     setAccessibleName(QStringLiteral("Find a setting"));
     const QString hint = QStringLiteral("Type part of a caption, a MOD's name or number, or a setting's name.");
     setToolTip(hint);
@@ -46,8 +45,12 @@ SettingFinder::SettingFinder(QWidget* parent) : QLineEdit(parent)
 void SettingFinder::list(const QString& text)
 {
     matches_->clear();
-    if (!search_)
+    if (!search_) {
+        // Made at the first search, not at every start: the search's table
+        // and the clear button's icon.
         search_.emplace(settingsDescription());
+        setClearButtonEnabled(true);
+    }
     for (const SettingMatch& m : search_->find(text.toStdString())) {
         auto* row = new QStandardItem(QString::fromStdString(m.caption + "  -  " + m.place));
         row->setData(QString::fromStdString(m.setting->name), kNameRole);

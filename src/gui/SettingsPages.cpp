@@ -244,6 +244,8 @@ QScrollArea* SettingsPages::scrollAreaOf(const std::string& settingName) const
     return it == pageOfSetting_.end() ? nullptr : it->second->scroll;
 }
 
+void SettingsPages::addPage(QWidget* page, const QString& caption) { top_->addTab(page, caption); }
+
 SettingsPages::Page& SettingsPages::page(const std::string& tab, const std::string& pageName)
 {
     for (auto& p : pages_)

@@ -75,6 +75,8 @@ public:
     void setHeadings(QGroupBox* panel, const QStringList& headings);
 
     QTabWidget* tabs() const { return tabs_; }
+    // A page of the window's own after the settings' tabs.
+    void addPage(QWidget* page, const QString& caption);
     // The nested page control of a top-level tab, or null.
     QTabWidget* nestedTabs(const std::string& tab) const;
 

@@ -65,6 +65,13 @@ if [ "$(id -u)" != 0 ]; then
   [ $rc -eq 1 ] || fail "unwritable folder: exit $rc"
   [ "$(cat "$ini")" = "$before" ] || fail "a failed save changed the file"
 fi
+# An index outside a choice is refused with the range, and nothing is saved.
+for bad in LMDRadioGroup1=7 RGrButtonLayout=28 ComboBox1=11 cbRF_On_OFF=9; do
+  "$cli" set --settings "$ini" --set "$bad" 2> "$tmp/err.txt"; rc=$?
+  [ $rc -eq 1 ] || fail "$bad: exit $rc"
+  grep -q 'takes an index from' "$tmp/err.txt" || fail "$bad message: $(cat "$tmp/err.txt")"
+  [ "$(cat "$ini")" = "$before" ] || fail "$bad changed the file"
+done
 mkdir "$tmp/dir.ini"
 "$cli" set --settings "$tmp/dir.ini" --set EdtAlingText=40 2> "$tmp/err.txt"; rc=$?
 [ $rc -eq 1 ] || fail "settings path is a folder: exit $rc"

@@ -162,6 +162,10 @@ TEST_F(AimAssistTest, ZeltPolarAssistTakesItsTitleFromTheMenuName)
                      "}", "}", ""}));
     const Lines code = written(s, writeZeltPolarAssistCode);
     EXPECT_EQ(code.front(), "int ZeltAngle,ZeltCos,ZeltSin,ZeltX,ZeltY,ActualMagnitude,MaxMagnitude,RadiusZelt,AngleZelt;");
+    // A boxed comment of five lines titled "Mod Toggles".
+    EXPECT_EQ(code.at(1), "/*");
+    EXPECT_EQ(code.at(7), "*/");
+    EXPECT_NE(code.at(3).find("Mod Toggles"), std::string::npos);
     EXPECT_EQ(from(code, "//define ZeltPolarAssist_On_Off ;", 4),
               (Lines{"//define ZeltPolarAssist_On_Off ;", "define ZeltPolarBoost  = 2;", "define ZELTPolarAAHip  = 3;",
                      "const int8 ZeltPolar[]= {"}));

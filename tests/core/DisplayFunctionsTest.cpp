@@ -68,7 +68,8 @@ TEST_F(DisplayFunctionsTest, OwnOptionNamesGiveConstantsAndOneStatePerName)
     user.optionKind = "56";
     user.lastOption = "2";
     user.ownOptionNames = {"Slow", "Say \"hi\"", "Fast"};
-    ModRow plain;  // on/off rows and rows without names get no constants
+    ModRow plain;  // on/off rows and rows without names get no constants;
+                   // a row of its own kind without names still has its block
     plain.optionKind = "1";
     plain.lastOption = "1";
     plain.ownOptionNames = {"Off", "On"};
@@ -85,7 +86,7 @@ TEST_F(DisplayFunctionsTest, OwnOptionNamesGiveConstantsAndOneStatePerName)
                               "if(f_toggle == 0)", optionLine("ModOption_56_0", "Slow"),
                               "if(f_toggle == 1)", optionLine("ModOption_56_1", "Say \"hi\""),
                               "if(f_toggle == 2)", optionLine("ModOption_56_2", "Fast"),
-                              "}", "}//display mod end"}));
+                              "}", "if(f_option == 85)", "{", "}", "}//display mod end"}));
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("ModOption_1_"), std::string::npos) << line;
         EXPECT_EQ(line.find("ModOption_85_"), std::string::npos) << line;

@@ -74,6 +74,16 @@ TEST_F(DriverTest, TheSelectedListDecidesWhatTheScriptCarries)
     EXPECT_EQ(switchesOutOfStepNotice(s), "");
 }
 
+TEST_F(DriverTest, ModsComboSectionBanner)
+{
+    s.click("ledRCode_1");
+    const Lines lines = generate();
+    const long banner = indexOf(lines, "//   MODS COMBO SECTION");
+    ASSERT_GE(banner, 1);
+    EXPECT_EQ(lines.at(static_cast<size_t>(banner - 1)), "//" + std::string(63, '='));
+    EXPECT_EQ(lines.at(static_cast<size_t>(banner + 1)), "//" + std::string(63, '='));
+}
+
 TEST_F(DriverTest, HeaderAndCredits)
 {
     s.click("ledRCode_1");

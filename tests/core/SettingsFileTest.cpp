@@ -274,6 +274,24 @@ TEST_F(SettingsFileTest, EveryButtonKeyRoundTripsToItsChoice)
     EXPECT_EQ(first.store().index("LMDListComboBox57"), 1);  // the reading default of "button_39"
 }
 
+// An index outside its choice keeps the control's design default and is
+// reported once with its key; every other value still loads.
+TEST_F(SettingsFileTest, IndexesOutsideTheirChoiceKeepTheDesignDefault)
+{
+    writeIni("[Console]\r\ntipe1=7\r\n[Buttons]\r\nbutton_17=28\r\nbutton_2=30\r\n"
+             "[LED_Color]\r\ncolor_1=3\r\ncolor_3=99\r\n");
+    Project p;
+    const auto messages = load(p);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[0].find("\"tipe1\" of [Console] holds 7"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("an index from 0 to 4"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("\"button_2\" of [Buttons] holds 30"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("\"color_3\" of [LED_Color] holds 99"), std::string::npos) << messages[2];
+    const Store& s = p.store();
+    EXPECT_EQ(s.index("LMDRadioGroup1"), 2);
+    EXPECT_EQ(s.index("LMDListComboBox35"), 28);  // a PS4 position: kept
+}
+
 TEST_F(SettingsFileTest, SettingsWrittenByAWindowsProgramAreRead)
 {
     writeIni("[title]\r\nTITLA_1=Caf\xE9\r\n[SETTINGS]\r\nOpt_1=25\r\n[console]\r\ntipe1=x\r\n"

@@ -91,7 +91,14 @@ TEST_F(UserModsTest, AfkInGameSwitchAddsItsToggleBlockAndDeclaresTheFlag)
                          "set_rumble_tipe(KS_Toggle_AFK);",
                          "display_MOD_status(KS_Toggle_AFK,sizeof(MOD68_AFK)- 1,MOD68_AFK[0]);",
                          "set_val(PS4_UP,0);", "}", "}", "if( var_mod68_onoff ) {", "}// end user MOD 68"}));
-    EXPECT_EQ(rawLines(s, writeUserModMainBlocks)[3], "        if(var_mod68_onoff) { ");
+    const Lines raw = rawLines(s, writeUserModMainBlocks);
+    EXPECT_EQ(Lines(raw.begin() + 3, raw.begin() + 11),
+              (Lines{"        if(var_mod68_onoff) { ",
+                     "            if(get_ival(PS4_L2) && event_press(PS4_UP)){   ",
+                     "                 KS_Toggle_AFK = !KS_Toggle_AFK;          ",
+                     "                 set_rumble_tipe(KS_Toggle_AFK); ",
+                     "                 display_MOD_status(KS_Toggle_AFK,sizeof(MOD68_AFK)- 1,MOD68_AFK[0]);",
+                     "                 set_val(PS4_UP,0);", "            }               ", "        }               "}));
 
     s.setOn("ledRCode_68", false);
     s.click("ledRCode_68");

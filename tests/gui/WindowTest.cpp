@@ -35,9 +35,11 @@ private slots:
     {
         TestWindow t;
         QTabWidget* tabs = t.window->tabs();
-        QCOMPARE(tabs->count(), static_cast<int>(windowTabs().size()));
-        for (int i = 0; i < tabs->count(); ++i)
+        // The settings' tabs, then the preview of the script.
+        QCOMPARE(tabs->count(), static_cast<int>(windowTabs().size()) + 1);
+        for (int i = 0; i + 1 < tabs->count(); ++i)
             QCOMPARE(tabs->tabText(i), QString::fromStdString(windowTabs()[static_cast<size_t>(i)].caption));
+        QCOMPARE(tabs->tabText(tabs->count() - 1), QStringLiteral("Preview"));
         QCOMPARE(tabs->currentIndex(), 0);
 
         // the buttons "1" to "10" of the MODS panel show the tab at their position
@@ -119,6 +121,16 @@ private slots:
         QVERIFY(!tickAll->isHidden());
         QTest::mouseDClick(instructions, Qt::LeftButton);
         QVERIFY(tickAll->isHidden());
+
+        // The calibration's help text starts hidden; HELP shows and hides it.
+        QWidget* help = t.find<QWidget>("symemoJ_Calibrate");
+        auto* helpButton = t.find<QPushButton>("btnHelpCalibrate");
+        QVERIFY(help && helpButton);
+        QVERIFY(help->isHidden());
+        helpButton->click();
+        QVERIFY(!help->isHidden());
+        helpButton->click();
+        QVERIFY(help->isHidden());
     }
 
     void theScriptEditorsPopUpSendsTheSelection()

@@ -55,6 +55,31 @@ consteval uint8_t symbolOf(std::string_view spelling)
     throw "not a symbol of the language";
 }
 
+// Binding strength of the binary operators as in C, from 1 (||) to 10
+// (* / %); 0 for every other symbol. Both readers of scripts use it.
+inline constexpr std::array<uint8_t, kSymbols.size()> kBinaryPrecedence = [] {
+    std::array<uint8_t, kSymbols.size()> levels{};
+    const std::array<std::array<std::string_view, 4>, 10> byLevel = {{
+        {"||"},
+        {"&&"},
+        {"|"},
+        {"^"},
+        {"&"},
+        {"==", "!="},
+        {"<", "<=", ">", ">="},
+        {"<<", ">>"},
+        {"+", "-"},
+        {"*", "/", "%"},
+    }};
+    for (size_t level = 0; level < byLevel.size(); ++level)
+        for (std::string_view op : byLevel[level])
+            if (!op.empty())
+                levels[findSymbol(op)] = static_cast<uint8_t>(level + 1);
+    return levels;
+}();
+
+constexpr int binaryPrecedence(uint8_t symbol) { return kBinaryPrecedence[symbol]; }
+
 // A symbol written as its spelling: is("{"), is("while").
 struct Sym {
     uint8_t id;

@@ -24,29 +24,6 @@ struct BackToTopLevel {};
 // The script ended inside a block.
 struct EndOfScript {};
 
-// Binding strength of the binary operators as in C, from 1 (||) to 10 (* / %);
-// 0 for every other symbol.
-constexpr std::array<uint8_t, kSymbols.size()> kPrecedence = [] {
-    std::array<uint8_t, kSymbols.size()> levels{};
-    const std::array<std::array<std::string_view, 4>, 10> byLevel = {{
-        {"||"},
-        {"&&"},
-        {"|"},
-        {"^"},
-        {"&"},
-        {"==", "!="},
-        {"<", "<=", ">", ">="},
-        {"<<", ">>"},
-        {"+", "-"},
-        {"*", "/", "%"},
-    }};
-    for (size_t level = 0; level < byLevel.size(); ++level)
-        for (std::string_view op : byLevel[level])
-            if (!op.empty())
-                levels[findSymbol(op)] = static_cast<uint8_t>(level + 1);
-    return levels;
-}();
-
 // Deeper nesting than this is refused rather than risking the stack.
 constexpr int kMaxNesting = 256;
 
@@ -555,7 +532,7 @@ private:
     Expr binary(int level = 1)
     {
         Expr e = unary();
-        for (int op = kPrecedence[peek().symbol]; op >= level; op = kPrecedence[peek().symbol]) {
+        for (int op = binaryPrecedence(peek().symbol); op >= level; op = binaryPrecedence(peek().symbol)) {
             next();
             binary(op + 1);
             e = {};

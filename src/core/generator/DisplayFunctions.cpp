@@ -334,8 +334,11 @@ void writeDisplayMod(ScriptContext& ctx)
     }
     if (ctx.selected(81))
         writeLayoutOptionDisplay(ctx);
-    for (const ModRow* row : rowsWithOwnNames(ctx.registry))
-        optionDisplay(ctx, "if(f_option == " + row->optionKind + ")", ownOptions(*row));
+    // Every row of its own kind has its block, an empty option list too;
+    // only the constants above need names.
+    for (const ModRow& row : ctx.registry.mods)
+        if (!kFixedOptionKinds.count(row.optionKind))
+            optionDisplay(ctx, "if(f_option == " + row.optionKind + ")", ownOptions(row));
     ctx.out.line("}//display mod end");
 }
 

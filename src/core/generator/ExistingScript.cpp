@@ -10,6 +10,11 @@ void writeExistingCombos(ScriptContext& ctx)
     ctx.out.lines(ctx.store.lines("SyMemoCombos"));
 }
 
-void writeModsComboBanner(ScriptContext& ctx) { ctx.out.banner("  MODS COMBO SECTION"); }
+// Three blanks after the slashes here, where the other banners have four.
+void writeModsComboBanner(ScriptContext& ctx)
+{
+    const std::string separator = "//" + std::string(63, '=');
+    ctx.out.lines({separator, "//   MODS COMBO SECTION", separator});
+}
 
 } // namespace brackwell

@@ -2,6 +2,10 @@
 
 #include "check/Builtins.h"
 #include "check/Lexer.h"
+#include "model/Colours.h"
+#include "model/ConsoleTables.h"
+
+#include <algorithm>
 
 #include <cctype>
 #include <cstdio>
@@ -92,6 +96,35 @@ std::string fieldFormProblem(const SettingDef& def, std::string_view text)
         return "a whole number or a constant of the device";
     }
     return {};
+}
+
+std::pair<int, int> indexRange(const SettingDef& def, size_t itemCount)
+{
+    const int last = static_cast<int>(itemCount) - 1;
+    switch (def.kind) {
+    case Kind::ColourChoice:
+        return {-1, static_cast<int>(colourTable().size()) - 1};  // below 1: off
+    case Kind::ItemList:
+        return {-1, last};  // -1: nothing selected
+    case Kind::ChoiceList:
+        if (def.name.starts_with("LMDListComboBox")) {
+            size_t widest = 0;
+            for (int c = 0; c < static_cast<int>(consoleNames().size()); ++c)
+                widest = std::max(widest, consoleTable(static_cast<Console>(c)).size());
+            return {0, static_cast<int>(widest) - 1};
+        }
+        return {0, last};
+    default:
+        return {0, last};
+    }
+}
+
+std::string indexProblem(const SettingDef& def, size_t itemCount, long long index)
+{
+    const auto [low, high] = indexRange(def, itemCount);
+    if (index >= low && index <= high)
+        return {};
+    return "an index from " + std::to_string(low) + " to " + std::to_string(high);
 }
 
 std::string controlPlace(const SettingDef& def)

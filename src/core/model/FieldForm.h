@@ -2,6 +2,7 @@
 #include "model/SettingDef.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ bool isScriptName(std::string_view text);
 // What a field's text must be, when `text` does not suit the field's form;
 // empty when it does. For example "a whole number from 0 to 200".
 std::string fieldFormProblem(const SettingDef& def, std::string_view text);
+
+// The indexes a choice, colour choice, option group or list may hold, lowest
+// and highest. A button choice may hold a position that only another console
+// has: switching back finds the button again.
+std::pair<int, int> indexRange(const SettingDef& def, size_t itemCount);
+// Empty when the index fits; otherwise "an index from 0 to 4".
+std::string indexProblem(const SettingDef& def, size_t itemCount, long long index);
 
 // Where a control is, for messages: "Hold (ms)" of Rapid Fire on tab 3 BASIC
 // MODs, page 3b FIRE MODS.

@@ -5,6 +5,7 @@
 #include "model/ButtonLayout.h"
 #include "model/Catalogue.h"
 #include "model/Errors.h"
+#include "model/FieldForm.h"
 #include "model/Project.h"
 #include "model/SettingLabels.h"
 #include "model/TitleLogo.h"
@@ -163,16 +164,33 @@ const Setting* withLines(const Store& store, std::string_view name)
 
 std::string numberedKey(const char* prefix, int n) { return prefix + std::to_string(n); }
 
-void readIndex(const IniFile& ini, Store& store, std::string_view section, const std::string& key,
+// Where the indexes come from, and where an index outside its choice is
+// reported: such a choice keeps its design default.
+struct IndexReading {
+    const IniFile& ini;
+    const std::filesystem::path& file;
+    std::vector<std::string>& messages;
+};
+
+void readIndex(const IndexReading& from, Store& store, std::string_view section, const std::string& key,
                std::string_view name, int fallback)
 {
-    if (Setting* s = withIndex(store, name))
-        store.setIndex(*s, ini.readInt(section, key, fallback));
+    Setting* s = withIndex(store, name);
+    if (!s)
+        return;
+    const int index = from.ini.readInt(section, key, fallback);
+    if (const std::string problem = indexProblem(s->def(), s->items().size(), index); !problem.empty()) {
+        from.messages.push_back(from.file.string() + ": the key \"" + key + "\" of [" + std::string(section) +
+                                "] holds " + std::to_string(index) + ", but " + controlPlace(s->def()) + " takes " +
+                                problem + ". It keeps its first setting.");
+        return;
+    }
+    store.setIndex(*s, index);
 }
 
-void readIndex(const IniFile& ini, Store& store, const IndexKey& k)
+void readIndex(const IndexReading& from, Store& store, const IndexKey& k)
 {
-    readIndex(ini, store, k.section, k.key, k.setting, k.fallback);
+    readIndex(from, store, k.section, k.key, k.setting, k.fallback);
 }
 
 void readText(const IniFile& ini, Store& store, const TextKey& k)
@@ -246,6 +264,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     Store& store = project.store();
     std::vector<std::string> messages;
     const IniFile ini = readSettingsFile(where.settingsFile, messages);
+    const IndexReading indexes{ini, where.settingsFile, messages};
 
     runStep(messages, [&] {
         for (int n = 1; n <= 18; ++n)
@@ -253,7 +272,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
                 store.setText(*s, ini.readText("ScriptBTN", numberedKey("define_", n), s->text()));
         for (int n = 1; n <= 22; ++n)
             if (Setting* s = store.numbered("LMDListComboBox", n, Kind::ChoiceList))
-                store.setIndex(*s, ini.readInt("ScriptController", numberedKey("btn_", n), s->index()));
+                readIndex(indexes, store, "ScriptController", numberedKey("btn_", n), s->name(), s->index());
     });
 
     const int count = ini.readInt("IS_THERE_A_SAVE", "save", 0);
@@ -272,9 +291,9 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         if (Setting* s = store.find(kSaveSelectedMods, Kind::Switch))
             store.setOn(*s, ini.readBool("BTN_SAVE_MODS", "val_1", false));
         for (const IndexKey* k : {&kConsole, &kKeyboard, &kLogo, &kTitleChoice})
-            readIndex(ini, store, *k);
+            readIndex(indexes, store, *k);
         for (const ButtonKey& b : kButtonKeys)
-            readIndex(ini, store, "Buttons", numberedKey("button_", b.key), numberedKey("LMDListComboBox", b.list),
+            readIndex(indexes, store, "Buttons", numberedKey("button_", b.key), numberedKey("LMDListComboBox", b.list),
                       b.fallback);
     });
 
@@ -295,7 +314,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         int n = 0;
         for (const char* name : kColourKeys) {
             ++n;
-            readIndex(ini, store, "LED_Color", numberedKey("color_", n), name, n <= 2 ? -1 : 0);
+            readIndex(indexes, store, "LED_Color", numberedKey("color_", n), name, n <= 2 ? -1 : 0);
         }
     });
 

@@ -281,10 +281,11 @@ void writeZeltPolarAssistCode(ScriptContext& ctx)
     ctx.emit(R"(
         int ZeltAngle,ZeltCos,ZeltSin,ZeltX,ZeltY,ActualMagnitude,MaxMagnitude,RadiusZelt,AngleZelt;
         /*
-        Mod Toggles
-        1 - ZP Assist : the circle while aiming
-        2 - ZP Boost  : radius and speed grow while firing
-        3 - AA Hip    : as 2, and also while firing from the hip
+        *==========================================================*
+        *                       Mod Toggles                        *
+        *==========================================================*
+        *  1 ZP Assist   2 ZP Boost (firing)   3 AA Hip (hip fire) *
+        *==========================================================*
         */
         //define ZeltPolarAssist_On_Off ;
         define ZeltPolarBoost  = 2;

@@ -33,6 +33,29 @@ QuickToggle afkToggle(const std::string& flag, const std::string& wrapper)
 // Marks the line that becomes the AFK flag's declaration, or goes.
 constexpr char kAfkFlagMark = '\x02';
 
+// The AFK mod's in-game ON/OFF, with the blanks of each line as the user
+// sees them in the script.
+void writeAfkToggleBlock(ScriptContext& ctx, const std::string& toggle)
+{
+    const std::string flag = ctx.text(kAfkFlagField);
+    const QuickToggle row = afkToggle(flag, {});
+    if (!toggleBlockWanted(ctx.store, row))
+        return;
+    const std::string hold = ctx.button(row.holdList);
+    const std::string press = ctx.button(row.pressList);
+    const std::string inner(17, ' ');
+    ctx.out.lines({
+        "        if(" + toggle + ") { ",
+        "            if(get_ival(" + hold + ") && event_press(" + press + ")){   ",
+        inner + flag + " = !" + flag + ";          ",
+        inner + "set_rumble_tipe(" + flag + "); ",
+        inner + "display_MOD_status(" + flag + ",sizeof(MOD68_AFK)- 1,MOD68_AFK[0]);",
+        inner + "set_val(" + press + ",0);",
+        "            }               ",
+        "        }               ",
+    });
+}
+
 void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
 {
     const Store& store = ctx.store;
@@ -40,10 +63,8 @@ void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
     ctx.out.line(kSeparator);
     ctx.out.line("        //   " + store.text(modNameField(mod.code)) + std::string(22, ' '));
     ctx.out.line(kSeparator);
-    if (mod.code == kAfk) {
-        const std::string flag = ctx.text(kAfkFlagField);
-        writeToggleBlock(ctx, afkToggle(flag, "if(" + toggle + ") { "), 8);
-    }
+    if (mod.code == kAfk)
+        writeAfkToggleBlock(ctx, toggle);
     ctx.out.line("        if( " + toggle + " ) { ");
     for (const std::string& line : store.lines(mod.mainCode))
         ctx.out.line(kCodeMargin + line);

@@ -1,0 +1,398 @@
+#include "sim/Codegen.h"
+
+#include "sim/Arithmetic.h"
+#include "sim/SimErrors.h"
+
+#include <algorithm>
+
+namespace brackwell::sim::codegen {
+
+namespace {
+
+using syntax::Expr;
+
+// More places than this in one array is a script fault, not a table the
+// adapter's memory could hold.
+constexpr int64_t kLargestArray = 65536;
+
+std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+// The text of a string token: the quotes taken off, a doubled quote read as
+// one; there are no other escapes.
+std::string unquote(std::string_view token)
+{
+    std::string text;
+    const std::string_view inner = token.substr(1, token.size() >= 2 ? token.size() - 2 : 0);
+    for (size_t i = 0; i < inner.size(); ++i) {
+        text += inner[i];
+        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"')
+            ++i;
+    }
+    return text;
+}
+
+// A table entry as its declared type holds it.
+int32_t narrowed(uint8_t type, int32_t v)
+{
+    switch (type) {
+    case check::Sym("int8").id: return static_cast<int8_t>(v);
+    case check::Sym("uint8").id: return static_cast<uint8_t>(v);
+    case check::Sym("int16").id: return static_cast<int16_t>(v);
+    case check::Sym("uint16").id: return static_cast<uint16_t>(v);
+    default: return v;
+    }
+}
+
+Op unaryOp(uint8_t symbol)
+{
+    if (symbol == check::Sym("-").id)
+        return Op::Neg;
+    if (symbol == check::Sym("!").id)
+        return Op::Not;
+    return Op::BitNot;
+}
+
+} // namespace
+
+DataSymbol::Kind declaredKind(const syntax::Declaration& d, const syntax::Declarator& name)
+{
+    if (!d.constant)
+        return DataSymbol::Variable;
+    if (d.type == check::Sym("string").id)
+        return name.dimensions.empty() ? DataSymbol::Text : DataSymbol::TextTable;
+    return name.dimensions.empty() ? DataSymbol::Number : DataSymbol::Table;
+}
+
+void Codegen::reject(const syntax::Node& at, std::string message)
+{
+    throw rejectedAt(at.line, at.column, std::move(message));
+}
+
+void Codegen::registerNames()
+{
+    for (const syntax::Define& d : script_.defines) {
+        DataSymbol& s = globals_[d.name];
+        s.kind = DataSymbol::Define;
+        s.define = &d;
+    }
+    for (const syntax::Declaration& decl : script_.declarations) {
+        for (const syntax::Declarator& name : decl.names) {
+            DataSymbol& s = globals_[name.name];
+            s.kind = declaredKind(decl, name);
+            s.declaration = &decl;
+            s.declarator = &name;
+        }
+    }
+    for (const syntax::Routine& r : script_.routines) {
+        Routine compiled{std::string(r.name), 0, 0, static_cast<int>(r.parameters.size()), 0, r.line};
+        if (r.kind == syntax::Routine::Function) {
+            functions_[r.name] = static_cast<int>(program_.functions.size());
+            program_.functions.push_back(std::move(compiled));
+        } else if (r.kind == syntax::Routine::Combo) {
+            combos_[r.name] = static_cast<int>(program_.combos.size());
+            program_.combos.push_back(std::move(compiled));
+        } else {
+            (r.kind == syntax::Routine::Init ? program_.init : program_.main) = static_cast<int>(program_.blocks.size());
+            program_.blocks.push_back(std::move(compiled));
+        }
+    }
+}
+
+// Lays the global variables out in the order of the text and builds every
+// table, the data segment and the list of defines.
+void Codegen::placeGlobals()
+{
+    for (const syntax::Declaration& decl : script_.declarations) {
+        for (const syntax::Declarator& name : decl.names) {
+            DataSymbol& s = resolve(globals_.at(name.name));
+            if (s.kind != DataSymbol::Variable)
+                continue;
+            s.place = program_.memorySize;
+            program_.memorySize += s.size;
+            const std::vector<int32_t> start = startValues(name, s);
+            program_.startValues.insert(program_.startValues.end(), start.begin(), start.end());
+            program_.globals.push_back({std::string(name.name), s.place, s.size});
+        }
+    }
+    for (const syntax::ExprPtr& byte : script_.data)
+        program_.data.push_back(static_cast<uint8_t>(requireConstant(*byte, "a byte of the data segment")));
+    for (const syntax::Define& d : script_.defines)
+        program_.defines[std::string(d.name)] = resolve(globals_.at(d.name)).value;
+}
+
+DataSymbol& Codegen::resolve(DataSymbol& symbol)
+{
+    if (symbol.resolved)
+        return symbol;
+    const syntax::Node& at = symbol.define ? static_cast<const syntax::Node&>(*symbol.define) : *symbol.declarator;
+    if (symbol.resolving)
+        reject(at, "the value of this name depends on itself");
+    symbol.resolving = true;
+    if (symbol.kind == DataSymbol::Define)
+        symbol.value = requireConstant(*symbol.define->value, "the value of a define");
+    else
+        resolveDeclared(symbol);
+    symbol.resolving = false;
+    symbol.resolved = true;
+    return symbol;
+}
+
+// Sizes a declared name and, for a read-only one, builds its table entries.
+// Variables get their places from the caller.
+void Codegen::resolveDeclared(DataSymbol& symbol)
+{
+    const syntax::Declarator& d = *symbol.declarator;
+    if (d.dimensions.size() > 2)
+        reject(d, quoted(d.name) + " has more than two dimensions");
+    const syntax::Initialiser* start = d.start.get();
+    const bool braced = start && start->braced;
+    size_t widest = 0;
+    if (braced)
+        for (const syntax::Initialiser& row : start->items)
+            widest = std::max(widest, row.braced ? row.items.size() : size_t{1});
+    switch (symbol.kind) {
+    case DataSymbol::Variable:
+    case DataSymbol::Table:
+        sizeFromDimensions(symbol, d, braced ? start->items.size() : 0, widest);
+        if (symbol.kind == DataSymbol::Table)
+            fillTable(symbol, *symbol.declaration, d);
+        break;
+    case DataSymbol::Number:
+        symbol.value = start && !braced ? requireConstant(*start->value, "the value of a constant") : 0;
+        break;
+    case DataSymbol::Text:
+    case DataSymbol::TextTable:
+        fillTable(symbol, *symbol.declaration, d);
+        break;
+    case DataSymbol::Define:
+        break;
+    }
+}
+
+void Codegen::sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d, size_t listed, size_t widest)
+{
+    auto dimension = [&](size_t i, size_t fallback) -> int64_t {
+        if (i >= d.dimensions.size())
+            return 1;
+        if (!d.dimensions[i])
+            return static_cast<int64_t>(fallback);
+        return requireConstant(*d.dimensions[i], "the size of an array");
+    };
+    const int64_t rows = dimension(0, listed);
+    const int64_t columns = d.dimensions.size() == 2 ? dimension(1, widest) : 1;
+    if (rows < 1 || columns < 1 || rows * columns > kLargestArray)
+        reject(d, "the size of " + quoted(d.name) + " is not one the adapter can hold");
+    symbol.size = static_cast<int>(rows * columns);
+    symbol.columns = static_cast<int>(columns);
+}
+
+// The places of an array or a table as its braced list (or single start
+// value) fills them; the rest are 0. A list of rows fills a table row by row.
+std::vector<int32_t> Codegen::startValues(const syntax::Declarator& d, const DataSymbol& symbol)
+{
+    std::vector<int32_t> values(static_cast<size_t>(symbol.size), 0);
+    const syntax::Initialiser* start = d.start.get();
+    if (!start)
+        return values;
+    if (!start->braced) {
+        values[0] = requireConstant(*start->value, "the start value of " + quoted(d.name));
+        return values;
+    }
+    auto put = [&](size_t at, const syntax::Initialiser& item) {
+        if (item.braced || at >= values.size())
+            reject(item, "more values than " + quoted(d.name) + " has places");
+        values[at] = requireConstant(*item.value, "the start value of " + quoted(d.name));
+    };
+    const size_t columns = static_cast<size_t>(symbol.columns);
+    for (size_t r = 0; r < start->items.size(); ++r) {
+        const syntax::Initialiser& row = start->items[r];
+        if (!row.braced) {
+            put(r, row);
+            continue;
+        }
+        if (row.items.size() > columns)
+            reject(row, "more values than " + quoted(d.name) + " has places");
+        for (size_t c = 0; c < row.items.size(); ++c)
+            put(r * columns + c, row.items[c]);
+    }
+    return values;
+}
+
+void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, const syntax::Declarator& d)
+{
+    auto& table = program_.table;
+    const syntax::Initialiser* start = d.start.get();
+    auto textOf = [&](const syntax::Initialiser& item) {
+        if (item.braced || item.value->kind != Expr::Text)
+            reject(item, quoted(d.name) + " holds texts: each value is a text in double quotes");
+        return addText(item.value->text);
+    };
+    if (symbol.kind == DataSymbol::Text) {
+        if (!start)
+            reject(d, quoted(d.name) + " needs its text");
+        symbol.place = textOf(*start);
+        symbol.size = static_cast<int>(unquote(start->value->text).size()) + 1;
+        return;
+    }
+    if (symbol.kind == DataSymbol::TextTable) {
+        std::vector<int32_t> handles;
+        if (start && start->braced)
+            for (const syntax::Initialiser& item : start->items)
+                handles.push_back(textOf(item));
+        else if (start)
+            handles.push_back(textOf(*start));
+        symbol.place = static_cast<int>(table.size());
+        symbol.size = static_cast<int>(handles.size());
+        table.insert(table.end(), handles.begin(), handles.end());
+        return;
+    }
+    std::vector<int32_t> values = startValues(d, symbol);
+    for (int32_t& v : values)
+        v = narrowed(decl.type, v);
+    symbol.place = static_cast<int>(table.size());
+    table.insert(table.end(), values.begin(), values.end());
+}
+
+// Puts a text into the table once, with its closing 0, and gives its place.
+int Codegen::addText(std::string_view quotedText)
+{
+    const std::string text = unquote(quotedText);
+    auto [it, fresh] = texts_.try_emplace(text, static_cast<int>(program_.table.size()));
+    if (fresh) {
+        for (unsigned char c : text)
+            program_.table.push_back(c);
+        program_.table.push_back(0);
+    }
+    return it->second;
+}
+
+DataSymbol* Codegen::findData(std::string_view name)
+{
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
+        if (auto it = scope->find(name); it != scope->end())
+            return &it->second;
+    if (auto it = globals_.find(name); it != globals_.end())
+        return &resolve(it->second);
+    return nullptr;
+}
+
+std::optional<int32_t> Codegen::sizeOf(const Expr& e)
+{
+    if (e.kind != Expr::Name)
+        return std::nullopt;
+    const DataSymbol* s = findData(e.text);
+    if (!s || s->kind == DataSymbol::Define || s->kind == DataSymbol::Number)
+        return std::nullopt;
+    return s->size;
+}
+
+// The value of an expression that the compiler can work out, nothing for
+// one that needs the running script.
+std::optional<int32_t> Codegen::constant(const Expr& e)
+{
+    switch (e.kind) {
+    case Expr::Number:
+        return e.value;
+    case Expr::Name: {
+        if (const DataSymbol* s = findData(e.text)) {
+            switch (s->kind) {
+            case DataSymbol::Define:
+            case DataSymbol::Number: return s->value;
+            case DataSymbol::Variable: return std::nullopt;
+            default: return s->place;  // a table or text stands for its handle
+            }
+        }
+        if (functions_.contains(e.text) || combos_.contains(e.text))
+            return std::nullopt;
+        return deviceConstant(e.text);
+    }
+    case Expr::Unary: {
+        const auto v = constant(*e.kids[0]);
+        if (!v || e.op == check::Sym("+").id)
+            return v;
+        switch (unaryOp(e.op)) {
+        case Op::Neg: return arith::neg(*v);
+        case Op::Not: return *v == 0;
+        default: return ~*v;
+        }
+    }
+    case Expr::Binary: {
+        const auto a = constant(*e.kids[0]);
+        if (!a || e.op == check::Sym(",").id)
+            return std::nullopt;
+        if (e.op == check::Sym("&&").id && *a == 0)
+            return 0;
+        if (e.op == check::Sym("||").id && *a != 0)
+            return 1;
+        const auto b = constant(*e.kids[1]);
+        if (!b)
+            return std::nullopt;
+        if (e.op == check::Sym("&&").id || e.op == check::Sym("||").id)
+            return *b != 0;
+        return arith::apply(binaryOp(e.op), *a, *b);
+    }
+    case Expr::Choice: {
+        const auto c = constant(*e.kids[0]);
+        return c ? constant(*e.kids[*c ? 1 : 2]) : std::nullopt;
+    }
+    case Expr::Sizeof:
+        return sizeOf(*e.kids[0]);
+    case Expr::Index:
+        return constantElement(e);
+    default:
+        return std::nullopt;
+    }
+}
+
+// table[i], text[i] and texts[i] with i known: the entry, or the handle.
+std::optional<int32_t> Codegen::constantElement(const Expr& e)
+{
+    std::vector<const Expr*> indexes;
+    const Expr& root = indexRoot(e, indexes);
+    if (root.kind != Expr::Name)
+        return std::nullopt;
+    const DataSymbol* s = findData(root.text);
+    if (!s || s->kind == DataSymbol::Variable || s->kind == DataSymbol::Define || s->kind == DataSymbol::Number)
+        return std::nullopt;
+    int64_t at = 0;
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        const auto v = constant(*indexes[i]);
+        if (!v || i >= 2)
+            return std::nullopt;
+        at = i == 0 && indexes.size() == 2 ? int64_t{*v} * s->columns : at + *v;
+    }
+    if (s->kind == DataSymbol::Text)
+        return static_cast<int32_t>(s->place + at);
+    const int64_t place = s->place + at;
+    const auto& table = program_.table;
+    return place >= 0 && place < static_cast<int64_t>(table.size()) ? table[static_cast<size_t>(place)] : 0;
+}
+
+int32_t Codegen::requireConstant(const Expr& e, std::string_view what)
+{
+    if (const auto v = constant(e))
+        return *v;
+    reject(e, std::string(what) + " must be a number known before the script runs");
+}
+
+Op Codegen::binaryOp(uint8_t symbol)
+{
+    struct Pair {
+        check::Sym symbol;
+        Op op;
+    };
+    static constexpr Pair kOps[] = {
+        {"+", Op::Add}, {"-", Op::Sub}, {"*", Op::Mul}, {"/", Op::Div}, {"%", Op::Mod},
+        {"<<", Op::Shl}, {">>", Op::Shr}, {"<", Op::Lt}, {"<=", Op::Le}, {">", Op::Gt},
+        {">=", Op::Ge}, {"==", Op::Eq}, {"!=", Op::Ne}, {"&", Op::BitAnd}, {"^", Op::BitXor},
+        {"|", Op::BitOr},
+    };
+    for (const Pair& p : kOps)
+        if (p.symbol.id == symbol)
+            return p.op;
+    return Op::Add;
+}
+
+Op Codegen::unaryOperator(uint8_t symbol) { return unaryOp(symbol); }
+
+} // namespace brackwell::sim::codegen

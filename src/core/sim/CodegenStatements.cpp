@@ -1,0 +1,304 @@
+#include "sim/Codegen.h"
+
+#include "sim/SimErrors.h"
+
+#include <algorithm>
+
+namespace brackwell::sim::codegen {
+
+namespace {
+
+using syntax::Expr;
+using syntax::Stmt;
+
+// The stack effect of each instruction, for sizing the stack of values.
+int stackEffect(Op op, int b)
+{
+    switch (op) {
+    case Op::Push: case Op::Dup: case Op::Load: case Op::IncLoad: case Op::LoadInc: case Op::ComboRunning:
+        return 1;
+    case Op::Pop: case Op::Store: case Op::JumpIfNot: case Op::JumpIf: case Op::Wait: case Op::Return:
+    case Op::StoreAtKeep:
+    case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Mod: case Op::Shl: case Op::Shr:
+    case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge: case Op::Eq: case Op::Ne:
+    case Op::BitAnd: case Op::BitXor: case Op::BitOr:
+        return -1;
+    case Op::StoreAt:
+        return -2;
+    case Op::Call: case Op::Device:
+        return 1 - b;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int Codegen::emit(Op op, int32_t a, int b)
+{
+    program_.code.push_back({op, static_cast<int16_t>(b), a});
+    program_.lines.push_back(line_);
+    depth_ += stackEffect(op, b);
+    maxDepth_ = std::max(maxDepth_, depth_);
+    return here() - 1;
+}
+
+void Codegen::patchAll(JumpList& list, int target)
+{
+    for (int at : list.jumps)
+        patch(at, target);
+    list.jumps.clear();
+}
+
+int Codegen::newLocal(int size)
+{
+    const int place = program_.memorySize;
+    program_.memorySize += size;
+    program_.startValues.resize(static_cast<size_t>(program_.memorySize), 0);
+    return place;
+}
+
+void Codegen::routine(const syntax::Routine& r)
+{
+    Routine& compiled = r.kind == syntax::Routine::Function ? program_.functions[functions_.at(r.name)]
+                        : r.kind == syntax::Routine::Combo  ? program_.combos[combos_.at(r.name)]
+                        : program_.blocks[static_cast<size_t>(r.kind == syntax::Routine::Init ? program_.init
+                                                                                              : program_.main)];
+    routine_ = &r;
+    depth_ = maxDepth_ = 0;
+    scopes_.emplace_back();
+    compiled.firstParameter = program_.memorySize;
+    for (std::string_view parameter : r.parameters) {
+        DataSymbol& s = scopes_.back()[parameter];
+        s.place = newLocal(1);
+        s.resolved = true;
+    }
+    compiled.entry = here();
+    setLine(r);
+    block(r.body->body);
+    line_ = r.body->line;
+    emit(Op::Push, 0);
+    emit(Op::Return);
+    scopes_.pop_back();
+    compiled.stackDepth = maxDepth_;
+}
+
+void Codegen::block(const std::vector<syntax::StmtPtr>& body)
+{
+    scopes_.emplace_back();
+    for (const syntax::StmtPtr& s : body)
+        statement(*s);
+    scopes_.pop_back();
+}
+
+void Codegen::statement(const Stmt& s)
+{
+    setLine(s);
+    switch (s.kind) {
+    case Stmt::Expression:
+        if (!waitStatement(*s.expr))
+            effect(*s.expr);
+        break;
+    case Stmt::Block: block(s.body); break;
+    case Stmt::If: ifStatement(s); break;
+    case Stmt::While: whileStatement(s); break;
+    case Stmt::DoWhile: doStatement(s); break;
+    case Stmt::For: forStatement(s); break;
+    case Stmt::Switch: switchStatement(s); break;
+    case Stmt::Case:
+    case Stmt::Default: reject(s, "'case' and 'default' stand only in a switch");
+    case Stmt::Return:
+        if (s.expr)
+            value(*s.expr);
+        else
+            emit(Op::Push, 0);
+        emit(Op::Return);
+        break;
+    case Stmt::Break: jumpOut(s, breaks_, "break"); break;
+    case Stmt::Continue: jumpOut(s, continues_, "continue"); break;
+    case Stmt::Local: local(*s.declaration); break;
+    case Stmt::Empty: break;
+    }
+}
+
+void Codegen::jumpOut(const Stmt& s, std::vector<JumpList*>& targets, std::string_view word)
+{
+    if (targets.empty())
+        reject(s, "'" + std::string(word) + "' stands outside every loop");
+    JumpList& t = *targets.back();
+    if (t.back >= 0)
+        emit(Op::Loop, t.back);
+    else
+        t.jumps.push_back(emit(Op::Jump));
+}
+
+void Codegen::loopBody(const Stmt& body, JumpList& out, JumpList& again)
+{
+    breaks_.push_back(&out);
+    continues_.push_back(&again);
+    statement(body);
+    breaks_.pop_back();
+    continues_.pop_back();
+}
+
+void Codegen::ifStatement(const Stmt& s)
+{
+    value(*s.expr);
+    const int otherwise = emit(Op::JumpIfNot);
+    statement(*s.body[0]);
+    if (s.body.size() < 2) {
+        patch(otherwise, here());
+        return;
+    }
+    const int done = emit(Op::Jump);
+    patch(otherwise, here());
+    statement(*s.body[1]);
+    patch(done, here());
+}
+
+// Loops go back with Loop, which the machine counts, so that a loop without
+// end stops the script instead of the program.
+void Codegen::whileStatement(const Stmt& s)
+{
+    const int top = here();
+    value(*s.expr);
+    const int exit = emit(Op::JumpIfNot);
+    JumpList out, again{{}, top};
+    loopBody(*s.body[0], out, again);
+    setLine(s);
+    emit(Op::Loop, top);
+    patch(exit, here());
+    patchAll(out, here());
+}
+
+void Codegen::doStatement(const Stmt& s)
+{
+    const int top = here();
+    JumpList out, again;
+    loopBody(*s.body[0], out, again);
+    patchAll(again, here());
+    setLine(s);
+    value(*s.expr);
+    const int exit = emit(Op::JumpIfNot);
+    emit(Op::Loop, top);
+    patch(exit, here());
+    patchAll(out, here());
+}
+
+void Codegen::forStatement(const Stmt& s)
+{
+    scopes_.emplace_back();
+    if (s.start)
+        statement(*s.start);
+    const int top = here();
+    int exit = -1;
+    if (s.expr) {
+        value(*s.expr);
+        exit = emit(Op::JumpIfNot);
+    }
+    JumpList out, again;
+    loopBody(*s.body[0], out, again);
+    patchAll(again, here());
+    setLine(s);
+    if (s.step)
+        effect(*s.step);
+    emit(Op::Loop, top);
+    if (exit >= 0)
+        patch(exit, here());
+    patchAll(out, here());
+    scopes_.pop_back();
+}
+
+// The value is kept in a place of its own and compared with each case in
+// turn; the cases' statements follow one another, so that a case without
+// break runs on into the next.
+void Codegen::switchStatement(const Stmt& s)
+{
+    const int kept = newLocal(1);
+    value(*s.expr);
+    emit(Op::Store, kept);
+    std::vector<int> caseJumps;
+    const Stmt* fallback = nullptr;
+    for (const syntax::StmtPtr& item : s.body) {
+        if (item->kind == Stmt::Case) {
+            setLine(*item);
+            emit(Op::Load, kept);
+            value(*item->expr);
+            emit(Op::Eq);
+            caseJumps.push_back(emit(Op::JumpIf));
+        } else if (item->kind == Stmt::Default) {
+            fallback = item.get();
+        }
+    }
+    const int noCase = emit(Op::Jump);
+    JumpList out;
+    breaks_.push_back(&out);
+    scopes_.emplace_back();
+    size_t nextCase = 0;
+    for (const syntax::StmtPtr& item : s.body) {
+        if (item->kind == Stmt::Case)
+            patch(caseJumps[nextCase++], here());
+        else if (item.get() == fallback)
+            patch(noCase, here());
+        else if (item->kind != Stmt::Default)
+            statement(*item);
+    }
+    scopes_.pop_back();
+    breaks_.pop_back();
+    if (!fallback)
+        patch(noCase, here());
+    patchAll(out, here());
+}
+
+// A local variable gets a place of its own and its start value each time
+// its declaration runs; one without a start value starts at 0.
+void Codegen::local(const syntax::Declaration& d)
+{
+    for (const syntax::Declarator& name : d.names) {
+        DataSymbol s;
+        s.declaration = &d;
+        s.declarator = &name;
+        s.kind = declaredKind(d, name);
+        resolveDeclared(s);
+        s.resolved = true;
+        if (s.kind == DataSymbol::Variable) {
+            s.place = newLocal(s.size);
+            if (name.start && !name.start->braced) {
+                value(*name.start->value);
+                emit(Op::Store, s.place);
+                for (int i = 1; i < s.size; ++i) {
+                    emit(Op::Push, 0);
+                    emit(Op::Store, s.place + i);
+                }
+            } else {
+                const std::vector<int32_t> start = startValues(name, s);
+                for (int i = 0; i < s.size; ++i) {
+                    emit(Op::Push, start[static_cast<size_t>(i)]);
+                    emit(Op::Store, s.place + i);
+                }
+            }
+        }
+        scopes_.back()[name.name] = s;
+    }
+}
+
+bool Codegen::waitStatement(const Expr& e)
+{
+    if (e.kind != Expr::Call || e.text != "wait" || functions_.contains(e.text))
+        return false;
+    if (routine_->kind != syntax::Routine::Combo)
+        reject(e, "'wait' stands only in a combo");
+    value(*e.kids.at(0));
+    emit(Op::Wait);
+    return true;
+}
+
+void Codegen::run()
+{
+    registerNames();
+    placeGlobals();
+    for (const syntax::Routine& r : script_.routines)
+        routine(r);
+}
+
+} // namespace brackwell::sim::codegen

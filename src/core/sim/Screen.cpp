@@ -1,0 +1,134 @@
+#include "sim/Screen.h"
+
+#include "sim/Font.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace brackwell::sim {
+
+namespace {
+
+uint8_t shade(int colour) { return colour != 0; }
+
+} // namespace
+
+bool Screen::blank() const
+{
+    return std::all_of(pixels_.begin(), pixels_.end(), [](uint8_t p) { return p == 0; });
+}
+
+void Screen::fill(int colour)
+{
+    pixels_.fill(shade(colour));
+}
+
+void Screen::pixel(int x, int y, int colour)
+{
+    if (inside(x, y))
+        pixels_[index(x, y)] = shade(colour);
+}
+
+void Screen::span(int x1, int x2, int y, int colour)
+{
+    if (y < 0 || y >= kHeight)
+        return;
+    for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x)
+        pixels_[index(x, y)] = shade(colour);
+}
+
+void Screen::line(int x1, int y1, int x2, int y2, int thickness, int colour)
+{
+    // Bresenham's line; each point is a pen of the given thickness.
+    const int pen = std::clamp(thickness, 1, kWidth);
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (int x = x1, y = y1;;) {
+        for (int py = 0; py < pen; ++py)
+            span(x, x + pen - 1, y + py, colour);
+        if (x == x2 && y == y2)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Screen::rect(int x, int y, int width, int height, bool filled, int colour)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const int right = x + width - 1, bottom = y + height - 1;
+    if (filled) {
+        for (int row = std::max(y, 0); row <= std::min(bottom, kHeight - 1); ++row)
+            span(x, right, row, colour);
+        return;
+    }
+    span(x, right, y, colour);
+    span(x, right, bottom, colour);
+    for (int row = std::max(y, 0); row <= std::min(bottom, kHeight - 1); ++row) {
+        pixel(x, row, colour);
+        pixel(right, row, colour);
+    }
+}
+
+void Screen::circle(int cx, int cy, int radius, bool filled, int colour)
+{
+    if (radius < 0)
+        return;
+    // The midpoint circle: each step gives four pairs of mirrored points.
+    int x = radius, y = 0, err = 1 - radius;
+    while (x >= y) {
+        if (filled) {
+            span(cx - x, cx + x, cy + y, colour);
+            span(cx - x, cx + x, cy - y, colour);
+            span(cx - y, cx + y, cy + x, colour);
+            span(cx - y, cx + y, cy - x, colour);
+        } else {
+            for (auto [px, py] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
+                pixel(cx + px, cy + py, colour);
+        }
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+}
+
+void Screen::text(int x, int y, int font, int colour, std::string_view characters)
+{
+    const Font* f = screenFont(font);
+    if (!f)
+        return;
+    for (unsigned char c : characters) {
+        if (x >= kWidth)
+            break;
+        for (int row = 0; row < f->height(); ++row)
+            for (int column = 0; column < f->width(); ++column)
+                if (f->lit(c, column, row))
+                    pixel(x + column, y + row, colour);
+        x += f->width();
+    }
+}
+
+GreyPicture picture(const Screen& screen, int scale)
+{
+    GreyPicture out{Screen::kWidth * scale, Screen::kHeight * scale, {}};
+    out.pixels.resize(static_cast<size_t>(out.width * out.height));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            out.pixels[static_cast<size_t>(y * out.width + x)] = screen.lit(x / scale, y / scale) ? 255 : 0;
+    return out;
+}
+
+} // namespace brackwell::sim
