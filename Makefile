@@ -1,9 +1,11 @@
 BUILD ?= build
+# brackwell-cli for Windows, cross-built with mingw-w64 and tested under Wine.
+WINDOWS_BUILD ?= $(BUILD)-windows
 JOBS ?= $(shell nproc)
 # ccache, when the machine has it, shares compiled objects between build folders.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package windows clean
 
 all: build
 
@@ -11,7 +13,8 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	  -DBRACKWELL_WINDOWS_CLI=$(abspath $(WINDOWS_BUILD))/brackwell-cli.exe
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -19,7 +22,16 @@ build: configure
 run: build
 	./$(BUILD)/brackwell
 
-test: build
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DBRACKWELL_GUI=OFF -DBRACKWELL_TESTS=OFF $(LAUNCHER)
+	cmake --build $(WINDOWS_BUILD) --target brackwell-cli -j $(JOBS)
+
+# The Debian package, written to $(BUILD)/brackwell_VERSION_ARCH.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+test: build windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
@@ -28,4 +40,4 @@ bench: deps
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

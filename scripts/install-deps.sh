@@ -10,6 +10,10 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   xvfb xauth
+  # packaging: the Debian package, its icon, manual page and desktop checks
+  dpkg-dev file librsvg2-bin groff-base man-db desktop-file-utils appstream
+  # the command line for Windows, tested under Wine
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -3,6 +3,9 @@
 #include "Get.h"
 #include "Set.h"
 #include "Simulate.h"
+#include "StandardStreams.h"
+
+#include "Version.h"
 
 #include "model/Errors.h"
 
@@ -10,8 +13,14 @@
 
 int main(int argc, char** argv)
 {
+    brackwell::cli::useBinaryStandardStreams();
     CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
+    app.set_version_flag("--version", std::string("brackwell-cli ") + brackwell::kFileVersion,
+                         "Print the version and exit");
     app.require_subcommand(1);
+    // One syntax on every system: on Windows, "/folder/file" stays a path
+    // instead of an option "/folder".
+    app.allow_windows_style_options(false);
     brackwell::cli::GenerateOptions generate;
     brackwell::cli::addGenerate(app, generate);
     brackwell::cli::SetOptions set;
@@ -25,11 +34,9 @@ int main(int argc, char** argv)
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return 2;
+        // Help and version end with 0; a malformed command line with 2.
+        return app.exit(e) == 0 ? 0 : 2;
     }
 
     try {

@@ -40,6 +40,16 @@ grep -q "missing.vantic" "$tmp/err.txt" || fail "missing file message: $(cat "$t
 grep -q '^brackwell-cli: The field "FIRE" of Button Layout on tab 1 BUTTON LAYOUT' "$tmp/err.txt" \
   || fail "broken role name message: $(cat "$tmp/err.txt")"
 
+# A menu button that the console lacks stops the generation, names the
+# control and the console, and writes no file.
+"$cli" generate --click ledRCode_1 --set LMDListComboBox24=25 --set LMDRadioGroup1=1 -o "$tmp/gyro.vantic" \
+  > "$tmp/out.txt" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "button without an item: exit $rc"
+[ ! -e "$tmp/gyro.vantic" ] || fail "button without an item wrote the file"
+[ "$(wc -l < "$tmp/err.txt")" -eq 1 ] || fail "button without an item: more than one line: $(cat "$tmp/err.txt")"
+grep -q '^brackwell-cli: The button "Enter in Menu" of Menu buttons on tab 2 OLED MENU / GENERATE has no XB1 button' \
+  "$tmp/err.txt" || fail "button without an item message: $(cat "$tmp/err.txt")"
+
 # The user's own code is not the generator's to judge: generate writes the
 # script and tells what the check found there on standard error.
 printf 'a = ;\n' > "$tmp/user.txt"

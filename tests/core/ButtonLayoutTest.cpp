@@ -93,6 +93,50 @@ TEST_F(ButtonLayoutTest, PositionBeyondTheConsoleIsKeptAndStopsGeneration)
     EXPECT_NO_THROW(generate(s));
 }
 
+// Every button choice the script writes is checked, not only the slots: a
+// PS4-only position on XB1 names the control; one that nothing writes passes.
+TEST_F(ButtonLayoutTest, EveryButtonTheScriptWritesNeedsOneOnTheConsole)
+{
+    struct Case {
+        const char* list;
+        const char* place;
+        int mod;
+        const char* toggle;
+    };
+    const Case cases[] = {
+        {"LMDListComboBox24", "\"Enter in Menu\" of Menu buttons on tab 2 OLED MENU", 0, ""},
+        {"LMDListComboBox35", "\"Hold\" of Rapid Fire", 1, "led_RF_OnOff"},
+        {"LMDListComboBox71", "Auto Spot", 55, ""},
+    };
+    for (const Case& c : cases) {
+        Project project;
+        Store& store = project.store();
+        select(project, {2});
+        store.setIndex(c.list, 25);  // PS4_GYROY
+        store.setIndex("LMDRadioGroup1", 1);
+        project.indexChosen("LMDRadioGroup1");
+        if (c.mod != 0)
+            EXPECT_NO_THROW(generate(store)) << c.list << " is not written yet";
+        if (c.mod != 0)
+            select(project, {2, c.mod});
+        if (*c.toggle)
+            store.setOn(c.toggle, true);
+        try {
+            generate(store);
+            ADD_FAILURE() << c.list << " wrote no button";
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), c.list);
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.place), std::string::npos) << what;
+            EXPECT_NE(what.find("has no XB1 button"), std::string::npos) << what;
+        }
+    }
+    // The keyboard key has no console: an index beyond its keys is refused too.
+    s.setOn("led_Kb", true);
+    s.setIndex("KeyboardBtn_2", 99);
+    EXPECT_THROW(generate(s), SettingRefused);
+}
+
 TEST_F(ButtonLayoutTest, LayoutSwitchRenamesAndGivesBack)
 {
     s.setText("CurvyEdit1", "SHOOT");

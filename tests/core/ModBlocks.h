@@ -41,7 +41,9 @@ inline Lines written(const brackwell::Store& store, brackwell::BlockWriter write
     brackwell::ScriptWriter out;
     brackwell::ScriptContext ctx{store, registry, out, switchedOnMods(store), brackwell::roleSymbols(store)};
     writer(ctx);
-    return bare(out.script());
+    Lines lines = out.take();
+    brackwell::takeUserCodeMarks(lines);
+    return bare(lines);
 }
 
 inline Lines concat(std::initializer_list<Lines> parts)

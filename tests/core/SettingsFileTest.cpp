@@ -347,16 +347,28 @@ TEST(SettingsLocation, CompanionFilesShareTheSettingsFileName)
     const SettingsLocation at = settingsAt("/some/where/brackwell.ini");
     EXPECT_EQ(at.file(".txt"), "/some/where/brackwell.txt");
     EXPECT_EQ(at.file("_MOD1_main.txt"), "/some/where/brackwell_MOD1_main.txt");
+}
 
-    TempFolder dir;
-    EXPECT_EQ(programSettings(dir / "brackwell-cli").settingsFile, dir / "brackwell.ini");
+TEST(SettingsLocation, BesideTheProgramOnlyInItsBuildFolder)
+{
+    TempFolder config, build, installed;
+    writeBytes(build / kBuildFolderMarker, "");
+    std::filesystem::create_directories(installed / "bin");
 
-    // Beside an executable in a folder that cannot be written: the user's configuration folder.
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";
-    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-    const SettingsLocation elsewhere = programSettings("/no/such/folder/brackwell");
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    struct Case {
+        std::filesystem::path executable, settingsFile;
+    } cases[] = {
+        {build / "brackwell-cli", build / "brackwell.ini"},
+        // Installed, even in a folder the user may write: the user's configuration folder.
+        {installed / "bin" / "brackwell", config / "brackwell" / "brackwell.ini"},
+        {"/no/such/folder/brackwell", config / "brackwell" / "brackwell.ini"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(programSettings(c.executable).settingsFile, c.settingsFile) << c.executable;
     old ? setenv("XDG_CONFIG_HOME", saved.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(elsewhere.settingsFile, dir / "brackwell" / "brackwell.ini");
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "brackwell"));
+    EXPECT_TRUE(std::filesystem::is_directory(config / "brackwell"));
+    EXPECT_FALSE(std::filesystem::exists(installed / "bin" / "brackwell.ini"));
 }

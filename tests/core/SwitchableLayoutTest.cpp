@@ -4,6 +4,7 @@
 #include "check/ScriptCheck.h"
 #include "generator/Blocks.h"
 #include "model/Catalogue.h"
+#include "model/Errors.h"
 #include "model/ExistingScript.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,18 @@ TEST_F(LayoutTest, RolesDefinedByTheExistingScriptAreLeftToIt)
     EXPECT_FALSE(contains(lines, "define DPAD_UP  "));
     EXPECT_TRUE(contains(lines, "define RIGHT          = PS4_RIGHT;"));
     EXPECT_TRUE(contains(lines, "(FIRE)"));
+}
+
+// The layout switch declares every role it fills: a cleared one stops the
+// generation at its slot instead of writing "int ...,,walk".
+TEST_F(LayoutTest, ClearedRoleStopsTheGeneration)
+{
+    s.click(modSwitchName(1));
+    s.setText("CurvyEdit8", "");
+    try {
+        scripttest::generate(s);
+        FAIL() << "generated with an empty role";
+    } catch (const SettingRefused& e) {
+        EXPECT_EQ(e.setting(), "CurvyEdit8");
+    }
 }

@@ -27,7 +27,9 @@ Lines rawLines(const Store& store, BlockWriter writer)
     ScriptWriter out;
     ScriptContext ctx{store, registry, out, modtest::switchedOnMods(store), roleSymbols(store)};
     writer(ctx);
-    return out.take();
+    Lines lines = out.take();
+    takeUserCodeMarks(lines);
+    return lines;
 }
 
 Lines closingComments(const Lines& lines)

@@ -1,34 +1,31 @@
 #include "files/SettingsLocation.h"
 
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace brackwell {
 
+const char* const kBuildFolderMarker = BRACKWELL_BUILD_FOLDER_MARKER;
+
 namespace {
 
-constexpr const char* kProgramName = "brackwell";
-
-bool writableFolder(const std::filesystem::path& folder)
+bool keepsSettingsBesideItself(const std::filesystem::path& folder)
 {
-    return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-std::filesystem::path configFolder()
-{
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-        return std::filesystem::path(xdg) / kProgramName;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".config" / kProgramName;
-    return std::filesystem::temp_directory_path() / kProgramName;
+#ifndef _WIN32
+    // Installed programs share one folder per user, never the folder of the executable.
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / kBuildFolderMarker, ec))
+        return false;
+#endif
+    return canCreateFilesIn(folder);
 }
 
 } // namespace
 
 std::filesystem::path SettingsLocation::file(std::string_view ending) const
 {
-    return std::filesystem::path(base.string() + std::string(ending));
+    std::filesystem::path path = base;
+    path += std::string(ending);
+    return path;
 }
 
 SettingsLocation settingsAt(const std::filesystem::path& settingsFile)
@@ -41,23 +38,12 @@ SettingsLocation settingsAt(const std::filesystem::path& settingsFile)
 SettingsLocation programSettings(const std::filesystem::path& executable)
 {
     std::filesystem::path folder = executable.parent_path();
-    if (!writableFolder(folder)) {
-        folder = configFolder();
+    if (!keepsSettingsBesideItself(folder)) {
+        folder = userSettingsFolder();
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
     }
-    return settingsAt(folder / (std::string(kProgramName) + ".ini"));
-}
-
-std::filesystem::path runningExecutable(const char* argv0)
-{
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        return self;
-    if (!argv0 || !*argv0)
-        return {};
-    return std::filesystem::absolute(argv0, ec);
+    return settingsAt(folder / "brackwell.ini");
 }
 
 } // namespace brackwell

@@ -1,4 +1,6 @@
 #pragma once
+#include "files/SystemFolders.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -14,17 +16,21 @@ struct SettingsLocation {
     std::filesystem::path file(std::string_view ending) const;
 };
 
-// The program's own files: "brackwell.ini" and its companions beside the
-// executables when their folder is writable, otherwise in
-// $XDG_CONFIG_HOME/brackwell (by default ~/.config/brackwell). The window and
-// the command line share them.
+// The file the build writes beside the programs it makes (named by the build).
+// A program that finds it beside itself runs from its build folder.
+extern const char* const kBuildFolderMarker;
+
+// The program's own files, "brackwell.ini" and its companions, shared by the
+// window and the command line:
+// - on Windows, beside the executable when its folder is writable, otherwise
+//   in %APPDATA%\Brackwell;
+// - elsewhere, beside the executable when it runs from its build folder and
+//   that folder is writable; an installed program keeps them in
+//   $XDG_CONFIG_HOME/brackwell (by default ~/.config/brackwell).
+// The folder is created when missing.
 SettingsLocation programSettings(const std::filesystem::path& executable);
 
 // A settings file chosen by name, with its companions beside it.
 SettingsLocation settingsAt(const std::filesystem::path& settingsFile);
-
-// The full path of the running executable; `argv0` serves where the system
-// cannot tell.
-std::filesystem::path runningExecutable(const char* argv0);
 
 } // namespace brackwell

@@ -2,12 +2,12 @@
 
 namespace brackwell {
 
-void writeExistingMainBlock(ScriptContext& ctx) { ctx.out.lines(ctx.store.lines("SyMemoMainBlock")); }
+void writeExistingMainBlock(ScriptContext& ctx) { ctx.out.userCode(ctx.store.lines("SyMemoMainBlock")); }
 
 void writeExistingCombos(ScriptContext& ctx)
 {
-    ctx.out.lines(ctx.store.lines("SyMemoVariables"));
-    ctx.out.lines(ctx.store.lines("SyMemoCombos"));
+    ctx.out.userCode(ctx.store.lines("SyMemoVariables"));
+    ctx.out.userCode(ctx.store.lines("SyMemoCombos"));
 }
 
 // Three blanks after the slashes here, where the other banners have four.

@@ -1,9 +1,11 @@
 #include "generator/Generator.h"
 
+#include "files/SystemTime.h"
 #include "generator/Blocks.h"
 #include "generator/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"
+#include "generator/NameClashes.h"
 #include "generator/Registration.h"
 #include "generator/SectionTable.h"
 #include "model/Catalogue.h"
@@ -18,15 +20,9 @@ namespace brackwell {
 
 std::tm scriptTime()
 {
-    std::tm out{};
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        std::time_t t = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-        gmtime_r(&t, &out);
-        return out;
-    }
-    std::time_t now = std::time(nullptr);
-    localtime_r(&now, &out);
-    return out;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
+        return universalTime(static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10)));
+    return localTime(std::time(nullptr));
 }
 
 std::string joinLines(const std::vector<std::string>& lines)
@@ -150,6 +146,8 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
     std::vector<std::string> script = out.take();
     refuseMarkedRoles(store, script);
     settleAfkFlag(script);
+    const std::vector<bool> userCode = takeUserCodeMarks(script);
+    refuseClashingNames(ctx, script, userCode);
     return script;
 }
 

@@ -19,6 +19,27 @@ std::string doubledQuotes(std::string_view text)
     return out;
 }
 
+namespace {
+constexpr char kUserCodeMark = '\x03';
+}
+
+void ScriptWriter::userCode(const std::vector<std::string>& text, const std::string& margin)
+{
+    for (const std::string& l : text)
+        lines_.push_back(kUserCodeMark + margin + l);
+}
+
+std::vector<bool> takeUserCodeMarks(std::vector<std::string>& script)
+{
+    std::vector<bool> marked(script.size(), false);
+    for (size_t i = 0; i < script.size(); ++i)
+        if (!script[i].empty() && script[i].front() == kUserCodeMark) {
+            script[i].erase(0, 1);
+            marked[i] = true;
+        }
+    return marked;
+}
+
 std::string stringLiteral(std::string_view text) { return "\"" + doubledQuotes(text) + "\""; }
 
 namespace {

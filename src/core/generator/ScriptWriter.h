@@ -22,6 +22,9 @@ public:
 
     void line(std::string text);
     void lines(const std::vector<std::string>& text);
+    // Lines of the user's own code, copied as they stand: marked so that
+    // what the check finds in them can be told apart (takeUserCodeMarks).
+    void userCode(const std::vector<std::string>& text, const std::string& margin = {});
     // A block of script lines as written in the source: the common left margin
     // and the first and last empty lines of the raw string are dropped, every
     // line is substituted with `vars`.
@@ -42,6 +45,10 @@ private:
     int alignWidth_;
     std::vector<std::string> lines_;
 };
+
+// Removes the marks of the user's own code lines; true at the lines that
+// carried one.
+std::vector<bool> takeUserCodeMarks(std::vector<std::string>& script);
 
 // A text of the user inside a script string: a double quote is written twice.
 std::string doubledQuotes(std::string_view text);

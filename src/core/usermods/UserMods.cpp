@@ -66,8 +66,7 @@ void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
     if (mod.code == kAfk)
         writeAfkToggleBlock(ctx, toggle);
     ctx.out.line("        if( " + toggle + " ) { ");
-    for (const std::string& line : store.lines(mod.mainCode))
-        ctx.out.line(kCodeMargin + line);
+    ctx.out.userCode(store.lines(mod.mainCode), kCodeMargin);
     ctx.out.line(std::string("        }// end user MOD ") + mod.number);
 }
 
@@ -93,7 +92,7 @@ void writeFunctions(ScriptContext& ctx, std::initializer_list<int> codes)
             continue;
         if (code == kAfk)
             writeAfkFlag(ctx);
-        ctx.out.lines(ctx.store.lines(userMod(code).functionCode));
+        ctx.out.userCode(ctx.store.lines(userMod(code).functionCode));
     }
 }
 

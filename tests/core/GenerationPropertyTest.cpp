@@ -1,0 +1,179 @@
+// Random selections and random values of the settings a user reaches in the
+// window or with the command line: every generation either stops with a
+// refusal that names what to fix, or yields a script the check accepts.
+//
+// BRACKWELL_PROPERTY_RUNS and BRACKWELL_PROPERTY_SEED give a longer run or
+// another start on demand; make test runs the fixed default.
+#include "ModBlocks.h"
+#include "ScriptLines.h"
+
+#include "generator/Generator.h"
+#include "model/Catalogue.h"
+#include "model/Errors.h"
+#include "model/FieldForm.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+using namespace brackwell;
+
+namespace {
+
+int fromEnvironment(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+// Texts a user might leave in a field: numbers in and out of range, empty
+// fields, quotes, names that clash with the script's or the device's own.
+const std::vector<std::string>& texts()
+{
+    static const std::vector<std::string> pool = {
+        "", "abc", "0", "7", "-5", " 12 ", "40", "1000", "30000", "2147483647", "-2147483648", "99999999999",
+        "4O", "\"q\"", "My \"Big\"", "x y", "Kilo-141", "AK47 ", "_", "int", "main", "FIRE_BTN", "ADS_BTN",
+        "rapidfire_onoff", "ModMenu", "abs", "PS4_R2", "OLED_FONT_SMALL", std::string(60, 'W'), "var_mod56_onoff"};
+    return pool;
+}
+
+class Randomiser {
+public:
+    explicit Randomiser(unsigned seed) : rng_(seed) {}
+
+    // The changes made, in order, so that a failing run can be read back.
+    std::vector<std::string> changes;
+
+    void select(Project& p)
+    {
+        const auto& catalogue = modCatalogue();
+        const int count = 1 + below(6);
+        std::vector<std::string> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back(std::to_string(catalogue[static_cast<size_t>(below(static_cast<int>(catalogue.size())))].code));
+        if (chance(0.5)) {
+            // As a mod set or the settings file would load it: excluded pairs,
+            // repeats and all.
+            p.mods().load(entries);
+            changes.push_back("load " + join(entries));
+            return;
+        }
+        for (const std::string& code : entries) {
+            Setting* s = p.store().find(modSwitchName(std::stoi(code)), Kind::Switch);
+            if (s && !s->def().hidden) {
+                p.store().click(*s);
+                changes.push_back("click " + s->name());
+            }
+        }
+    }
+
+    void settings(Project& p)
+    {
+        static const double rates[] = {0.0, 0.003, 0.01, 0.05};
+        const double rate = rates[below(4)];
+        Store& s = p.store();
+        for (const auto& setting : s.all())
+            if (!setting->def().hidden && chance(rate))
+                change(p, *setting);
+    }
+
+private:
+    void change(Project& p, Setting& s)
+    {
+        Store& store = p.store();
+        switch (s.kind()) {
+        case Kind::Switch:
+            if (!s.name().starts_with("ledRCode_")) {
+                store.click(s);
+                changes.push_back("click " + s.name());
+            }
+            break;
+        case Kind::TextField:
+        case Kind::PlainField:
+        case Kind::NameField: {
+            std::string text = chance(0.3) ? std::to_string(below(2000) - 200) : pick(texts());
+            changes.push_back("set " + s.name() + "=" + text);
+            store.setText(s, std::move(text));
+            break;
+        }
+        case Kind::ChoiceList:
+        case Kind::PlainChoice:
+        case Kind::OptionGroup:
+        case Kind::ColourChoice: {
+            const auto [low, high] = indexRange(s.def(), s.items().size());
+            const int index = low + below(high - low + 1);
+            store.setIndex(s, index);
+            p.indexChosen(s.name());
+            changes.push_back("set " + s.name() + "=" + std::to_string(index));
+            break;
+        }
+        case Kind::ItemList:
+            if (s.name().starts_with("lb_OptionsM")) {
+                std::vector<std::string> names;
+                for (int n = below(5); n > 0; --n)
+                    names.push_back(pick(texts()));
+                changes.push_back("set " + s.name() + "=" + join(names));
+                store.setItems(s, std::move(names));
+            }
+            break;
+        default:
+            break;  // code texts are the user's own; captions and tables are not the user's to set
+        }
+    }
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    const std::string& pick(const std::vector<std::string>& from) { return from[static_cast<size_t>(below(static_cast<int>(from.size())))]; }
+    static std::string join(const std::vector<std::string>& parts)
+    {
+        std::string out;
+        for (const std::string& p : parts)
+            out += (out.empty() ? "" : ",") + p;
+        return out;
+    }
+
+    std::mt19937 rng_;
+};
+
+std::string history(const std::vector<std::string>& changes)
+{
+    std::string out;
+    for (const std::string& c : changes)
+        out += "\n    " + c;
+    return out;
+}
+
+} // namespace
+
+TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
+{
+    const int runs = fromEnvironment("BRACKWELL_PROPERTY_RUNS", 300);
+    const unsigned seed = static_cast<unsigned>(fromEnvironment("BRACKWELL_PROPERTY_SEED", 20261214));
+    int accepted = 0, refused = 0;
+    for (int run = 0; run < runs; ++run) {
+        Randomiser random(seed + static_cast<unsigned>(run));
+        Project p;
+        random.select(p);
+        random.settings(p);
+        std::vector<std::string> script;
+        try {
+            script = scripttest::generate(p.store());
+        } catch (const SettingRefused& e) {
+            EXPECT_NE(p.store().find(e.setting()), nullptr) << e.what();
+            ++refused;
+            continue;
+        } catch (const UserError&) {
+            ++refused;  // nothing selected, more slots or options than the device holds
+            continue;
+        }
+        ++accepted;
+        const std::string findings = modtest::checkerFindings(script);
+        ASSERT_EQ(findings, "") << "seed " << seed + static_cast<unsigned>(run) << ", changes:" << history(random.changes);
+    }
+    std::cout << "[ property ] " << runs << " runs from seed " << seed << ": " << accepted << " scripts, " << refused
+              << " refusals\n";
+    // Most runs must get through, or the property says little.
+    EXPECT_GT(accepted, runs / 3) << accepted << " accepted, " << refused << " refused";
+}
