@@ -10,6 +10,7 @@ import { vanticLanguage } from './editor.js';
 import { addWindowParts } from './windowParts.js';
 import { modsPanel } from './modsPanel.js';
 import { copyText } from './clipboard.js';
+import { settingSearch } from './search.js';
 import { gunzipSync } from 'fflate';
 
 const byId = (id) => document.getElementById(id);
@@ -81,6 +82,7 @@ async function start() {
   };
 
   addWindowParts({ pages, bridge, files, description, generate, chosenHandlers });
+  settingSearch({ module, pages, input: byId('search'), list: byId('searchResults') });
   modsPanel({ bridge, files, kinds: description.files });
   byId('generate').addEventListener('click', generate);
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
