@@ -1,12 +1,13 @@
 #include "ApplyChange.h"
 
+#include "Messages.h"
+
+#include "base/Printable.h"
 #include "files/TextFile.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
 #include "model/SavedFiles.h"
 #include "model/Text.h"
-
-#include <iostream>
 
 namespace brackwell::cli {
 
@@ -16,7 +17,7 @@ std::pair<std::string, std::string> splitAssignment(const std::string& text, con
 {
     auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
-        throw UserError(std::string(option) + " expects NAME=VALUE, not '" + text + "'.");
+        throw UserError(std::string(option) + " expects NAME=VALUE, not '" + printable(text) + "'.");
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
@@ -30,7 +31,7 @@ void setValue(Store& store, const std::string& name, const std::string& value)
         else if (value == "off" || value == "0" || value == "false")
             store.setOn(s, false);
         else
-            throw UserError("The switch '" + s.name() + "' takes on or off, not '" + value + "'.");
+            throw UserError("The switch '" + s.name() + "' takes on or off, not '" + printable(value) + "'.");
         break;
     case Kind::TextField:
     case Kind::PlainField:
@@ -90,7 +91,7 @@ void applyChange(Project& project, const Change& change)
     }
     case Change::Mods:
         if (const std::string notice = loadModSet(project, change.argument); !notice.empty())
-            std::cerr << "brackwell-cli: warning: " << notice << '\n';
+            printWarning(notice);
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "Get.h"
 
+#include "Messages.h"
 #include "SettingsFiles.h"
 
 #include <iostream>
@@ -48,7 +49,7 @@ void addGet(CLI::App& app, GetOptions& options)
 
 int runGet(GetOptions& options)
 {
-    Project project;
+    Project project(printedWarnings());
     loadSettingsAtStart(project, settingsLocation(options.settings));
     std::vector<const Setting*> found;
     for (const std::string& name : options.names)

@@ -1,6 +1,7 @@
 #include "Set.h"
 
 #include "ApplyChange.h"
+#include "Messages.h"
 #include "SettingsFiles.h"
 
 #include "model/SettingsFile.h"
@@ -18,11 +19,14 @@ void addSet(CLI::App& app, SetOptions& options)
 int runSet(SetOptions& options)
 {
     const SettingsLocation where = settingsLocation(options.settings);
-    Project project;
+    // From the read to the save no other program saves these settings, so
+    // that two changes made at once are both kept.
+    const SettingsLock lock(where);
+    Project project(printedWarnings());
     loadSettingsAtStart(project, where);
     for (const Change& change : orderedChanges(*options.command))
         applyChange(project, change);
-    saveSettings(project, where);
+    saveSettings(project, where, lock);
     return 0;
 }
 

@@ -1,15 +1,16 @@
 #include "SettingsFiles.h"
 
-#include "model/SettingsFile.h"
+#include "Messages.h"
 
-#include <iostream>
+#include "model/SettingsFile.h"
 
 namespace brackwell::cli {
 
 void addSettingsOption(CLI::App& command, std::string& settings)
 {
     command.add_option("--settings", settings, "Use this settings file instead of the program's own")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(nonEmptyFileName());
 }
 
 SettingsLocation settingsLocation(const std::string& settingsOption)
@@ -22,7 +23,7 @@ SettingsLocation settingsLocation(const std::string& settingsOption)
 void loadSettingsAtStart(Project& project, const SettingsLocation& where)
 {
     for (const std::string& message : loadSettings(project, where))
-        std::cerr << "brackwell-cli: " << message << '\n';
+        printError(message);
 }
 
 } // namespace brackwell::cli

@@ -1,17 +1,21 @@
 #include "Check.h"
 #include "Generate.h"
 #include "Get.h"
+#include "Messages.h"
 #include "Set.h"
 #include "Simulate.h"
 #include "StandardStreams.h"
 
 #include "Version.h"
 
+#include "base/Printable.h"
 #include "model/Errors.h"
 
-#include <iostream>
+#include <new>
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     brackwell::cli::useBinaryStandardStreams();
     CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
@@ -39,20 +43,35 @@ int main(int argc, char** argv)
         return app.exit(e) == 0 ? 0 : 2;
     }
 
-    try {
-        if (generate.command->parsed())
-            return brackwell::cli::runGenerate(generate);
-        if (set.command->parsed())
-            return brackwell::cli::runSet(set);
-        if (get.command->parsed())
-            return brackwell::cli::runGet(get);
-        if (check.command->parsed())
-            return brackwell::cli::runCheck(check);
-        if (simulate.command->parsed())
-            return brackwell::cli::runSimulate(simulate);
-    } catch (const brackwell::UserError& e) {
-        std::cerr << "brackwell-cli: " << e.what() << '\n';
-        return 1;
-    }
+    if (generate.command->parsed())
+        return brackwell::cli::runGenerate(generate);
+    if (set.command->parsed())
+        return brackwell::cli::runSet(set);
+    if (get.command->parsed())
+        return brackwell::cli::runGet(get);
+    if (check.command->parsed())
+        return brackwell::cli::runCheck(check);
+    if (simulate.command->parsed())
+        return brackwell::cli::runSimulate(simulate);
     return 0;
+}
+
+} // namespace
+
+// Whatever goes wrong ends in one line on standard error and exit status 1,
+// never in an abort.
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const brackwell::UserError& e) {
+        brackwell::cli::printError(e.what());
+    } catch (const std::bad_alloc&) {
+        brackwell::cli::printError("There is not enough memory for this command.");
+    } catch (const std::exception& e) {
+        brackwell::cli::printError("Internal error: " + brackwell::printable(e.what()));
+    } catch (...) {
+        brackwell::cli::printError("Internal error of an unknown kind.");
+    }
+    return 1;
 }

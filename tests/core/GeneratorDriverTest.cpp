@@ -220,3 +220,18 @@ TEST(Header, DateUsesTwoDigitsAndSourceDateEpoch)
     EXPECT_EQ(headerDate(t), "01/01/70");
     EXPECT_EQ(headerTime(t), "00:00:00");
 }
+
+TEST(Header, AMalformedSourceDateEpochIsAnError)
+{
+    for (const char* bad : {"yesterday", "12abc", "-5", " 5", "99999999999999999999", "1.5"}) {
+        SCOPED_TRACE(bad);
+        setenv("SOURCE_DATE_EPOCH", bad, 1);
+        try {
+            scriptTime();
+            ADD_FAILURE() << "accepted";
+        } catch (const UserError& e) {
+            EXPECT_NE(std::string(e.what()).find("SOURCE_DATE_EPOCH"), std::string::npos) << e.what();
+        }
+    }
+    unsetenv("SOURCE_DATE_EPOCH");
+}

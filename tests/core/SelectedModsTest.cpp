@@ -114,6 +114,15 @@ TEST_F(SelectedModsTest, LoadSetsEverySwitchToTheList)
     EXPECT_FALSE(s.on("ledRCode_1"));
 }
 
+TEST_F(SelectedModsTest, LoadReadsCodesAsNumbers)
+{
+    // Other spellings of one code are that code, listed once in plain form.
+    p.mods().load({"01", "8", "+1", "001", "1", "-0"});
+    EXPECT_EQ(list(), (Lines{"1", "8", "0"}));
+    EXPECT_TRUE(s.on("ledRCode_1"));
+    EXPECT_EQ(s.items("LB_SelectMod").at(0), "Rapid Fire_/_   3b");
+}
+
 TEST_F(SelectedModsTest, LoadOfANonNumberChangesNothing)
 {
     click(1);

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 using namespace brackwell;
 
 namespace {
@@ -277,6 +283,101 @@ TEST_F(SettingsFileTest, SettingsWrittenByAWindowsProgramAreRead)
     EXPECT_EQ(p.store().text("edtMOD_3"), " Jump ");
 }
 
+TEST_F(SettingsFileTest, SettingsInUtf16OrWithCarriageReturnsAloneAreRead)
+{
+    const std::string ini = "[Title]\r\ntitla_1=Caf\xC3\xA9\r\n[Settings]\r\nopt_1=25\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("[Title]\r\ntitla_1=Caf\xE9\r\n[Settings]\r\nopt_1=25\r\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    std::string crOnly = ini;
+    crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
+    for (const std::string& bytes : {utf16, crOnly}) {
+        writeIni(bytes);
+        Project p;
+        EXPECT_TRUE(load(p).empty());
+        EXPECT_EQ(p.store().text("LMDEdtTitle"), "Caf\xC3\xA9");
+        EXPECT_EQ(p.store().text("EdtAlingText"), "25");
+    }
+}
+
+TEST_F(SettingsFileTest, ASettingsFileThatCannotBeReadIsKeptBeforeTheSave)
+{
+    const std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0[Title]\ntitla_1=x\n\xFF\xFF", 28);
+    const std::string huge(kLargestReadableFile + 1, ' ');
+    for (const std::string& bytes : {binary, std::string("just some words\n"), huge}) {
+        writeIni(bytes);
+        Project p;
+        const auto messages = load(p);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("brackwell.ini"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("brackwell.ini.unreadable"), std::string::npos) << messages[0];
+        EXPECT_EQ(p.store().text("LMDEdtTitle"), "My Script");
+
+        save(p);
+        save(p);  // the second save replaces a file it wrote itself
+        EXPECT_EQ(bytesOf(dir / "brackwell.ini.unreadable"), bytes);
+        EXPECT_FALSE(std::filesystem::exists(dir / "brackwell.ini.unreadable.2"));
+        Project again;
+        EXPECT_TRUE(load(again).empty());
+        std::filesystem::remove(dir / "brackwell.ini.unreadable");
+    }
+
+    // A companion file too large to read, or a selected-mods file with a line
+    // that is no code, is kept the same way.
+    writeBytes(dir / "brackwell.txt", "1\r\nRapid\r\n8\r\n");
+    writeBytes(dir / "brackwell_OptM61.txt", huge);
+    Project p;
+    EXPECT_EQ(load(p).size(), 1u);
+    p.store().setOn("led_SaveSelctedMODS", true);
+    save(p);
+    EXPECT_EQ(bytesOf(dir / "brackwell.txt.unreadable"), "1\r\nRapid\r\n8\r\n");
+    EXPECT_EQ(std::filesystem::file_size(dir / "brackwell_OptM61.txt.unreadable"), huge.size());
+    EXPECT_EQ(bytesOf(dir / "brackwell_OptM61.txt"), "");
+}
+
+TEST_F(SettingsFileTest, CodeTextsSurviveASettingsFileWithoutItsCount)
+{
+    Project before;
+    before.store().setItems("lb_OptionsM61", {"OFF", "Fast"});
+    before.store().setItems("smUserMOD5_Main", {"a = 1;"});
+    save(before);
+    // Written by hand, or cut short: no companion count.
+    writeIni("[Title]\r\ntitla_1=Hand made\r\n");
+
+    Project p;
+    EXPECT_TRUE(load(p).empty());
+    EXPECT_EQ(p.store().text("LMDEdtTitle"), "Hand made");
+    EXPECT_EQ(p.store().items("lb_OptionsM61"), (std::vector<std::string>{"OFF", "Fast"}));
+    EXPECT_EQ(p.store().lines("smUserMOD5_Main"), std::vector<std::string>{"a = 1;"});
+    save(p);
+    EXPECT_EQ(bytesOf(dir / "brackwell_MOD70_Main.txt"), "a = 1;\r\n");
+    EXPECT_EQ(bytesOf(dir / "brackwell_OptM61.txt"), "OFF\r\nFast\r\n");
+}
+
+TEST_F(SettingsFileTest, ASaveWaitsWhileAnotherHoldsTheLock)
+{
+    Project p;
+    p.store().setText("LMDEdtTitle", "Second");
+    std::optional<SettingsLock> held;
+    held.emplace(where());
+    std::atomic<bool> saved = false;
+    std::thread other([&] {
+        save(p);
+        saved = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(saved);  // it cannot get past the lock
+    EXPECT_FALSE(std::filesystem::exists(where().settingsFile));
+    held.reset();
+    other.join();
+    EXPECT_TRUE(saved);
+    Project after;
+    load(after);
+    EXPECT_EQ(after.store().text("LMDEdtTitle"), "Second");
+}
+
 TEST_F(SettingsFileTest, AnUnreadableSettingsFileIsReportedAndReadsAsEmpty)
 {
     std::filesystem::create_directory(where().settingsFile);
@@ -299,8 +400,8 @@ TEST_F(SettingsFileTest, ASaveThatFailsMidwayLeavesThePreviousFilesIntact)
 
     p.store().setText("LMDEdtTitle", "Changed");
     p.store().click("ledRCode_2");
-    const ByteWriter failsAfterSomeBytes = [](std::ostream& out, std::string_view bytes) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+    const ByteWriter failsAfterSomeBytes = [](std::string_view bytes, const ByteSink& sink) {
+        sink(bytes.substr(0, bytes.size() / 2));
         return false;
     };
     try {
@@ -312,7 +413,28 @@ TEST_F(SettingsFileTest, ASaveThatFailsMidwayLeavesThePreviousFilesIntact)
     EXPECT_EQ(bytesOf(where().settingsFile), settingsBefore);
     EXPECT_EQ(bytesOf(dir / "brackwell.txt"), modsBefore);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST(SettingsLocation, NoCompanionIsTheSettingsFileItself)
+{
+    EXPECT_EQ(settingsAt("/a/my.txt").file(".txt"), "/a/my.txt.txt");
+    EXPECT_EQ(settingsAt("/a/my.TXT").file("_OptM61.txt"), "/a/my.TXT_OptM61.txt");
+    EXPECT_EQ(settingsAt("/a/my").file(".txt"), "/a/my.txt");
+
+    // Saving twice with the selected mods kept loses nothing.
+    TempFolder dir;
+    const SettingsLocation where = settingsAt(dir / "my.txt");
+    Project before;
+    before.store().setOn("led_SaveSelctedMODS", true);
+    before.store().setText("LMDEdtTitle", "Mine");
+    before.store().click("ledRCode_1");
+    saveSettings(before, where);
+    saveSettings(before, where);
+    Project after;
+    EXPECT_TRUE(loadSettings(after, where).empty());
+    EXPECT_EQ(after.store().text("LMDEdtTitle"), "Mine");
+    EXPECT_EQ(after.store().items("LB_Mods"), std::vector<std::string>{"1"});
 }
 
 TEST(SettingsLocation, CompanionFilesShareTheSettingsFileName)

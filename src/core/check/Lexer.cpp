@@ -1,5 +1,7 @@
 #include "check/Lexer.h"
 
+#include "base/Printable.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -138,7 +140,7 @@ public:
                 step();
                 while (pos_ < text_.size() && (static_cast<unsigned char>(text_[pos_]) & 0xC0) == 0x80)
                     step();
-                report(line, column, "unexpected character '" + std::string(text_.substr(start, pos_ - start)) + "'");
+                report(line, column, "unexpected character '" + printable(text_.substr(start, pos_ - start)) + "'");
             }
         }
         tokens.push_back({TokenKind::End, 0, {}, line_, column_});

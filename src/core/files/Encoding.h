@@ -12,9 +12,11 @@ bool isValidUtf8(std::string_view bytes);
 // unassigned map to the control characters of the same number.
 std::string windows1252ToUtf8(std::string_view bytes);
 
-// The text of a file as UTF-8: a leading byte-order mark is dropped, valid
-// UTF-8 is kept as it is, anything else is read as Windows-1252, the code page
-// in which Windows programs write their text files.
+// The text of a file as UTF-8. A leading byte-order mark is dropped; with the
+// mark of UTF-16 (either byte order, as Windows editors save "Unicode" text)
+// the text is read as UTF-16. Otherwise valid UTF-8 is kept as it is, and
+// anything else is read as Windows-1252, the code page in which Windows
+// programs write their text files.
 std::string decodeText(std::string_view bytes);
 
 } // namespace brackwell

@@ -23,6 +23,9 @@ public:
     // in one section the first value counts.
     static IniFile parse(std::string_view text);
 
+    // True when there is no section at all: nothing was read.
+    bool empty() const { return sections_.empty(); }
+
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Overwrites the key when present, otherwise appends it (and its section).
     void set(std::string_view section, std::string_view key, std::string value);

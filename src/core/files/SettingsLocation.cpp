@@ -1,5 +1,8 @@
 #include "files/SettingsLocation.h"
 
+#include "files/TextFile.h"
+#include "model/Text.h"
+
 #include <string>
 
 namespace brackwell {
@@ -30,8 +33,13 @@ std::filesystem::path SettingsLocation::file(std::string_view ending) const
 
 SettingsLocation settingsAt(const std::filesystem::path& settingsFile)
 {
-    std::filesystem::path base = settingsFile;
-    base.replace_extension();
+    // The companions belong to the file a link leads to, whatever name it is
+    // reached by. Every companion ends in ".txt": a settings file named so
+    // keeps its whole name in theirs, or the selected-mods file would be the
+    // settings file.
+    std::filesystem::path base = linkTarget(settingsFile);
+    if (!equalsIgnoreCase(base.extension().string(), ".txt"))
+        base.replace_extension();
     return {settingsFile, base};
 }
 

@@ -11,7 +11,7 @@ namespace brackwell {
 // ending: "brackwell.ini" goes with "brackwell.txt", "brackwell_MOD1_main.txt"...
 struct SettingsLocation {
     std::filesystem::path settingsFile;
-    std::filesystem::path base;  // the settings file's path without extension
+    std::filesystem::path base;  // the settings file's path, mostly without extension
 
     std::filesystem::path file(std::string_view ending) const;
 };
@@ -30,7 +30,10 @@ extern const char* const kBuildFolderMarker;
 // The folder is created when missing.
 SettingsLocation programSettings(const std::filesystem::path& executable);
 
-// A settings file chosen by name, with its companions beside it.
+// A settings file chosen by name, with its companions beside it (beside the
+// file it names, when it is a symbolic link). A settings file ending in ".txt"
+// keeps its extension in their names ("my.txt" goes with "my.txt.txt"), so no
+// companion is ever the settings file itself.
 SettingsLocation settingsAt(const std::filesystem::path& settingsFile);
 
 } // namespace brackwell

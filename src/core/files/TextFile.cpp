@@ -1,78 +1,205 @@
 #include "files/TextFile.h"
 
+#include "base/Printable.h"
 #include "files/Encoding.h"
+#include "files/NativeFile.h"
 #include "model/Errors.h"
 
+#include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace brackwell {
+
+namespace {
+
+// Symbolic links further than this are a loop.
+constexpr int kMostLinksFollowed = 40;
+
+std::string quotedName(const std::filesystem::path& path) { return "\"" + printable(path.string()) + "\""; }
+
+std::string megabytes(std::uintmax_t bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1u << 20));
+    return text;
+}
+
+[[noreturn]] void refuseTooLarge(std::string_view name, std::string size)
+{
+    throw FileTooLargeError("The file " + std::string(name) + " is too large to read (" + size + "; the largest file " +
+                    "Brackwell reads is " + std::to_string(kLargestReadableFile >> 20) + " MB).");
+}
+
+// Reads up to the limit and one byte more, which tells that the limit was passed.
+std::string readCapped(std::istream& in, std::string_view name)
+{
+    std::string bytes;
+    char chunk[1u << 16];
+    while (in && bytes.size() <= kLargestReadableFile) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    }
+    if (bytes.size() > kLargestReadableFile)
+        refuseTooLarge(name, "more than " + std::to_string(kLargestReadableFile >> 20) + " MB");
+    if (in.bad())
+        throw UserError("Cannot read file " + std::string(name) + ".");
+    return bytes;
+}
+
+std::string failure(const char* what, const std::filesystem::path& path, std::error_code ec)
+{
+    return std::string(what) + " " + quotedName(path) + ": " + ec.message() + ".";
+}
+
+bool send(std::string_view bytes, const ByteWriter& write, const ByteSink& sink)
+{
+    return write ? write(bytes, sink) : sink(bytes);
+}
+
+// A pipe, a terminal or a device takes the bytes where it stands: it cannot be
+// replaced, and a copy beside it would not reach the reader.
+void writeInPlace(const std::filesystem::path& path, std::string_view content, const ByteWriter& write)
+{
+    std::error_code ec;
+    native::WriteHandle out = native::WriteHandle::openExisting(path, ec);
+    if (ec)
+        throw UserError(failure("Cannot open file", path, ec));
+    const bool written = send(content, write, [&](std::string_view b) { return !(ec = out.write(b)); });
+    if (!written || ec)
+        throw UserError(failure("Cannot write file", path, ec ? ec : std::make_error_code(std::errc::io_error)));
+    if ((ec = out.close()))
+        throw UserError(failure("Cannot write file", path, ec));
+}
+
+// The new file beside the target, of a name no other save uses at the same
+// time; removed again unless it has taken the target's place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::filesystem::path& target)
+    {
+        std::error_code ec;
+        for (unsigned n = 0; n < 1000; ++n) {
+            path_ = target;
+            path_ += "." + std::to_string(native::processId()) + "-" + std::to_string(n) + ".tmp";
+            handle_ = native::WriteHandle::createNew(path_, ec);
+            if (ec != std::errc::file_exists)
+                break;
+        }
+        if (ec)
+            throw UserError(failure("Cannot create file", target, ec));
+    }
+    ~TemporaryFile()
+    {
+        handle_.close();
+        if (!placed_) {
+            std::error_code ignored;
+            std::filesystem::remove(path_, ignored);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    native::WriteHandle& handle() { return handle_; }
+
+    std::error_code replace(const std::filesystem::path& target)
+    {
+        std::error_code ec = handle_.close();
+        if (!ec)
+            ec = native::replaceFile(path_, target);
+        placed_ = !ec;
+        return ec;
+    }
+
+private:
+    std::filesystem::path path_;
+    native::WriteHandle handle_;
+    bool placed_ = false;
+};
+
+} // namespace
 
 std::vector<std::string> splitLines(std::string_view text)
 {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(text.substr(start, stop - start));
-        start = end + 1;
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
 }
 
 std::string readBytes(const std::filesystem::path& path)
 {
+    const std::string name = quotedName(path);
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw UserError("Cannot open file \"" + path.string() + "\": it is a folder.");
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status))
+        throw UserError("Cannot open file " + name + ": it is a folder.");
+    if (std::filesystem::is_regular_file(status)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size > kLargestReadableFile)
+            refuseTooLarge(name, megabytes(size));
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw UserError("Cannot open file \"" + path.string() + "\".");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        throw UserError("Cannot read file \"" + path.string() + "\".");
-    return std::move(buffer).str();
+        throw UserError("Cannot open file " + name + ".");
+    return readCapped(in, name);
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& path)
+std::string readBytes(std::istream& in, std::string_view name)
 {
-    return splitLines(decodeText(readBytes(path)));
+    return readCapped(in, "\"" + printable(name) + "\"");
+}
+
+std::vector<std::string> textLines(std::string_view bytes) { return splitLines(decodeText(bytes)); }
+
+std::vector<std::string> readLines(const std::filesystem::path& path) { return textLines(readBytes(path)); }
+
+std::filesystem::path linkTarget(const std::filesystem::path& path)
+{
+    std::filesystem::path p = path;
+    std::error_code ec;
+    for (int hops = 0; hops < kMostLinksFollowed && std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec));
+         ++hops) {
+        const std::filesystem::path next = std::filesystem::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
 }
 
 void writeFileAtomically(const std::filesystem::path& path, const std::string& content, const ByteWriter& write)
 {
-    const std::filesystem::path tmp = path.string() + ".tmp";
-    std::error_code ignored;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw UserError("Cannot create file \"" + path.string() + "\".");
-        bool written;
-        if (write) {
-            written = write(out, content);
-        } else {
-            out.write(content.data(), static_cast<std::streamsize>(content.size()));
-            written = true;
-        }
-        out.flush();
-        if (!written || !out) {
-            out.close();
-            std::filesystem::remove(tmp, ignored);
-            throw UserError("Cannot write file \"" + path.string() + "\".");
-        }
-    }
     std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ignored);
-        throw UserError("Cannot write file \"" + path.string() + "\": " + ec.message() + ".");
-    }
+    const auto status = std::filesystem::status(path, ec);  // of the file a link names
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw UserError(failure("Cannot write file", path, ec));
+    if (std::filesystem::is_directory(status))
+        throw UserError("Cannot write file " + quotedName(path) + ": it is a folder.");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return writeInPlace(path, content, write);
+
+    const std::filesystem::path target = linkTarget(path);
+    const bool replacing = std::filesystem::exists(status);
+    if (replacing && native::isReadOnly(target))
+        throw UserError("The file " + quotedName(path) + " is read-only; it was left as it was.");
+
+    TemporaryFile tmp(target);
+    native::WriteHandle& out = tmp.handle();
+    const bool written = send(content, write, [&](std::string_view b) { return !(ec = out.write(b)); });
+    if (!written || ec)
+        throw UserError(failure("Cannot write file", path, ec ? ec : std::make_error_code(std::errc::io_error)));
+    if (replacing)
+        out.copyPermissionsOf(target);  // best effort: a file of another owner keeps the folder's defaults
+    if ((ec = out.sync()) || (ec = tmp.replace(target)))
+        throw UserError(failure("Cannot write file", path, ec));
 }
 
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, const ByteWriter& write)

@@ -1,37 +1,69 @@
 #pragma once
+#include "model/Errors.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <ostream>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brackwell {
 
-// Splits a text into lines; CR LF and LF both end a line, and a final line
-// break adds no empty line.
+// Splits a text into lines; CR LF, LF and a lone CR each end a line, and a
+// final line break adds no empty line.
 std::vector<std::string> splitLines(std::string_view text);
 
-// The bytes of a file. Throws UserError naming the file when it cannot be read.
-std::string readBytes(const std::filesystem::path& path);
+// The most any reader takes in. The files of this program (settings, mod sets,
+// layouts, option lists, art, logos, scripts) hold kilobytes; anything far
+// larger is not one of them, and reading it whole could exhaust the memory.
+inline constexpr std::uintmax_t kLargestReadableFile = 4u << 20;
 
-// Reads a text file as UTF-8 lines (see decodeText: text that is not UTF-8 is
-// read as Windows-1252). Throws UserError naming the file when it cannot be read.
+// A file refused for its size; the message names the file and its size.
+class FileTooLargeError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// The bytes of a file. Throws UserError naming the file when it cannot be
+// read, FileTooLargeError when it is larger than kLargestReadableFile; a file that tells its size is
+// refused before it is read, one that does not (a device, a pipe) once the
+// limit is passed.
+std::string readBytes(const std::filesystem::path& path);
+// The same from a stream, such as standard input; `name` names it in errors.
+std::string readBytes(std::istream& in, std::string_view name);
+
+// The lines of a text file's bytes (see decodeText: UTF-16 with its mark and
+// text that is not UTF-8 are converted, a byte-order mark dropped).
+std::vector<std::string> textLines(std::string_view bytes);
+// Reads a text file as UTF-8 lines. Throws UserError naming the file when it
+// cannot be read.
 std::vector<std::string> readLines(const std::filesystem::path& path);
 
-// How the bytes of a save reach the temporary file: returns false when the
-// write failed. The default streams them all at once; tests pass one that
-// fails part of the way through.
-using ByteWriter = std::function<bool(std::ostream& out, std::string_view bytes)>;
+// Where a save sends its bytes; false when they could not be written.
+using ByteSink = std::function<bool(std::string_view bytes)>;
+// How the bytes of a save reach the file: returns false when the write failed.
+// The default hands them all to the sink at once; tests pass one that fails
+// part of the way through.
+using ByteWriter = std::function<bool(std::string_view bytes, const ByteSink& sink)>;
 
-// Writes a whole text. It goes to a temporary file in the same folder first and
-// replaces the old file only once it is complete, so a failed save leaves the
-// previous file as it was. Throws UserError naming the file.
+// Writes a whole text so that a failed save leaves the previous file as it
+// was. The text goes to a new file of a unique name beside the file, is
+// synced to the disk and then takes the file's place in one step; a save
+// that fails removes it again. A symbolic link is followed and the file it
+// names is replaced, keeping its permissions; a read-only file is refused.
+// Something that is not a regular file (a pipe, a terminal, a device) is
+// written where it stands. Throws UserError naming the file.
 void writeFileAtomically(const std::filesystem::path& path, const std::string& content,
                          const ByteWriter& write = {});
 
 // Writes lines ended by CR LF, atomically as above.
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                 const ByteWriter& write = {});
+
+// The file a chain of symbolic links ends at (the path itself when it is no
+// link). The file need not exist.
+std::filesystem::path linkTarget(const std::filesystem::path& path);
 
 } // namespace brackwell

@@ -13,10 +13,21 @@
 #include "model/Store.h"
 #include "usermods/UserMods.h"
 #include "model/Text.h"
+#include "base/Printable.h"
+#include "model/Errors.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 namespace brackwell {
+
+namespace {
+
+// 9999-12-31 23:59:59 UTC: later dates do not fit the header's date.
+constexpr long long kLastSecondOfYear9999 = 253402300799;
+
+} // namespace
 
 std::tm timeAt(long long seconds)
 {
@@ -25,8 +36,17 @@ std::tm timeAt(long long seconds)
 
 std::tm scriptTime()
 {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
-        return timeAt(std::strtoll(epoch, nullptr, 10));
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        // Seconds since 1970 as plain digits, up to the last second of the
+        // year 9999; anything else would date the script wrongly without a word.
+        const std::string_view text(epoch);
+        long long seconds = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (text.front() == '-' || error != std::errc() || end != text.data() + text.size() ||
+            seconds > kLastSecondOfYear9999)
+            throw UserError("SOURCE_DATE_EPOCH must be a number of seconds since 1970, not '" + printable(text) + "'.");
+        return timeAt(seconds);
+    }
     return localTime(std::time(nullptr));
 }
 

@@ -22,6 +22,7 @@ inline constexpr const char* kCopiedMessage =
 
 // The moment written into the header: SOURCE_DATE_EPOCH (UTC) when set,
 // so a script can be reproduced byte for byte, otherwise the local clock.
+// Throws UserError naming the variable when it is not a number of seconds.
 std::tm scriptTime();
 // The broken-down time of a count of seconds since 1970, read as UTC. A front
 // that has the user's clock at hand passes local seconds (UTC plus the zone's

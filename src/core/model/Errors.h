@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Printable.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +28,7 @@ private:
 class ConversionError : public UserError {
 public:
     explicit ConversionError(const std::string& text)
-        : UserError("'" + text + "' is not a valid integer value") {}
+        : UserError("'" + printable(text) + "' is not a valid integer value") {}
 };
 
 // A setting looked up as one kind exists as another.
@@ -39,7 +41,7 @@ public:
 class UnknownSettingError : public UserError {
 public:
     explicit UnknownSettingError(const std::string& name)
-        : UserError("There is no setting named '" + name + "'.") {}
+        : UserError("There is no setting named '" + printable(name) + "'.") {}
 };
 
 } // namespace brackwell

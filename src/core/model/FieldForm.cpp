@@ -1,5 +1,6 @@
 #include "model/FieldForm.h"
 
+#include "base/Printable.h"
 #include "check/Builtins.h"
 #include "check/Lexer.h"
 #include "model/Colours.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 
 #include <cctype>
-#include <cstdio>
 
 namespace brackwell {
 
@@ -142,25 +142,6 @@ std::string controlPlace(const SettingDef& def)
     return out;
 }
 
-std::string quotedForMessage(std::string_view text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else if (u < 0x20 || u == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", u);
-            out += buf;
-        } else
-            out += c;
-    }
-    return out + "'";
-}
+std::string quotedForMessage(std::string_view text) { return "'" + printable(text) + "'"; }
 
 } // namespace brackwell

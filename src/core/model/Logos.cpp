@@ -1,5 +1,7 @@
 #include "model/Logos.h"
 
+#include "base/Printable.h"
+
 #include "model/Errors.h"
 #include "model/Text.h"
 
@@ -103,7 +105,7 @@ Picture decodePicture(const std::vector<std::string>& lines)
         }
         if (e.size() < 3 || (e.compare(0, 2, "0x") != 0 && e.compare(0, 2, "0X") != 0) || used != e.size() ||
             word > 0xFFFF)
-            throw UserError("'" + e + "' is not a pixel word (0x0000 to 0xFFFF).");
+            throw UserError("'" + printable(e) + "' is not a pixel word (0x0000 to 0xFFFF).");
         picture.words.push_back(static_cast<std::uint16_t>(word));
     }
     if (picture.words.size() != Picture::wordsFor(picture.width, picture.height))

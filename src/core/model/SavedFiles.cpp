@@ -1,5 +1,6 @@
 #include "model/SavedFiles.h"
 
+#include "base/Printable.h"
 #include "files/TextFile.h"
 #include "model/Catalogue.h"
 #include "model/Errors.h"
@@ -32,7 +33,7 @@ std::string fullPath(const std::filesystem::path& file)
 const std::string& layoutLine(const std::vector<std::string>& lines, size_t n, const std::filesystem::path& file)
 {
     if (n > lines.size())
-        throw UserError("The button layout file \"" + file.string() + "\" ends after " +
+        throw UserError("The button layout file \"" + printable(file.string()) + "\" ends after " +
                         std::to_string(lines.size()) + " lines; it needs " + std::to_string(2 * kButtonSlots) + ".");
     return lines[n - 1];
 }
@@ -89,9 +90,23 @@ void saveModSet(const Project& project, const std::filesystem::path& file)
     writeLines(file, project.mods().entries());
 }
 
+std::vector<std::string> readModSet(const std::filesystem::path& file)
+{
+    std::vector<std::string> lines = readLines(file);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        try {
+            toInt(lines[i]);
+        } catch (const ConversionError& e) {
+            throw UserError("The mod set \"" + printable(file.string()) + "\", line " + std::to_string(i + 1) + ": " +
+                            e.what() + ".");
+        }
+    }
+    return lines;
+}
+
 std::string loadModSet(Project& project, const std::filesystem::path& file)
 {
-    project.mods().load(readLines(file));
+    project.mods().load(readModSet(file));
     return excludedPairsNotice(project.mods().codes());
 }
 

@@ -41,6 +41,10 @@ void saveModSet(const Project& project, const std::filesystem::path& file);
 // Returns what the user should know about the loaded list (mods in it that
 // exclude each other), or an empty text.
 std::string loadModSet(Project& project, const std::filesystem::path& file);
+// The lines of a mod set file, or of the selected-mods file of the settings,
+// which has the same form. Throws UserError naming the file and the line of
+// an entry that is not a whole number.
+std::vector<std::string> readModSet(const std::filesystem::path& file);
 
 // Files holding the lines (or items) of one setting: option lists of the user
 // mods, weapon slot code, ASCII art.

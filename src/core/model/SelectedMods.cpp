@@ -122,17 +122,18 @@ void SelectedMods::removeCurrent()
 
 void SelectedMods::load(const std::vector<std::string>& entries)
 {
-    // Check every entry first, so that a bad file changes nothing.
+    // Codes are numbers: "01" and "+1" are code 1, listed once as "1". Every
+    // entry is converted first, so that a bad file changes nothing.
     std::vector<std::string> list;
-    std::set<std::string> seen;
+    std::set<int> seen;
     for (const std::string& e : entries) {
-        toInt(e);
-        if (seen.insert(e).second)
-            list.push_back(e);
+        const int code = toInt(e);
+        if (seen.insert(code).second)
+            list.push_back(std::to_string(code));
     }
     for (const ModEntry& mod : modCatalogue()) {
         if (Setting* s = store_.find(modSwitchName(mod.code), Kind::Switch))
-            store_.setOn(*s, seen.count(std::to_string(mod.code)) > 0);
+            store_.setOn(*s, seen.count(mod.code) > 0);
     }
     store_.setItems("LB_Mods", std::move(list));
     rebuild();

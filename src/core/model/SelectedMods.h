@@ -30,9 +30,12 @@ public:
     void moveDown();
     void removeCurrent();
 
-    // Replaces the list with these entries, as a loaded mod set does: repeated
-    // codes keep their first place, unknown codes stay listed, and every mod
-    // switch ends up on exactly when its code is listed.
+    // Replaces the list with these entries, as a loaded mod set does. Entries
+    // are read as numbers and listed in their plain decimal form ("01" is
+    // "1"); repeated codes keep their first place, unknown codes stay listed,
+    // and every mod switch ends up on exactly when its code is listed. An
+    // entry that is not a whole number throws ConversionError and changes
+    // nothing.
     void load(const std::vector<std::string>& entries);
     std::vector<std::string> entries() const;
     std::vector<int> codes() const;

@@ -1,5 +1,6 @@
 #include "model/SettingsFile.h"
 
+#include "base/Printable.h"
 #include "files/Encoding.h"
 #include "files/IniFile.h"
 #include "model/ButtonLayout.h"
@@ -7,8 +8,11 @@
 #include "model/Errors.h"
 #include "model/FieldForm.h"
 #include "model/Project.h"
+#include "model/SavedFiles.h"
 #include "model/TitleLogo.h"
 
+#include <chrono>
+#include <functional>
 #include <system_error>
 
 namespace brackwell {
@@ -114,6 +118,9 @@ const CompanionFile kCompanionFiles[] = {
 };
 
 constexpr const char* kSelectedModsEnding = ".txt";
+constexpr const char* kUnreadableEnding = ".unreadable";
+// How long a save waits for another program's save of the same file.
+constexpr std::chrono::seconds kLockPatience{10};
 constexpr const char* kSaveSelectedMods = "led_SaveSelctedMODS";
 constexpr int kMemoCount = 18;
 // A file that restores fewer text fields than this predates the window's
@@ -227,18 +234,82 @@ void runStep(std::vector<std::string>& messages, Step step)
     }
 }
 
-IniFile readSettingsFile(const std::filesystem::path& path, std::vector<std::string>& messages)
+// What a settings file held: its keys, or why it could not be read.
+struct SettingsRead {
+    IniFile ini;
+    std::string problem;  // empty when the file was read or does not exist
+};
+
+SettingsRead readSettingsFile(const std::filesystem::path& path)
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return {};
+    std::string text;
     try {
-        return IniFile::parse(decodeText(readBytes(path)));
+        text = decodeText(readBytes(path));
     } catch (const UserError& e) {
-        messages.emplace_back(e.what());
-        return {};
+        return {{}, e.what()};
+    }
+    const std::string name = "The settings file \"" + printable(path.string()) + "\"";
+    if (text.find('\0') != std::string::npos)
+        return {{}, name + " is not a text file."};
+    IniFile ini = IniFile::parse(text);
+    if (ini.empty() && text.find_first_not_of(" \t\r\n") != std::string::npos)
+        return {{}, name + " holds no settings."};
+    return {std::move(ini), {}};
+}
+
+// Where a file that could not be read is kept before a save replaces it: its
+// name with ".unreadable", numbered when that is taken.
+std::filesystem::path asideName(const std::filesystem::path& file)
+{
+    std::filesystem::path aside = file;
+    aside += kUnreadableEnding;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) && n < 1000; ++n) {
+        aside = file;
+        aside += kUnreadableEnding + ("." + std::to_string(n));
+    }
+    return aside;
+}
+
+// A save never destroys what it could not read: the old file is copied aside
+// first. Throws when not even a copy can be made; the file then stays.
+void keepAside(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::is_regular_file(status))
+        return;  // nothing there, or a folder or device that a save will not replace
+    const std::filesystem::path aside = asideName(file);
+    if (!std::filesystem::copy_file(file, aside, ec))
+        throw UserError("The file \"" + printable(file.string()) + "\" could not be read, and no copy of it could be " +
+                        "kept as \"" + printable(aside.string()) + "\" (" + ec.message() + "); it was left as it was.");
+}
+
+// Whether a companion file can be read back as what it holds; `read` throws
+// UserError when it cannot.
+bool readable(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& read)
+{
+    try {
+        read(file);
+        return true;
+    } catch (const UserError&) {
+        return false;
     }
 }
+
+// The lock of a settings file lives beside the file its name leads to, so that
+// every name of one file shares one lock.
+std::filesystem::path lockFileOf(const SettingsLocation& where)
+{
+    std::filesystem::path lock = linkTarget(where.settingsFile);
+    lock += ".lock";
+    return lock;
+}
+
+void saveLocked(const Project& project, const SettingsLocation& where, const ByteWriter& write);
 
 } // namespace
 
@@ -254,7 +325,14 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
 {
     Store& store = project.store();
     std::vector<std::string> messages;
-    const IniFile ini = readSettingsFile(where.settingsFile, messages);
+    const SettingsRead read = readSettingsFile(where.settingsFile);
+    std::error_code ec;
+    if (!read.problem.empty() && std::filesystem::is_regular_file(where.settingsFile, ec))
+        messages.push_back(read.problem + " The settings start from their defaults, and the file is kept as \"" +
+                           printable(where.settingsFile.string()) + kUnreadableEnding + "\" when they are saved.");
+    else if (!read.problem.empty())
+        messages.push_back(read.problem + " The settings start from their defaults.");
+    const IniFile& ini = read.ini;
     const IndexReading indexes{ini, where.settingsFile, messages};
 
     runStep(messages, [&] {
@@ -313,7 +391,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
 
     if (store.isOn(kSaveSelectedMods))
         runStep(messages, [&] {
-            project.mods().load(readLines(where.file(kSelectedModsEnding)));
+            project.mods().load(readModSet(where.file(kSelectedModsEnding)));
             if (std::string notice = excludedPairsNotice(project.mods().codes()); !notice.empty())
                 messages.push_back(std::move(notice));
         });
@@ -337,17 +415,51 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     });
     project.mods().selectRow(-1);
 
-    if (memoCount > 0) {
-        for (const CompanionFile& f : kCompanionFiles) {
-            Setting* s = store.find(f.setting);
-            if (s && hasLines(s->kind()))
-                runStep(messages, [&] { store.setItems(*s, readLines(where.file(f.ending))); });
-        }
+    // A settings file that does not count the companion files (written by
+    // hand, or cut short) still has them read where they exist: the next save
+    // writes every one of them, and must not write them empty.
+    for (const CompanionFile& f : kCompanionFiles) {
+        Setting* s = store.find(f.setting);
+        std::error_code ec;
+        const bool wanted = memoCount > 0 || std::filesystem::exists(where.file(f.ending), ec);
+        if (s && hasLines(s->kind()) && wanted)
+            runStep(messages, [&] { store.setItems(*s, readLines(where.file(f.ending))); });
     }
     return messages;
 }
 
+SettingsLock::SettingsLock(const SettingsLocation& where) : settingsFile_(where.settingsFile)
+{
+    const std::filesystem::path file = lockFileOf(where);
+    std::error_code ec;
+    lock_.emplace(file, kLockPatience, ec);
+    if (ec == std::errc::timed_out)
+        throw UserError("The settings file \"" + printable(where.settingsFile.string()) +
+                        "\" is being saved by another Brackwell program; try again when it is done.");
+    if (ec)
+        throw UserError("Cannot lock the settings file \"" + printable(where.settingsFile.string()) + "\" with \"" +
+                        printable(file.string()) + "\": " + ec.message() + ".");
+}
+
+SettingsLock::~SettingsLock() = default;
+
 void saveSettings(const Project& project, const SettingsLocation& where, const ByteWriter& write)
+{
+    const SettingsLock lock(where);
+    saveLocked(project, where, write);
+}
+
+void saveSettings(const Project& project, const SettingsLocation& where, const SettingsLock& lock,
+                  const ByteWriter& write)
+{
+    if (lock.settingsFile() != where.settingsFile)
+        throw std::logic_error("the lock held is not the lock of the settings file saved");
+    saveLocked(project, where, write);
+}
+
+namespace {
+
+void saveLocked(const Project& project, const SettingsLocation& where, const ByteWriter& write)
 {
     const Store& store = project.store();
     std::vector<std::string> failures;
@@ -359,9 +471,10 @@ void saveSettings(const Project& project, const SettingsLocation& where, const B
         }
     };
 
-    // Keys that this version does not write stay as they are.
-    std::vector<std::string> ignored;
-    IniFile ini = readSettingsFile(where.settingsFile, ignored);
+    // Keys that this version does not write stay as they are; a file that
+    // could not be read is kept aside before it is replaced.
+    SettingsRead old = readSettingsFile(where.settingsFile);
+    IniFile& ini = old.ini;
 
     for (int n = 1; n <= 18; ++n)
         if (const Setting* s = store.numbered("CurvyEdit", n, Kind::NameField))
@@ -389,13 +502,26 @@ void saveSettings(const Project& project, const SettingsLocation& where, const B
     for (const char* name : kColourKeys)
         writeIndex(ini, store, "LED_Color", numberedKey("color_", ++n), name);
     ini.writeInt("MEMO_SAVE_COUNT", "count", kMemoCount);
-    attempt([&] { writeFileAtomically(where.settingsFile, ini.text(), write); });
+    attempt([&] {
+        if (!old.problem.empty())
+            keepAside(where.settingsFile);
+        writeFileAtomically(where.settingsFile, ini.text(), write);
+    });
 
+    auto writeCompanion = [&](const std::filesystem::path& file, const std::vector<std::string>& lines,
+                              const std::function<void(const std::filesystem::path&)>& read) {
+        attempt([&] {
+            if (!readable(file, read))
+                keepAside(file);
+            writeLines(file, lines, write);
+        });
+    };
     if (store.isOn(kSaveSelectedMods))
-        attempt([&] { writeLines(where.file(kSelectedModsEnding), project.mods().entries(), write); });
+        writeCompanion(where.file(kSelectedModsEnding), project.mods().entries(),
+                       [](const std::filesystem::path& file) { readModSet(file); });
     for (const CompanionFile& f : kCompanionFiles)
         if (const Setting* s = withLines(store, f.setting))
-            attempt([&] { writeLines(where.file(f.ending), s->lines(), write); });
+            writeCompanion(where.file(f.ending), s->lines(), [](const std::filesystem::path& file) { readBytes(file); });
 
     if (!failures.empty()) {
         std::string text = "The settings could not be saved completely:";
@@ -404,5 +530,7 @@ void saveSettings(const Project& project, const SettingsLocation& where, const B
         throw UserError(text);
     }
 }
+
+} // namespace
 
 } // namespace brackwell

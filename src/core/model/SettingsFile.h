@@ -1,7 +1,9 @@
 #pragma once
+#include "files/NativeFile.h"
 #include "files/SettingsLocation.h"
 #include "files/TextFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +20,39 @@ class Store;
 // design default. A missing settings file reads as empty, so every key takes
 // its reading default. Files that cannot be read are skipped and every other
 // step still runs; the returned messages, one per such file, are for the user.
+// A settings file that is not one (binary, or without any section) reads as
+// missing and is reported; the next save keeps it as NAME.unreadable.
 std::vector<std::string> loadSettings(Project& project, const SettingsLocation& where);
 
+// The lock on a settings file, held while it lives, so that two programs
+// saving the same settings take turns. A change that reads the settings and
+// saves them again holds it from the read to the save, so that no other save
+// falls in between and is lost. Throws UserError when another program keeps
+// the lock for more than a few seconds or the lock file cannot be made.
+class SettingsLock {
+public:
+    explicit SettingsLock(const SettingsLocation& where);
+    ~SettingsLock();
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+
+    const std::filesystem::path& settingsFile() const { return settingsFile_; }
+
+private:
+    std::filesystem::path settingsFile_;
+    std::optional<native::FileLock> lock_;
+};
+
 // Writes the settings file (keeping keys of other programs' versions that it
-// does not know) and the companion files. Every file is written whole to a
-// temporary file that replaces the old one only when complete. All files are
-// attempted; a UserError then names each file that could not be written.
+// does not know) and the companion files, holding the settings lock. Every
+// file is written whole to a temporary file that replaces the old one only
+// when complete; a file there that could not be read is first copied aside
+// as NAME.unreadable. All files are attempted; a UserError then names each
+// file that could not be written.
 void saveSettings(const Project& project, const SettingsLocation& where, const ByteWriter& write = {});
+// The same for a caller that already holds the lock of these settings.
+void saveSettings(const Project& project, const SettingsLocation& where, const SettingsLock& lock,
+                  const ByteWriter& write = {});
 
 // The text fields in the order of their "LMD_Edit" keys: the design order of
 // the description.

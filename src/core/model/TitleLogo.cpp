@@ -92,6 +92,8 @@ void loadLogoFile(Store& store, const std::filesystem::path& file)
     std::vector<std::string> lines;
     try {
         lines = readLines(file);
+    } catch (const FileTooLargeError&) {
+        throw;  // says what is wrong with the file, which the general message does not
     } catch (const UserError&) {
         throw UserError("Error : can not load the file !");
     }

@@ -35,7 +35,8 @@ void pictureSwitchClicked(Store& store);
 void applyLogoChoice(Store& store);
 // A picture file exported by the device maker's message tool becomes the
 // picture data; its file name becomes the picture's name. Throws UserError
-// "Error : can not load the file !" when the file cannot be read.
+// "Error : can not load the file !" when the file cannot be read, and names
+// the size of a file too large to be a picture.
 void loadLogoFile(Store& store, const std::filesystem::path& file);
 
 // The menu font choice (`ComboBox2`) sets the font, width, name length and line.

@@ -1,0 +1,176 @@
+#include "TempFolder.h"
+
+#include "files/TextFile.h"
+#include "model/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace brackwell;
+using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const UserError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// Names in the folder other than those given: what a save left behind.
+std::vector<std::string> leftovers(const TempFolder& dir, std::initializer_list<std::string> expected)
+{
+    std::vector<std::string> extra;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(expected.begin(), expected.end(), name) == expected.end())
+            extra.push_back(name);
+    }
+    return extra;
+}
+
+} // namespace
+
+TEST(TextFile, EveryLineEndAndEncodingOfWindowsEditorsIsRead)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"CR LF", "a=1\r\nb\r\n"},
+        {"LF", "a=1\nb\n"},
+        {"CR alone", "a=1\rb\r"},
+        {"mixed, no final break", "a=1\r\nb"},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" "a=1\r\nb\r\n"},
+        {"UTF-16 little-endian", std::string("\xFF\xFE" "a\0=\0" "1\0\r\0\n\0" "b\0", 14)},
+        {"UTF-16 big-endian", std::string("\xFE\xFF" "\0a\0=\0" "1\0\r\0\n\0b", 14)},
+    };
+    for (const auto& [what, bytes] : cases)
+        EXPECT_EQ(textLines(bytes), (Lines{"a=1", "b"})) << what;
+
+    EXPECT_EQ(textLines("a\r\rb\r\n\r\n"), (Lines{"a", "", "b", ""}));
+    // Letters beyond one UTF-16 unit, and a lone surrogate.
+    EXPECT_EQ(textLines(std::string("\xFF\xFE" "\x3C\xD8\xAE\xDF" "\x00\xD8" "x\0", 10)),
+              (Lines{"\xF0\x9F\x8E\xAE\xEF\xBF\xBDx"}));
+}
+
+TEST(TextFile, InputsLargerThanAnyRealFileAreRefusedWithTheirSize)
+{
+    TempFolder dir;
+    const auto big = dir / "big.kesto";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(5u << 20) - 1);
+        out.put('\n');
+    }
+    const std::string tooBig = errorOf([&] { readLines(big); });
+    EXPECT_NE(tooBig.find("big.kesto"), std::string::npos) << tooBig;
+    EXPECT_NE(tooBig.find("5.0 MB"), std::string::npos) << tooBig;
+
+    writeBytes(dir / "fits.kesto", std::string(kLargestReadableFile, 'x'));
+    EXPECT_EQ(readBytes(dir / "fits.kesto").size(), kLargestReadableFile);
+
+    // Sources that do not tell their size are read up to the limit.
+    std::istringstream endless(std::string(kLargestReadableFile + 1, '\0'));
+    const std::string fromStream = errorOf([&] { readBytes(endless, "<stdin>"); });
+    EXPECT_NE(fromStream.find("<stdin>"), std::string::npos) << fromStream;
+    EXPECT_NE(fromStream.find("more than 4 MB"), std::string::npos) << fromStream;
+    if (fs::exists("/dev/zero")) {
+        const std::string zero = errorOf([&] { readLines("/dev/zero"); });
+        EXPECT_NE(zero.find("\"/dev/zero\" is too large"), std::string::npos) << zero;
+    }
+}
+
+#ifndef _WIN32
+
+TEST(AtomicSave, ALinkIsFollowedAndTheFileKeepsItsPermissions)
+{
+    TempFolder dir;
+    fs::create_directory(dir / "real");
+    writeBytes(dir / "real" / "settings.ini", "old");
+    ::chmod((dir / "real" / "settings.ini").c_str(), 0600);
+    fs::create_symlink("real/settings.ini", dir / "link.ini");
+    fs::create_symlink("link.ini", dir / "link-to-link.ini");
+
+    writeFileAtomically(dir / "link-to-link.ini", "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link-to-link.ini"));
+    EXPECT_EQ(bytesOf(dir / "real" / "settings.ini"), "new");
+    EXPECT_EQ(fs::status(dir / "real" / "settings.ini").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(leftovers(dir, {"real", "link.ini", "link-to-link.ini"}).empty());
+
+    // A link to a file not made yet makes it where the link points.
+    fs::create_symlink("real/later.txt", dir / "later.txt");
+    writeLines(dir / "later.txt", {"a"});
+    EXPECT_EQ(bytesOf(dir / "real" / "later.txt"), "a\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "later.txt"));
+}
+
+TEST(AtomicSave, AReadOnlyFileIsRefusedAndKept)
+{
+    TempFolder dir;
+    const auto file = dir / "kept.ini";
+    writeBytes(file, "old");
+    ::chmod(file.c_str(), 0444);
+    const std::string error = errorOf([&] { writeFileAtomically(file, "new"); });
+    EXPECT_NE(error.find("kept.ini"), std::string::npos) << error;
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(bytesOf(file), "old");
+    EXPECT_TRUE(leftovers(dir, {"kept.ini"}).empty());
+}
+
+TEST(AtomicSave, APipeIsWrittenWhereItStands)
+{
+    TempFolder dir;
+    const auto pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = bytesOf(pipe); });
+    writeLines(pipe, {"main {", "}"});
+    reader.join();
+    EXPECT_EQ(received, "main {\r\n}\r\n");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(leftovers(dir, {"pipe"}).empty());
+}
+
+#endif
+
+TEST(AtomicSave, SavesAtTheSameTimeEachLeaveAWholeFile)
+{
+    TempFolder dir;
+    const auto file = dir / "shared.ini";
+    const std::string a(100000, 'a');
+    const std::string b(100000, 'b');
+    std::vector<std::string> errors;
+    std::mutex guard;
+    auto saveMany = [&](const std::string& content) {
+        for (int i = 0; i < 40; ++i) {
+            const std::string error = errorOf([&] { writeFileAtomically(file, content); });
+            if (!error.empty()) {
+                std::lock_guard<std::mutex> lock(guard);
+                errors.push_back(error);
+            }
+        }
+    };
+    std::thread first(saveMany, a);
+    std::thread second(saveMany, b);
+    first.join();
+    second.join();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const std::string last = bytesOf(file);
+    EXPECT_TRUE(last == a || last == b);
+    EXPECT_TRUE(leftovers(dir, {"shared.ini"}).empty());
+}
