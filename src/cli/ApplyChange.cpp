@@ -61,6 +61,21 @@ void setValue(Store& store, const std::string& name, const std::string& value)
 
 } // namespace
 
+std::string changedSetting(const Change& change)
+{
+    switch (change.kind) {
+    case Change::Click:
+        return change.argument;
+    case Change::Set:
+        return splitAssignment(change.argument, "--set").first;
+    case Change::SetFile:
+        return splitAssignment(change.argument, "--set-file").first;
+    case Change::Mods:
+        return "LB_Mods";
+    }
+    return {};
+}
+
 void applyChange(Project& project, const Change& change)
 {
     Store& store = project.store();

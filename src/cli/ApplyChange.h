@@ -8,4 +8,8 @@ namespace brackwell::cli {
 // sentence to print when the name or value does not fit.
 void applyChange(Project& project, const Change& change);
 
+// The setting that a change writes: the name it gives, or the selected-mods
+// list for a mod set.
+std::string changedSetting(const Change& change);
+
 } // namespace brackwell::cli

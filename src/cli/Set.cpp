@@ -4,9 +4,32 @@
 #include "Messages.h"
 #include "SettingsFiles.h"
 
+#include "model/KeptSettings.h"
 #include "model/SettingsFile.h"
 
 namespace brackwell::cli {
+
+namespace {
+
+// Names on standard error the changed settings that the settings file does
+// not keep; 1 when there are any, as the user's change did not last.
+int reportNotKept(const Project& project, const SettingsLocation& where, const std::vector<Change>& changes)
+{
+    std::vector<std::string> names;
+    for (const Change& change : changes)
+        names.push_back(changedSetting(change));
+    const std::vector<std::string> lost = settingsNotKept(project, where, names);
+    if (lost.empty())
+        return 0;
+    std::string list;
+    for (const std::string& name : lost)
+        list += (list.empty() ? "" : ", ") + name;
+    printError("The settings file does not keep " + list + ": " +
+               (lost.size() == 1 ? "this change is" : "these changes are") + " lost when the command ends.");
+    return 1;
+}
+
+} // namespace
 
 void addSet(CLI::App& app, SetOptions& options)
 {
@@ -24,10 +47,11 @@ int runSet(SetOptions& options)
     const SettingsLock lock(where);
     Project project(printedWarnings());
     loadSettingsAtStart(project, where);
-    for (const Change& change : orderedChanges(*options.command))
+    const std::vector<Change> changes = orderedChanges(*options.command);
+    for (const Change& change : changes)
         applyChange(project, change);
     saveSettings(project, where, lock);
-    return 0;
+    return reportNotKept(project, where, changes);
 }
 
 } // namespace brackwell::cli

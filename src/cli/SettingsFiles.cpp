@@ -3,6 +3,7 @@
 #include "Messages.h"
 
 #include "model/SettingsFile.h"
+#include "model/StartupReport.h"
 
 namespace brackwell::cli {
 
@@ -22,7 +23,7 @@ SettingsLocation settingsLocation(const std::string& settingsOption)
 
 void loadSettingsAtStart(Project& project, const SettingsLocation& where)
 {
-    for (const std::string& message : loadSettings(project, where))
+    for (const std::string& message : distinctProblems(loadSettings(project, where)))
         printError(message);
 }
 

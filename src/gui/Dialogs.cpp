@@ -20,6 +20,14 @@ void DialogMessages::warning(const QString& text) { show(parent_, QMessageBox::W
 void DialogMessages::error(const QString& text) { show(parent_, QMessageBox::Critical, text); }
 void DialogMessages::confirmation(const QString& text) { show(parent_, QMessageBox::Question, text); }
 
+void HeldMessages::pass(void (MessageSink::*kind)(const QString&), const QString& text)
+{
+    if (holding_)
+        kept_.push_back(text.toStdString());
+    else
+        ((*target_).*kind)(text);
+}
+
 QString fileFilter(const FileDialogKind& kind)
 {
     if (kind.pattern.empty())

@@ -3,6 +3,11 @@
 
 #include <QString>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace brackwell::gui {
@@ -16,6 +21,29 @@ public:
     virtual void warning(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual void confirmation(const QString& text) = 0;
+};
+
+// Passes messages on to another sink, except while held: their texts are
+// then kept, to be told together once the holding ends.
+class HeldMessages : public MessageSink {
+public:
+    explicit HeldMessages(std::shared_ptr<MessageSink> target) : target_(std::move(target)) {}
+    void hold(bool on) { holding_ = on; }
+    // The texts kept so far; none are kept after this.
+    std::vector<std::string> take() { return std::exchange(kept_, {}); }
+    MessageSink& target() { return *target_; }
+
+    void information(const QString& text) override { pass(&MessageSink::information, text); }
+    void warning(const QString& text) override { pass(&MessageSink::warning, text); }
+    void error(const QString& text) override { pass(&MessageSink::error, text); }
+    void confirmation(const QString& text) override { pass(&MessageSink::confirmation, text); }
+
+private:
+    void pass(void (MessageSink::*kind)(const QString&), const QString& text);
+
+    std::shared_ptr<MessageSink> target_;
+    bool holding_ = false;
+    std::vector<std::string> kept_;
 };
 
 // Asks the user for a file name with the filter and default extension of a

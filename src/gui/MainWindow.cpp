@@ -2,10 +2,12 @@
 
 #include "CodeEditor.h"
 #include "Dialogs.h"
+#include "Highlight.h"
 #include "LeftPanel.h"
 #include "LogoPreview.h"
 #include "PreviewPage.h"
 #include "SettingControls.h"
+#include "SettingFinder.h"
 #include "SettingsPages.h"
 #include "files/TextFile.h"
 #include "generator/Generation.h"
@@ -18,6 +20,7 @@
 #include "model/ModNameList.h"
 #include "model/SavedFiles.h"
 #include "model/SettingsFile.h"
+#include "model/StartupReport.h"
 #include "model/Text.h"
 #include "model/TitleLogo.h"
 
@@ -29,10 +32,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace brackwell::gui {
 
@@ -42,6 +52,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kWindowWidth = 1384;
 constexpr int kWindowHeight = 713;
+// Room left around a control that the window scrolls to.
+constexpr int kRevealMargin = 20;
 
 } // namespace
 
@@ -55,6 +67,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         services_.files = std::make_shared<DialogFileChooser>(this);
     if (!services_.openUrl)
         services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    held_ = std::make_shared<HeldMessages>(services_.messages);
+    services_.messages = held_;
+    held_->hold(true);
 
     setWindowTitle(qs(ModNames::windowCaption()));
     project_.setEvents({[this](const std::string& caption) { setWindowTitle(qs(caption)); },
@@ -67,16 +82,21 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     left_ = new LeftPanel(project_, *controls_, leftSettings);
     buildWindowPanels();
     pages_->finish();
-    preview_ = new PreviewPage(project_, services_.settings ? std::optional(preview::slotFileOf(*services_.settings))
-                                                            : std::nullopt);
-    pages_->addPage(preview_, QStringLiteral("Preview"));
+    // The preview is made when first shown or first needed, not at every start.
+    previewHolder_ = new QWidget;
+    (new QVBoxLayout(previewHolder_))->setContentsMargins(0, 0, 0, 0);
+    pages_->addPage(previewHolder_, QStringLiteral("Preview"));
+    connect(pages_->tabs(), &QTabWidget::currentChanged, this, [this] {
+        if (pages_->tabs()->currentWidget() == previewHolder_)
+            preview();
+    });
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 2, 0);
     layout->setSpacing(2);
     layout->addWidget(left_);
-    layout->addWidget(tabs, 1);
+    layout->addWidget(withFinder(tabs), 1);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     connectLeftPanel();
@@ -91,6 +111,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     resize(kWindowWidth, kWindowHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    held_->hold(false);
 }
 
 MainWindow::~MainWindow()
@@ -256,14 +277,20 @@ void MainWindow::buildTitlePanel()
 void MainWindow::buildExistingScriptPanel()
 {
     QGroupBox* box = pages_->panelOf("SyMemoCustomScript");
-    auto* editor = qobject_cast<CodeEditor*>(controls_->control("SyMemoCustomScript"));
-    if (!box || !editor)
+    if (!box)
         return;
-    Store& store = project_.store();
     pages_->addRow(box, makeButton(QStringLiteral("Reset All "), QStringLiteral("btnReset"),
                                    QStringLiteral("Forget the parts and buttons taken from your script."),
-                                   [&store] { resetExistingScript(store); }));
+                                   [this] { resetExistingScript(project_.store()); }));
+    pages_->whenBuilt("SyMemoCustomScript", [this](QWidget* control) {
+        if (auto* editor = qobject_cast<CodeEditor*>(control))
+            buildScriptMenu(editor);
+    });
+}
 
+void MainWindow::buildScriptMenu(CodeEditor* editor)
+{
+    Store& store = project_.store();
     // The pop-up menu sends the selected text to a button slot or to one of
     // the three parts that the generator merges in.
     auto* menu = new QMenu(editor);
@@ -345,6 +372,70 @@ void MainWindow::buildAppSettingsPanel()
                                     [&store](const std::string& f) { applyModNameLines(store, readLines(f)); })});
 }
 
+// The search field sits above the tabs, on the right; Ctrl+F goes to it.
+QWidget* MainWindow::withFinder(QWidget* tabs)
+{
+    finder_ = new SettingFinder;
+    finder_->setMaximumWidth(360);
+    connect(finder_, &SettingFinder::settingChosen, this, [this](const QString& name) { goToSetting(name.toStdString()); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        finder_->setFocus(Qt::ShortcutFocusReason);
+        finder_->selectAll();
+    });
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(finder_, 1);
+    layout->addLayout(row);
+    layout->addWidget(tabs, 1);
+    return column;
+}
+
+QWidget* MainWindow::goToSetting(const std::string& name)
+{
+    QWidget* control = pages_->reveal(name);
+    if (!control)
+        return nullptr;
+    // A control hidden with its option editor is shown by its panel.
+    QWidget* target = control->isVisibleTo(this) ? control : pages_->panelOf(name);
+    if (target == control)
+        control->setFocus(Qt::OtherFocusReason);
+    // A page made or turned to just now has its final layout once the layout
+    // requests it raised are handled.
+    QTimer::singleShot(0, target, [target, scroll = QPointer<QScrollArea>(pages_->scrollAreaOf(name))] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (scroll) {
+            // the whole control where it fits, not only an editor's cursor
+            const QRect place(target->mapTo(scroll->widget(), QPoint(0, 0)), target->size());
+            scroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kRevealMargin,
+                                  place.height() / 2 + kRevealMargin);
+        }
+        highlightFor(target);
+    });
+    return control;
+}
+
+void MainWindow::buildAllPages()
+{
+    pages_->buildAll();
+    preview();
+}
+
+PreviewPage& MainWindow::preview()
+{
+    if (!preview_) {
+        preview_ = new PreviewPage(project_, services_.settings ? std::optional(preview::slotFileOf(*services_.settings))
+                                                                : std::nullopt);
+        previewHolder_->layout()->addWidget(preview_);
+    }
+    return *preview_;
+}
+
 void MainWindow::connectLeftPanel()
 {
     connect(left_->donateButton(), &QPushButton::clicked, this, [this] { openLink(donationPage()); });
@@ -390,11 +481,25 @@ void MainWindow::loadSettings()
 {
     if (!services_.settings)
         return;
-    std::vector<std::string> problems;
-    controls_->guarded([&] { problems = brackwell::loadSettings(project_, *services_.settings); });
-    for (const std::string& problem : problems)
-        message(&MessageSink::error, problem);
+    held_->hold(true);
+    try {
+        for (std::string& problem : brackwell::loadSettings(project_, *services_.settings))
+            startupProblems_.push_back(std::move(problem));
+    } catch (const UserError& e) {
+        startupProblems_.emplace_back(e.what());
+    }
+    held_->hold(false);
     tabs()->setCurrentIndex(0);
+}
+
+void MainWindow::showStartupProblems()
+{
+    std::vector<std::string> problems = std::exchange(startupProblems_, {});
+    for (std::string& held : held_->take())
+        problems.push_back(std::move(held));
+    const std::string report = startupReport(problems);
+    if (!report.empty())
+        message(&MessageSink::warning, report);
 }
 
 bool MainWindow::saveSettings()
@@ -431,12 +536,17 @@ bool MainWindow::generate()
     } catch (const NothingToGenerate& e) {
         message(&MessageSink::information, e.what());
         return false;
+    } catch (const SettingRefused& e) {
+        // the message names the control; the window also shows it
+        message(&MessageSink::error, e.what());
+        goToSetting(e.setting());
+        return false;
     } catch (const std::exception& e) {
         message(&MessageSink::error, e.what());
         return false;
     }
     QApplication::clipboard()->setText(QString::fromUtf8(generation.script.c_str()));
-    preview_->load(generation.lines);
+    preview().load(generation.lines);
     message(&MessageSink::confirmation, generation.message);
     showMinimized();
     return true;

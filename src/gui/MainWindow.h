@@ -15,11 +15,14 @@ class QTabWidget;
 
 namespace brackwell::gui {
 
+class CodeEditor;
 class FileChooser;
+class HeldMessages;
 class LeftPanel;
 class MessageSink;
 class PreviewPage;
 class SettingControls;
+class SettingFinder;
 class SettingsPages;
 
 // What the window uses of the world outside it. Tests replace the dialogs and
@@ -45,10 +48,21 @@ public:
     LeftPanel& leftPanel() { return *left_; }
     QTabWidget* tabs() const;
 
-    // Reads the settings file and brings the window into step with it.
+    // Reads the settings file and brings the window into step with it. What
+    // goes wrong while the window is made and its settings read is kept for
+    // showStartupProblems.
     void loadSettings();
+    // Tells every problem of the start in one message; nothing when there was none.
+    void showStartupProblems();
     // Writes the settings file; false when a file could not be written.
     bool saveSettings();
+
+    // Shows the tab and page of a setting, scrolls to its control, gives it
+    // the focus and highlights it for a moment; returns the control.
+    QWidget* goToSetting(const std::string& name);
+    SettingFinder* finder() const { return finder_; }
+    // Makes the controls of every page now, not when the page is first shown.
+    void buildAllPages();
 
     // Writes the script to the clipboard, tells the user and minimises the
     // window; false when nothing was copied.
@@ -70,6 +84,9 @@ private:
     void buildButtonLayoutPanel();
     void buildTitlePanel();
     void buildExistingScriptPanel();
+    void buildScriptMenu(CodeEditor* editor);
+    QWidget* withFinder(QWidget* tabs);
+    PreviewPage& preview();
     void buildArtPanel();
     void buildWeaponSlotPanels();
     void buildUserModPanels();
@@ -91,10 +108,14 @@ private:
     void message(void (MessageSink::*kind)(const QString&), const std::string& text);
 
     WindowServices services_;
+    std::shared_ptr<HeldMessages> held_;  // holds the messages of the start
+    std::vector<std::string> startupProblems_;
     Project project_;
     std::unique_ptr<SettingControls> controls_;
     std::unique_ptr<SettingsPages> pages_;
     LeftPanel* left_ = nullptr;
+    SettingFinder* finder_ = nullptr;
+    QWidget* previewHolder_ = nullptr;
     PreviewPage* preview_ = nullptr;
     QWidget* tickAllPanel_ = nullptr;
     QWidget* instructions_ = nullptr;

@@ -90,14 +90,20 @@ int PanelFlowLayout::arrange(const QRect& rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
     const int gap = spacing();
-    const int columns = std::max(1, (area.width() + gap) / (columnWidth() + gap));
+    QList<const Entry*> visible;
+    int narrow = 0;
+    for (const Entry& e : items_)
+        if (!e.item->isEmpty()) {
+            visible.push_back(&e);
+            narrow += e.wide ? 0 : 1;
+        }
+
+    // A page of few panels shares its width among them rather than leaving
+    // empty columns beside a narrow one.
+    const int fitting = std::max(1, (area.width() + gap) / (columnWidth() + gap));
+    const int columns = std::clamp(narrow, 1, fitting);
     const int colWidth = std::max(1, (area.width() - (columns - 1) * gap) / columns);
     std::vector<int> bottoms(static_cast<size_t>(columns), area.top());
-
-    QList<const Entry*> visible;
-    for (const Entry& e : items_)
-        if (!e.item->isEmpty())
-            visible.push_back(&e);
 
     for (int i = 0; i < visible.size(); ++i) {
         QLayoutItem* item = visible[i]->item;

@@ -4,10 +4,11 @@
 
 namespace brackwell::gui {
 
-// Lays panels out in as many columns as the width allows, each panel going to
-// the shortest column so the page stays compact. A wide panel spans all
-// columns below everything before it; a wide panel that comes last also takes
-// the height left over, so a lone editor fills its page.
+// Lays panels out in as many columns as the width allows, but no more than
+// there are panels, each panel going to the shortest column so the page stays
+// compact. A wide panel spans all columns below everything before it; a wide
+// panel that comes last also takes the height left over, so a lone editor
+// fills its page.
 class PanelFlowLayout : public QLayout {
 public:
     explicit PanelFlowLayout(QWidget* parent = nullptr);

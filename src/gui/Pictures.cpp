@@ -1,20 +1,26 @@
 #include "Pictures.h"
 
-#include <QString>
+#include "PictureData.h"
 
-// The resources live in this static library; they are registered once, on
-// first use. The macro must be called outside any namespace.
-static void registerPictures() { Q_INIT_RESOURCE(pictures); }
+#include <QByteArray>
+#include <QImage>
+
+#include <cstring>
 
 namespace brackwell::gui {
 
 QPixmap pictureAt(int index)
 {
-    static const bool registered = (registerPictures(), true);
-    (void)registered;
-    if (index < 0 || index >= kPictureCount)
+    if (index < 0 || index >= kPictureCount || index >= kPackedPictureCount)
         return {};
-    return QPixmap(QStringLiteral(":/images/picture-%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    const PackedPicture& packed = kPackedPictures[index];
+    const QByteArray pixels =
+        qUncompress(reinterpret_cast<const uchar*>(kPictureBytes + packed.offset), packed.size);
+    QImage image(packed.width, packed.height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || pixels.size() != image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), pixels.constData(), static_cast<size_t>(pixels.size()));
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace brackwell::gui

@@ -6,10 +6,13 @@
 #include "model/Colours.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
+#include "model/SettingLabels.h"
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -20,6 +23,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 namespace brackwell::gui {
 
@@ -92,25 +97,59 @@ void fillList(QListWidget* list, const QStringList& items, int current)
     }
 }
 
+// A choice that the mouse wheel changes only while it has the keyboard
+// focus; otherwise the wheel goes on to the page around it, which scrolls.
+// The wheel does not give it the focus either.
+// Its width does not follow its items: the panel's column gives it room for
+// the usual identifiers, as for a text field.
+class ChoiceBox : public QComboBox {
+public:
+    explicit ChoiceBox(bool withIcons) : withIcons_(withIcons) { setFocusPolicy(Qt::StrongFocus); }
+
+    // Worked out here rather than by the box's size policies, which make the
+    // box's pop-up list long before it is ever opened.
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        QSize content(metrics.horizontalAdvance(QLatin1Char('X')) * kShownChars, metrics.height());
+        if (withIcons_)
+            content = QSize(content.width() + iconSize().width() + 4, std::max(content.height(), iconSize().height()));
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus()) {
+            QComboBox::wheelEvent(event);
+            return;
+        }
+        for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(up);
+            if (!area)
+                continue;
+            const QPointF at = area->viewport()->mapFromGlobal(event->globalPosition());
+            QWheelEvent toPage(at, event->globalPosition(), event->pixelDelta(), event->angleDelta(), event->buttons(),
+                               event->modifiers(), event->phase(), event->inverted(), event->source());
+            QCoreApplication::sendEvent(area->viewport(), &toPage);
+            break;
+        }
+        event->accept();  // the page has had it
+    }
+
+private:
+    static constexpr int kShownChars = 8;
+    bool withIcons_;
+};
+
 } // namespace
 
 QString mnemonicText(const std::string& caption) { return qs(caption); }
 
-QString plainText(const std::string& caption)
-{
-    const QString text = qs(caption);
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
-                out += text[++i];
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
+QString plainText(const std::string& caption) { return qs(plainCaption(caption)); }
 
 SettingControls::SettingControls(Store& store, MessageSink& messages, QObject* parent)
     : QObject(parent), store_(store), messages_(messages)
@@ -159,6 +198,7 @@ QWidget* SettingControls::create(Setting& s)
 {
     QWidget* w = make(s);
     w->setObjectName(qs(s.name()));
+    w->setAccessibleName(qs(settingTitle(s.def())));
     const QString hint = qs(s.def().hint);
     if (!hint.isEmpty()) {
         w->setToolTip(hint);
@@ -191,9 +231,7 @@ QWidget* SettingControls::make(Setting& s)
     case Kind::ChoiceList:
     case Kind::PlainChoice:
     case Kind::ColourChoice: {
-        auto* box = new QComboBox;
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(8);
+        auto* box = new ChoiceBox(s.kind() == Kind::ColourChoice);
         if (s.kind() == Kind::ColourChoice)
             for (const Colour& c : colourTable())
                 box->addItem(swatch(c.swatch), QString::fromLatin1(c.name));
@@ -361,9 +399,13 @@ void SettingControls::show(Setting& s, Change what)
     case Kind::PlainList:
         fillList(static_cast<QListWidget*>(w), toQt(s.items()), s.index());
         break;
-    case Kind::Caption:
-        static_cast<QLabel*>(w)->setText(plainText(s.text()));
+    case Kind::Caption: {
+        QString text = plainText(s.text());
+        if (!text.isEmpty() && !s.def().unit.empty())
+            text += QLatin1Char(' ') + qs(s.def().unit);
+        static_cast<QLabel*>(w)->setText(text);
         break;
+    }
     }
 }
 

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 namespace brackwell::gui {
 
@@ -29,6 +31,8 @@ struct SettingsPages::Panel {
     bool wide = false;
     bool editor = false;  // an editor takes the height left over, else an empty last row does
     bool placed = false;
+    int headingRow = -1;  // the row of the column headings, once there is one
+    std::set<int> headedColumns;
     // Settings on the tabs of a page control at the foot of the panel: one
     // panel without a frame per tab.
     QTabWidget* subpageTabs = nullptr;
@@ -38,9 +42,14 @@ struct SettingsPages::Panel {
 struct SettingsPages::Page {
     std::string tab;
     std::string page;
+    QWidget* holder = nullptr;  // the tab's page; holds the scroll area once built
     QScrollArea* scroll = nullptr;
     PanelFlowLayout* flow = nullptr;
     std::vector<std::unique_ptr<Panel>> panels;
+    // What building the page does, in order: the settings' controls, then
+    // what the window adds to the panels. Run when the page is first shown.
+    std::vector<std::function<void()>> pending;
+    bool built = false;
 };
 
 namespace {
@@ -74,9 +83,19 @@ void openRow(QGridLayout* grid, int row)
         grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
 }
 
-QScrollArea* flowArea(PanelFlowLayout*& flow)
+QLabel* headingLabel(const QString& text)
 {
-    auto* scroll = new QScrollArea;
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QScrollArea* flowArea(QWidget* holder, PanelFlowLayout*& flow)
+{
+    auto* scroll = new QScrollArea(holder);
+    holder->layout()->addWidget(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
@@ -109,19 +128,120 @@ QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
             leftPanel.push_back(s.get());
             continue;
         }
-        panel(place.tab, place.page, place.panel);
-        Page& pg = page(place.tab, place.page);
-        auto it = std::find_if(pg.panels.begin(), pg.panels.end(),
-                               [&](const auto& p) { return p->name == place.panel; });
-        Panel& outer = **it;
-        Panel& target = place.subpage.empty() ? outer : subpage(outer, place.subpage);
-        addSetting(target, *s);
-        outer.wide = outer.wide || target.wide;
-        outer.editor = outer.editor || target.editor;
-        panelOfSetting_[s->name()] = &outer;
+        Page* pg = &page(place.tab, place.page);
+        Panel* outer = &panelEntry(*pg, place.panel, false);
+        panelOfSetting_[s->name()] = outer;
+        pageOfSetting_[s->name()] = pg;
+        pg->pending.push_back([this, outer, setting = s.get()] { addToPanel(*outer, *setting); });
     }
+    auto buildShown = [this] { buildShownPages(); };
+    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, buildShown);
+    for (const auto& [tab, nested] : nested_)
+        QObject::connect(nested, &QTabWidget::currentChanged, nested, buildShown);
     tabs_->setCurrentIndex(0);
     return top_;
+}
+
+void SettingsPages::addToPanel(Panel& outer, Setting& s)
+{
+    boxOf(outer);
+    const std::string& sub = s.def().place.subpage;
+    Panel& target = sub.empty() ? outer : subpage(outer, sub);
+    addSetting(target, s);
+    outer.wide = outer.wide || target.wide;
+    outer.editor = outer.editor || target.editor;
+    if (auto it = shownLater_.find(s.name()); it != shownLater_.end()) {
+        const bool visible = it->second;
+        shownLater_.erase(it);
+        showSetting(s.name(), visible);
+    }
+}
+
+std::pair<SettingsPages::Page*, SettingsPages::Panel*> SettingsPages::placeOf(const QGroupBox* box) const
+{
+    for (auto& pg : pages_)
+        for (auto& p : pg->panels)
+            if (p->box == box)
+                return {pg.get(), p.get()};
+    return {nullptr, nullptr};
+}
+
+void SettingsPages::whenBuilt(Page& pg, std::function<void()> step)
+{
+    if (pg.built)
+        step();
+    else
+        pg.pending.push_back(std::move(step));
+}
+
+void SettingsPages::buildShownPages()
+{
+    if (!finished_)
+        return;
+    QWidget* shown = tabs_->currentWidget();
+    for (const auto& [nested, pages] : nestedPages_)
+        if (pages == shown)
+            shown = nested->currentWidget();
+    for (auto& pg : pages_)
+        if (pg->holder == shown)
+            buildPage(*pg);
+}
+
+void SettingsPages::buildPage(Page& pg)
+{
+    if (pg.built)
+        return;
+    pg.built = true;
+    pg.scroll = flowArea(pg.holder, pg.flow);
+    std::vector<std::function<void()>> steps = std::move(pg.pending);
+    for (auto& step : steps)
+        step();
+    layOut(pg);
+    pg.scroll->show();  // at once, with all it holds, rather than at the next turn of the event loop
+}
+
+void SettingsPages::buildAll()
+{
+    for (auto& pg : pages_)
+        buildPage(*pg);
+}
+
+void SettingsPages::whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use)
+{
+    auto it = pageOfSetting_.find(settingName);
+    if (it == pageOfSetting_.end())
+        return;
+    whenBuilt(*it->second, [this, settingName, use = std::move(use)] {
+        if (QWidget* control = controls_.control(settingName))
+            use(control);
+    });
+}
+
+QWidget* SettingsPages::reveal(const std::string& settingName)
+{
+    auto it = pageOfSetting_.find(settingName);
+    if (it == pageOfSetting_.end())
+        return nullptr;
+    Page& pg = *it->second;
+    if (QTabWidget* nested = nestedTabs(pg.tab)) {
+        tabs_->setCurrentWidget(nestedPages_.at(nested));
+        nested->setCurrentWidget(pg.holder);
+    } else {
+        tabs_->setCurrentWidget(pg.holder);
+    }
+    buildPage(pg);
+    QWidget* control = controls_.control(settingName);
+    Panel& outer = *panelOfSetting_.at(settingName);
+    for (auto& sub : outer.subpages)
+        if (control && sub->grid->parentWidget()->isAncestorOf(control))
+            outer.subpageTabs->setCurrentWidget(sub->grid->parentWidget());
+    return control;
+}
+
+QScrollArea* SettingsPages::scrollAreaOf(const std::string& settingName) const
+{
+    auto it = pageOfSetting_.find(settingName);
+    return it == pageOfSetting_.end() ? nullptr : it->second->scroll;
 }
 
 void SettingsPages::addPage(QWidget* page, const QString& caption) { top_->addTab(page, caption); }
@@ -143,9 +263,11 @@ SettingsPages::Page& SettingsPages::page(const std::string& tab, const std::stri
     auto pg = std::make_unique<Page>();
     pg->tab = tab;
     pg->page = pageName;
-    pg->scroll = flowArea(pg->flow);
+    pg->holder = new QWidget;
+    auto* holderLayout = new QVBoxLayout(pg->holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
     if (pageName.empty()) {
-        top_->addTab(pg->scroll, mnemonicText(tab));
+        top_->addTab(pg->holder, mnemonicText(tab));
     } else {
         QTabWidget*& nested = nested_[tab];
         if (!nested) {
@@ -155,9 +277,9 @@ SettingsPages::Page& SettingsPages::page(const std::string& tab, const std::stri
             top_->addTab(pages, mnemonicText(tab));
             nestedPages_[nested] = pages;
         }
-        nestedPages_[nested]->addTab(pg->scroll, mnemonicText(pageName));
+        nestedPages_[nested]->addTab(pg->holder, mnemonicText(pageName));
     }
-    pg->scroll->setObjectName(QString::fromStdString(pageName.empty() ? tab : pageName));
+    pg->holder->setObjectName(QString::fromStdString(pageName.empty() ? tab : pageName));
     pages_.push_back(std::move(pg));
     return *pages_.back();
 }
@@ -172,19 +294,30 @@ QGroupBox* SettingsPages::panel(const std::string& tab, const std::string& pageN
                                 bool first)
 {
     Page& pg = page(tab, pageName);
+    return boxOf(panelEntry(pg, name, first));
+}
+
+SettingsPages::Panel& SettingsPages::panelEntry(Page& pg, const std::string& name, bool first)
+{
     for (auto& p : pg.panels)
         if (p->name == name)
-            return p->box;
+            return *p;
     auto p = std::make_unique<Panel>();
     p->name = name;
-    p->box = new QGroupBox(mnemonicText(name));
-    p->box->setObjectName(QString::fromStdString(name));
-    p->grid = panelGrid(p->box);
-    QGroupBox* box = p->box;
-    pg.panels.insert(first ? pg.panels.begin() : pg.panels.end(), std::move(p));
-    if (finished_)
-        finish();
-    return box;
+    Panel& entry = **pg.panels.insert(first ? pg.panels.begin() : pg.panels.end(), std::move(p));
+    if (pg.built)
+        layOut(pg);
+    return entry;
+}
+
+QGroupBox* SettingsPages::boxOf(Panel& p) const
+{
+    if (!p.box) {
+        p.box = new QGroupBox(mnemonicText(p.name));
+        p.box->setObjectName(QString::fromStdString(p.name));
+        p.grid = panelGrid(p.box);
+    }
+    return p.box;
 }
 
 SettingsPages::Panel& SettingsPages::subpage(Panel& outer, const std::string& name)
@@ -209,7 +342,7 @@ SettingsPages::Panel& SettingsPages::subpage(Panel& outer, const std::string& na
 QGroupBox* SettingsPages::panelOf(const std::string& settingName) const
 {
     auto it = panelOfSetting_.find(settingName);
-    return it == panelOfSetting_.end() ? nullptr : it->second->box;
+    return it == panelOfSetting_.end() ? nullptr : boxOf(*it->second);
 }
 
 void SettingsPages::addSetting(Panel& p, Setting& s)
@@ -245,19 +378,32 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         return;
     }
     const QString caption = plainText(s.def().caption);
-    if (p.rowOpen && !caption.isEmpty() && caption == p.rowCaption) {
-        p.grid->addWidget(control, p.row, p.column++);
-        p.rowControls.push_back(control);
-        return;
+    if (!(p.rowOpen && !caption.isEmpty() && caption == p.rowCaption)) {
+        endRow(p);
+        p.rowOpen = true;
+        p.rowCaption = caption;
+        p.column = 0;
+        if (!caption.isEmpty()) {
+            QLabel* label = captionLabel(caption);
+            label->setBuddy(control);
+            p.grid->addWidget(label, p.row, p.column++);
+        }
     }
-    endRow(p);
-    p.rowOpen = true;
-    p.rowCaption = caption;
-    p.column = 0;
-    if (!caption.isEmpty())
-        p.grid->addWidget(captionLabel(caption), p.row, p.column++);
+    if (!s.def().column.empty())
+        addHeading(p, p.column, QString::fromStdString(s.def().column));
     p.grid->addWidget(control, p.row, p.column++);
     p.rowControls.push_back(control);
+}
+
+void SettingsPages::addHeading(Panel& p, int column, const QString& text)
+{
+    if (p.headingRow < 0) {
+        openRow(p.grid, p.row);  // the open row moves down, under its headings
+        p.headingRow = p.row++;
+    }
+    if (!p.headedColumns.insert(column).second)
+        return;
+    p.grid->addWidget(headingLabel(text), p.headingRow, column);
 }
 
 void SettingsPages::endRow(Panel& p)
@@ -278,8 +424,12 @@ void SettingsPages::endRow(Panel& p)
 
 void SettingsPages::showSetting(const std::string& settingName, bool visible)
 {
-    if (QWidget* control = controls_.control(settingName))
-        control->setVisible(visible);
+    QWidget* control = controls_.control(settingName);
+    if (!control) {
+        shownLater_[settingName] = visible;  // applied when its page is built
+        return;
+    }
+    control->setVisible(visible);
     auto it = captionOf_.find(settingName);
     if (it != captionOf_.end())
         it->second->setVisible(visible);
@@ -287,29 +437,35 @@ void SettingsPages::showSetting(const std::string& settingName, bool visible)
 
 void SettingsPages::addRow(QGroupBox* box, QWidget* widget)
 {
-    for (auto& pg : pages_)
-        for (auto& p : pg->panels)
-            if (p->box == box) {
-                endRow(*p);
-                p->grid->addWidget(widget, p->row++, 0, 1, -1);
-                return;
-            }
+    auto [pg, p] = placeOf(box);
+    if (!p)
+        return;
+    widget->setParent(box);  // the window's own widgets belong to the panel from now on
+    whenBuilt(*pg, [this, p = p, widget] {
+        endRow(*p);
+        p->grid->addWidget(widget, p->row++, 0, 1, -1);
+    });
 }
 
 void SettingsPages::addRowAfter(const std::string& settingName, QWidget* widget)
 {
     auto it = panelOfSetting_.find(settingName);
-    QWidget* control = controls_.control(settingName);
-    const int index = it == panelOfSetting_.end() || !control ? -1 : it->second->grid->indexOf(control);
-    if (index < 0)
+    if (it == panelOfSetting_.end())
         return;
     Panel& p = *it->second;
-    endRow(p);
-    int row = 0, column = 0, rows = 0, columns = 0;
-    p.grid->getItemPosition(index, &row, &column, &rows, &columns);
-    openRow(p.grid, row + rows);
-    p.grid->addWidget(widget, row + rows, 0, 1, -1);
-    ++p.row;
+    widget->setParent(boxOf(p));
+    whenBuilt(*pageOfSetting_.at(settingName), [this, &p, settingName, widget] {
+        QWidget* control = controls_.control(settingName);
+        const int index = control ? p.grid->indexOf(control) : -1;
+        if (index < 0)
+            return;
+        endRow(p);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        p.grid->getItemPosition(index, &row, &column, &rows, &columns);
+        openRow(p.grid, row + rows);
+        p.grid->addWidget(widget, row + rows, 0, 1, -1);
+        ++p.row;
+    });
 }
 
 void SettingsPages::addRow(QGroupBox* box, const QList<QWidget*>& widgets)
@@ -324,45 +480,48 @@ void SettingsPages::addRow(QGroupBox* box, const QList<QWidget*>& widgets)
 
 void SettingsPages::setHeadings(QGroupBox* box, const QStringList& headings)
 {
-    auto* grid = static_cast<QGridLayout*>(box->layout());
-    for (int i = 0; i < headings.size(); ++i) {
-        auto* label = new QLabel(headings[i]);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        grid->addWidget(label, 0, i + 1);
-    }
+    auto [pg, p] = placeOf(box);
+    if (!p)
+        return;
+    whenBuilt(*pg, [grid = p->grid, headings] {
+        for (int i = 0; i < headings.size(); ++i)
+            grid->addWidget(headingLabel(headings[i]), 0, i + 1);
+    });
 }
 
 void SettingsPages::finish()
 {
     finished_ = true;
-    for (auto& pg : pages_) {
-        for (auto& p : pg->panels) {
-            if (p->placed)
-                continue;
-            endRow(*p);
-            for (auto& sub : p->subpages) {
-                endRow(*sub);
-                for (int c = 1; c < sub->grid->columnCount(); ++c)
-                    sub->grid->setColumnStretch(c, 1);
-                if (!sub->editor)
-                    sub->grid->setRowStretch(sub->row, 1);
-            }
-            if (p->subpageTabs)
-                p->grid->addWidget(p->subpageTabs, p->row++, 0, 1, -1);
-            for (int c = 1; c < p->grid->columnCount(); ++c)
-                p->grid->setColumnStretch(c, 1);
-            if (!p->editor)
-                p->grid->setRowStretch(p->row, 1);
-            p->placed = true;
+    buildShownPages();
+}
+
+void SettingsPages::layOut(Page& pg)
+{
+    for (auto& p : pg.panels) {
+        if (p->placed)
+            continue;
+        boxOf(*p);
+        endRow(*p);
+        for (auto& sub : p->subpages) {
+            endRow(*sub);
+            for (int c = 1; c < sub->grid->columnCount(); ++c)
+                sub->grid->setColumnStretch(c, 1);
+            if (!sub->editor)
+                sub->grid->setRowStretch(sub->row, 1);
         }
-        // the flow keeps the panels' order: take them out and add them again
-        while (QLayoutItem* item = pg->flow->takeAt(0))
-            delete item;
-        for (auto& p : pg->panels)
-            pg->flow->addPanel(p->box, p->wide);
+        if (p->subpageTabs)
+            p->grid->addWidget(p->subpageTabs, p->row++, 0, 1, -1);
+        for (int c = 1; c < p->grid->columnCount(); ++c)
+            p->grid->setColumnStretch(c, 1);
+        if (!p->editor)
+            p->grid->setRowStretch(p->row, 1);
+        p->placed = true;
     }
+    // the flow keeps the panels' order: take them out and add them again
+    while (QLayoutItem* item = pg.flow->takeAt(0))
+        delete item;
+    for (auto& p : pg.panels)
+        pg.flow->addPanel(boxOf(*p), p->wide);
 }
 
 } // namespace brackwell::gui

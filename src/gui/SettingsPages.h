@@ -4,14 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 
@@ -28,17 +31,30 @@ class WrappingTabs;
 // of their panel.
 // Building happens in two steps: `build` makes the tabs and the settings'
 // panels, the window may then add its own panels and buttons, and `finish`
-// lays the panels out.
+// lays out the page that shows.
+// A page's controls are made when the page is first shown, so that the
+// window opens fast; what the window adds to a panel waits for its page too.
+// Every setting lives in the store all the same, so nothing depends on a
+// control being there.
 class SettingsPages {
 public:
     explicit SettingsPages(SettingControls& controls);
     ~SettingsPages();
 
-    // Builds every tab and the controls of all shown settings that belong to
-    // a tab, and returns the page control. Settings without a tab are
-    // returned for the window's left panel.
+    // Builds every tab and the panels of all shown settings that belong to a
+    // tab, and returns the page control. Settings without a tab are returned
+    // for the window's left panel.
     QWidget* build(Store& store, std::vector<Setting*>& leftPanel);
     void finish();
+
+    // Makes the controls of every page now.
+    void buildAll();
+    // Runs `use` with a setting's control once its page is built.
+    void whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use);
+    // Shows the tab, page and page-control tab of a setting, builds the page,
+    // and returns the control; null for a setting without one.
+    QWidget* reveal(const std::string& settingName);
+    QScrollArea* scrollAreaOf(const std::string& settingName) const;
 
     // The panel of that place, made on demand; a new panel goes after the
     // others, or before them when `first`.
@@ -69,8 +85,19 @@ private:
     struct Page;
     Page& page(const std::string& tab, const std::string& page);
     Panel& subpage(Panel& outer, const std::string& name);
+    std::pair<Page*, Panel*> placeOf(const QGroupBox* box) const;
+    Panel& panelEntry(Page& page, const std::string& name, bool first);
+    // The panel's frame, made when first needed.
+    QGroupBox* boxOf(Panel& panel) const;
+    void whenBuilt(Page& page, std::function<void()> step);
+    void buildShownPages();
+    void buildPage(Page& page);
+    void layOut(Page& page);
+    void addToPanel(Panel& outer, Setting& setting);
     void addSetting(Panel& panel, Setting& setting);
     void endRow(Panel& panel);
+    // A heading over a column of the panel's rows, above the open row.
+    void addHeading(Panel& panel, int column, const QString& text);
 
     SettingControls& controls_;
     WrappingTabs* top_ = nullptr;
@@ -79,6 +106,8 @@ private:
     std::map<QTabWidget*, WrappingTabs*> nestedPages_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<std::string, Panel*> panelOfSetting_;
+    std::map<std::string, Page*> pageOfSetting_;
+    std::map<std::string, bool> shownLater_;  // shown or hidden before their page was built
     std::map<std::string, QLabel*> captionOf_;
     bool finished_ = false;
 };

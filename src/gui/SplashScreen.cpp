@@ -3,11 +3,30 @@
 #include "Pictures.h"
 #include "Version.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 namespace brackwell::gui {
+
+namespace {
+
+// A window manager maps a new window a little after it is shown; until then
+// nothing painted reaches the screen. A screen that never says so is not
+// waited for longer than this.
+constexpr int kMappingPatienceMs = 500;
+
+void waitUntilOnScreen(QWidget* widget)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(widget->windowHandle() && widget->windowHandle()->isExposed()) && waited.elapsed() < kMappingPatienceMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
 
 SplashScreen::SplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -33,5 +52,25 @@ SplashScreen::SplashScreen(QWidget* parent)
 }
 
 QString SplashScreen::versionText() const { return version_->text(); }
+
+void SplashScreen::showPainted()
+{
+    show();
+    waitUntilOnScreen(this);
+    repaint();
+    QCoreApplication::processEvents();  // hands the painted frame to the screen
+}
+
+void SplashScreen::finish(QWidget* window)
+{
+    waitUntilOnScreen(window);
+    close();
+}
+
+void SplashScreen::paintEvent(QPaintEvent* event)
+{
+    painted_ = true;
+    QWidget::paintEvent(event);
+}
 
 } // namespace brackwell::gui

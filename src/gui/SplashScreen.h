@@ -13,8 +13,19 @@ public:
     explicit SplashScreen(QWidget* parent = nullptr);
     QString versionText() const;
 
+    // Shows the splash and paints it at once, so that it is on the screen
+    // while the caller goes on with the start.
+    void showPainted();
+    // Closes the splash as soon as `window` is on the screen.
+    void finish(QWidget* window);
+    bool painted() const { return painted_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QLabel* version_ = nullptr;
+    bool painted_ = false;
 };
 
 } // namespace brackwell::gui

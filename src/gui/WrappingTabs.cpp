@@ -1,10 +1,12 @@
 #include "WrappingTabs.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brackwell::gui {
@@ -69,6 +71,52 @@ private:
     QList<QLayoutItem*> items_;
 };
 
+// A tab of the strip: a frame open at the bottom, white while its page
+// shows. Painted here rather than through a style sheet, which would cost
+// every start the styling of each of the window's tabs.
+class TabButton : public QAbstractButton {
+public:
+    explicit TabButton(const QString& caption)
+    {
+        setText(caption);  // "&&" shows one ampersand, as on a tab
+        setCheckable(true);
+        setAttribute(Qt::WA_Hover);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+        return {caption.width() + 2 * kPadX, caption.height() + 2 * kPadY};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor fill = isChecked() ? QColor(Qt::white) : underMouse() ? QColor(0xf0f0f0) : QColor(0xdcdcdc);
+        QPainterPath frame;
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, 0);
+        frame.moveTo(box.bottomLeft());
+        frame.lineTo(box.left(), box.top() + kRadius);
+        frame.quadTo(box.topLeft(), QPointF(box.left() + kRadius, box.top()));
+        frame.lineTo(box.right() - kRadius, box.top());
+        frame.quadTo(box.topRight(), QPointF(box.right(), box.top() + kRadius));
+        frame.lineTo(box.bottomRight());
+        p.fillPath(frame, fill);
+        p.setPen(QColor(0xa0a0a0));
+        p.drawPath(frame);
+        p.setPen(isChecked() ? QColor(0x0040a0) : palette().color(QPalette::ButtonText));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+
+private:
+    static constexpr int kPadX = 7;
+    static constexpr int kPadY = 3;
+    static constexpr qreal kRadius = 3;
+};
+
 WrappingTabs::WrappingTabs(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -88,19 +136,12 @@ WrappingTabs::WrappingTabs(QWidget* parent) : QWidget(parent)
         if (QAbstractButton* b = buttons_->button(index))
             b->setChecked(true);
     });
-    strip_->setStyleSheet(QStringLiteral(
-        "QToolButton { border: 1px solid #a0a0a0; border-bottom: none; border-top-left-radius: 3px;"
-        " border-top-right-radius: 3px; padding: 2px 6px; background: #dcdcdc; }"
-        "QToolButton:checked { background: white; color: #0040a0; }"
-        "QToolButton:hover:!checked { background: #f0f0f0; }"));
 }
 
 int WrappingTabs::addTab(QWidget* page, const QString& caption)
 {
     const int index = pages_->addTab(page, caption);
-    auto* button = new QToolButton;
-    button->setText(caption);  // "&&" shows one ampersand, as on a tab
-    button->setCheckable(true);
+    auto* button = new TabButton(caption);
     button->setObjectName(QStringLiteral("tab:") + caption);
     buttons_->addButton(button, index);
     flow_->addWidget(button);

@@ -1,5 +1,5 @@
-#include "MainWindow.h"
-#include "SplashScreen.h"
+#include "FirstFrame.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,20 +11,12 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("brackwell"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brackwell")));
 
-    // The splash screen shows while the window is made and its settings read,
-    // and is gone before the window takes any input.
-    auto* splash = new brackwell::gui::SplashScreen;
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
     brackwell::gui::WindowServices services;
     services.settings = brackwell::programSettings(brackwell::runningExecutable(argv[0]));
-    brackwell::gui::MainWindow window(services);
-    window.loadSettings();
-
-    splash->hide();
-    delete splash;
-    window.show();
+    const bool measured = brackwell::gui::quitAfterFirstFrameAsked(argc, argv);
+    auto window = brackwell::gui::startWindow(services, [measured](brackwell::gui::MainWindow& w) {
+        if (measured)
+            brackwell::gui::quitAfterFirstFrame(&w);
+    });
     return app.exec();
 }

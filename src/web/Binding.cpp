@@ -15,6 +15,8 @@
 #include "model/ModNameList.h"
 #include "model/Project.h"
 #include "model/SavedFiles.h"
+#include "model/Description.h"
+#include "model/SettingSearch.h"
 #include "model/SettingsFile.h"
 #include "model/Text.h"
 #include "model/TitleLogo.h"
@@ -291,6 +293,23 @@ val description() { return pageText(descriptionJson()); }
 
 std::string check(const std::string& script) { return problemsJson(checkScript(script)); }
 
+// The settings a search finds, best first, as the window's search lists them.
+std::string findSettings(const std::string& query)
+{
+    static const SettingSearch search(settingsDescription());
+    JsonWriter json;
+    json.beginArray();
+    for (const SettingMatch& m : search.find(query))
+        json.beginObject()
+            .key("name").value(m.setting->name)
+            .key("caption").value(m.caption)
+            .key("place").value(m.place)
+            .key("mod").value(m.mod)
+            .endObject();
+    json.endArray();
+    return json.text();
+}
+
 } // namespace brackwell::web
 
 EMSCRIPTEN_BINDINGS(brackwell)
@@ -298,6 +317,7 @@ EMSCRIPTEN_BINDINGS(brackwell)
     using namespace brackwell::web;
     emscripten::function("description", &description);
     emscripten::function("check", &check);
+    emscripten::function("findSettings", &findSettings);
     emscripten::class_<PageProject>("Project")
         .constructor<>()
         .function("restart", &PageProject::restart)

@@ -31,6 +31,24 @@ ini="$tmp/my settings.ini"
 "$cli" generate --settings "$ini" > "$tmp/script.txt" 2>/dev/null || fail "generate with the kept selection exited $?"
 grep -q '^define SHOOT_BTN            = PS4_R2;' "$tmp/script.txt" || fail "script lacks the kept symbol"
 
+# A change that the settings file does not keep is named on standard error and
+# set fails, after saving the changes that are kept.
+"$cli" set --settings "$ini" --click led_Kb --set EdtAlingText=33 --set ComboBox2=1 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "changes not kept: exit $rc"
+[ "$(cat "$tmp/err.txt")" = "brackwell-cli: The settings file does not keep led_Kb, ComboBox2: these changes are lost when the command ends." ] \
+  || fail "changes not kept: $(cat "$tmp/err.txt")"
+[ "$("$cli" get --settings "$ini" EdtAlingText led_Kb)" = "$(printf '33\noff')" ] || fail "kept and lost changes"
+# Clicking back to what every start gives loses nothing.
+"$cli" set --settings "$ini" --click led_Kb --click led_Ctr || fail "clicks that end as the start begins: exit $?"
+
+# The problems of the start are each told once: here the 30 companion files
+# that a settings file counts and that are not there.
+printf '[MEMO_SAVE_COUNT]\r\ncount=18\r\n' > "$tmp/bare.ini"
+"$cli" get --settings "$tmp/bare.ini" EdtAlingText > /dev/null 2> "$tmp/err.txt" || fail "start with missing companion files"
+[ "$(grep -c 'Cannot open file' "$tmp/err.txt")" = 30 ] || fail "start-up problems: $(cat "$tmp/err.txt")"
+[ -z "$(sort "$tmp/err.txt" | uniq -d)" ] || fail "a start-up problem told twice"
+grep -q 'bare_MOD1_main.txt".* MAIN BLOCK CODE, User MOD 56 starts empty.$' "$tmp/err.txt" || fail "what was done instead"
+
 # Errors: an unknown name prints nothing and fails; a failed save keeps the old file.
 before=$(cat "$ini")
 "$cli" get --settings "$ini" EdtAlingText noSuchSetting > "$tmp/out.txt" 2> "$tmp/err.txt"; rc=$?

@@ -221,6 +221,23 @@ TEST(ScriptCheck, WellFormedScriptPasses)
     EXPECT_EQ(checkScript(std::string_view(kWellFormed)), std::vector<Problem>{});
 }
 
+TEST(ScriptCheck, LesserBuiltinsAndEveryStorageSlotPass)
+{
+    const char* script = R"(
+int a;
+combo inner { set_val(PS4_CROSS, 100); wait(20); }
+combo outer { call(inner); wait(0); }
+main {
+    a = min(a, 3) + max(a, -3) + set_bit(a, 4) + clear_bit(a, 0) + test_bit(a, 1);
+    circle_oled(64, 32, 10, 0, OLED_WHITE);
+    set_pvar(SPVAR_1, a);
+    set_pvar(SPVAR_64, get_pvar(SPVAR_64, 0, 10, 0));
+    combo_run(outer);
+}
+)";
+    EXPECT_EQ(checkScript(std::string_view(script)), std::vector<Problem>{});
+}
+
 TEST(ScriptCheck, LinesAndTextGiveTheSamePlaces)
 {
     const std::vector<std::string> lines = {"main {", "\tnothing = 1;\r", "}"};
@@ -284,9 +301,21 @@ const BrokenScript kBroken[] = {
     {"second data segment",
      "data(1, 2);\ndata(3);", {2, 1, "a script holds one data segment; the first is at line 1"}},
     {"storage slot beyond the device's",
-     "main { set_pvar(SPVAR_51, 1); }", {1, 17, "'SPVAR_51' is beyond the device's storage slots, SPVAR_1 to SPVAR_50"}},
+     "main { set_pvar(SPVAR_65, 1); }", {1, 17, "'SPVAR_65' is beyond the device's storage slots, SPVAR_1 to SPVAR_64"}},
     {"storage slot 0",
-     "main { set_pvar(SPVAR_0, 1); }", {1, 17, "'SPVAR_0' is not a storage slot; the device has SPVAR_1 to SPVAR_50"}},
+     "main { set_pvar(SPVAR_0, 1); }", {1, 17, "'SPVAR_0' is not a storage slot; the device has SPVAR_1 to SPVAR_64"}},
+    {"wait in a function",
+     "function f() { wait(10); }", {1, 16, "'wait' stands only in a combo"}},
+    {"call in main",
+     "combo c { wait(10); }\nmain { call(c); }", {2, 8, "'call' stands only in a combo"}},
+    {"call naming a function",
+     "function f() { }\ncombo c { call(f); }", {2, 16, "'f' is not a combo"}},
+    {"call given an expression",
+     "combo c { call(1); }", {1, 16, "'call' expects the name of a combo"}},
+    {"min given one argument",
+     "int a;\nmain { a = min(a); }", {2, 12, "'min' takes 2 arguments, not 1"}},
+    {"circle without its colour",
+     "main { circle_oled(64, 32, 10, 1); }", {1, 8, "'circle_oled' takes 5 arguments, not 4"}},
     {"block left open at the end",
      "main {\n  if (TRUE) {\n  }\n", {1, 6, "'{' is not closed: '}' is missing"}},
     {"block left open before a combo",

@@ -79,6 +79,37 @@ TEST(ScriptMachineTest, OperatorsFollowTheDevicesArithmetic)
     }
 }
 
+TEST(ScriptMachineTest, LesserBuiltinsGiveTheirValues)
+{
+    struct Case {
+        const char* expression;
+        int32_t a, b, expected;
+    };
+    const Case cases[] = {
+        {"min(a, b)", -3, 2, -3},
+        {"max(a, b)", -3, 2, 2},
+        {"min(a, b)", INT_MIN, INT_MAX, INT_MIN},
+        {"max(a, b)", 7, 7, 7},
+        {"set_bit(a, b)", 0, 4, 16},
+        {"set_bit(a, b)", 0, 31, INT_MIN},
+        {"set_bit(a, b)", 16, 4, 16},
+        {"clear_bit(a, b)", -1, 0, -2},
+        {"clear_bit(a, b)", INT_MIN, 31, 0},
+        {"clear_bit(a, b)", 5, 1, 5},
+        // A bit number outside 0 to 31 names no bit.
+        {"set_bit(a, b)", 5, 32, 5},
+        {"clear_bit(a, b)", -1, -1, -1},
+        {"test_bit(a, b)", -1, 40, 0},
+        {"test_bit(set_bit(a, b), b) + test_bit(clear_bit(a, b), b) * 10", 0, 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expression) + " with " + std::to_string(c.a) + ", " + std::to_string(c.b));
+        const std::string script = "int a = " + std::to_string(c.a) + ", b = " + std::to_string(c.b) +
+                                   ", r;\nmain { r = " + c.expression + "; }\n";
+        EXPECT_EQ(valueAfterOneCycle(script, "r"), c.expected);
+    }
+}
+
 TEST(ScriptMachineTest, LogicalOperatorsStopAsSoonAsTheAnswerIsKnown)
 {
     const std::string script = R"(
@@ -192,6 +223,90 @@ TEST(ScriptMachineTest, CombosStepAlongsideMainWithTheirWaits)
     cycles(2);
     EXPECT_EQ(seen, (std::vector<int>{100, 30, 30}));
     EXPECT_EQ(a.variable("ended"), 1);
+}
+
+// call() goes through the called combo's statements and waits as the
+// caller's own, then the caller goes on; a caller whose call is its last
+// statement ends with the called combo's last wait.
+TEST(ScriptMachineTest, ACallRunsTheCalledComboToItsEndInsideTheCaller)
+{
+    Adapter a = adapterFor(R"(
+        int ended, starts;
+        combo hold { set_val(PS4_CROSS, 50); wait(20); }
+        combo twice { call(hold); call(hold); }
+        combo outer { set_val(PS4_CROSS, 100); call(hold); set_val(PS4_CROSS, 30); wait(10); ended++; }
+        main {
+            if (event_press(PS4_SQUARE)) combo_run(outer);
+            if (get_ival(PS4_CIRCLE) && !combo_running(twice)) { combo_run(twice); starts++; }
+        }
+    )");
+    std::vector<int> seen;
+    a.setInput(ch::SQUARE, 100);
+    for (int i = 0; i < 5; ++i) {
+        a.step();
+        seen.push_back(a.output(ch::CROSS));
+        a.setInput(ch::SQUARE, 0);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{50, 50, 30, 0, 0}));
+    EXPECT_EQ(a.variable("ended"), 1);
+
+    // Two calls of a 20 ms wait: main finds the combo ended every 40 ms.
+    a.setInput(ch::CIRCLE, 100);
+    a.runUntil(a.now() + 130);
+    EXPECT_EQ(a.variable("starts"), 4);
+}
+
+TEST(ScriptMachineTest, CirclesAreRoundAndClippedToTheScreen)
+{
+    // Rows of the screen from the top-left corner; '#' lit.
+    const auto rows = [](const Screen& s, int x, int y, int width, int height) {
+        std::vector<std::string> out;
+        for (int row = y; row < y + height; ++row) {
+            std::string line;
+            for (int column = x; column < x + width; ++column)
+                line += s.lit(column, row) ? '#' : '.';
+            out.push_back(line);
+        }
+        return out;
+    };
+    Adapter a = adapterFor(R"(
+        main {
+            circle_oled(3, 3, 2, 0, OLED_WHITE);
+            circle_oled(10, 3, 2, 1, OLED_WHITE);
+            circle_oled(11, 3, 0, 1, OLED_BLACK);
+            circle_oled(0, 10, 2, 1, OLED_WHITE);
+            circle_oled(20, 3, -1, 1, OLED_WHITE);
+            circle_oled(64, 1000031, 1000000, 0, OLED_WHITE);
+        }
+    )");
+    a.step();
+    EXPECT_EQ(rows(a.screen(), 0, 0, 14, 13), (std::vector<std::string>{
+        "..............",
+        "..###....###..",
+        ".#...#..#####.",
+        ".#...#..###.#.",
+        ".#...#..#####.",
+        "..###....###..",
+        "..............",
+        "..............",
+        "##............",
+        "###...........",
+        "###...........",
+        "###...........",
+        "##............",
+    }));
+    // The edge of a circle far larger than the screen touches row 31 alone.
+    for (int x = 0; x < Screen::kWidth; ++x) {
+        EXPECT_FALSE(a.screen().lit(x, 30)) << x;
+        EXPECT_TRUE(a.screen().lit(x, 31)) << x;
+        EXPECT_FALSE(a.screen().lit(x, 32)) << x;
+    }
+
+    Adapter filled = adapterFor("main { circle_oled(0, 0, 2147483647, 1, OLED_WHITE); }\n");
+    filled.step();
+    for (int y = 0; y < Screen::kHeight; ++y)
+        for (int x = 0; x < Screen::kWidth; ++x)
+            ASSERT_TRUE(filled.screen().lit(x, y)) << x << ", " << y;
 }
 
 TEST(ScriptMachineTest, ChannelsReportPressesTimesAndBlocks)
@@ -317,6 +432,8 @@ TEST(ScriptMachineTest, ScriptsTheAdapterCannotRunAreRejectedWithTheirLine)
         {"function a(n) { return b(n); }\nfunction b(n) { return a(n); }\nmain { a(1); }\n", 1,
          "'a' calls itself through 'b': the simulated adapter runs no recursion"},
         {"function f() {\n  wait(10);\n}\nmain { f(); }\n", 2, "'wait' stands only in a combo"},
+        {"combo a { call(b); }\ncombo b { wait(0); call(a); }\nmain { combo_run(a); }\n", 1,
+         "'a' calls itself through 'b': the simulated adapter runs no recursion"},
         {"main {\n  set_val(PS4_NOTHING, 1);\n}\n", 2, "'PS4_NOTHING' is not a name the simulated adapter knows"},
         {"int t[N];\ndefine N = M + 1;\ndefine M = N;\nmain { }\n", 2, "the value of this name depends on itself"},
         {"int r;\nmain {\n  r = 1.5;\n}\n", 3, "the adapter holds whole numbers only, not '1.5'"},

@@ -241,8 +241,11 @@ TEST_F(SettingsFileTest, MissingFilesAreReportedOnceEachAndEveryOtherStepRuns)
     const Store& a = after.store();
     const auto messages = load(after);
     ASSERT_EQ(messages.size(), 2u);
+    // each names its file and says what the start did instead
     EXPECT_NE(messages[0].find("brackwell.txt"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("No MOD is selected."), std::string::npos) << messages[0];
     EXPECT_NE(messages[1].find("brackwell_OptM62.txt"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[1].find("Option list, MOD62 with 2 Variables starts empty."), std::string::npos) << messages[1];
     EXPECT_EQ(a.text("LMDEdtTitle"), "Kept");
     EXPECT_FALSE(a.items("LBox_CurrentControler").empty());  // the console change still ran
     EXPECT_EQ(a.items("lb_OptionsM61"), options);
@@ -251,6 +254,30 @@ TEST_F(SettingsFileTest, MissingFilesAreReportedOnceEachAndEveryOtherStepRuns)
     if (userModCode) {
         EXPECT_EQ(a.lines("smUserMOD1_Main"), code);
     }
+}
+
+TEST_F(SettingsFileTest, EveryButtonKeyRoundTripsToItsChoice)
+{
+    // "button_39" keeps the earlier auto jump's button choice; the other keys
+    // are spread over the panels of single mods.
+    Project before;
+    before.store().setIndex("LMDListComboBox57", 9);
+    save(before);
+    const IniFile ini = IniFile::parse(bytesOf(where().settingsFile));
+    EXPECT_EQ(ini.value("Buttons", "button_39"), "9");
+    int keys = 0;
+    for (int n = 1; n <= 63; ++n)
+        keys += ini.value("Buttons", "button_" + std::to_string(n)) ? 1 : 0;
+    EXPECT_EQ(keys, 61);  // the numbers 33 and 34 were never used
+
+    Project after;
+    load(after);
+    EXPECT_EQ(after.store().index("LMDListComboBox57"), 9);
+
+    writeIni("[IS_THERE_A_SAVE]\r\nsave=0\r\n");
+    Project first;
+    load(first);
+    EXPECT_EQ(first.store().index("LMDListComboBox57"), 1);  // the reading default of "button_39"
 }
 
 // An index outside its choice keeps the control's design default and is

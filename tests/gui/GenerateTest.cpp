@@ -96,11 +96,16 @@ private slots:
         QCOMPARE(t.window->project().store().text("edt_hold"), std::string("4O"));
         QVERIFY(hold->property("formProblem").toBool());
         QVERIFY2(hold->toolTip().contains(QStringLiteral("whole number")), qPrintable(hold->toolTip()));
+        t.window->tabs()->setCurrentIndex(0);
+        QVERIFY(!hold->isVisible());
         QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
         QCOMPARE(t.messages->errors.size(), 1);
         QVERIFY2(t.messages->errors.first().contains(QStringLiteral("\"Hold (ms)\" of Rapid Fire")),
                  qPrintable(t.messages->errors.first()));
         QCOMPARE(clipboard(), QStringLiteral("before"));
+        // the window shows the field the message names
+        QVERIFY(hold->isVisible());
+        QCOMPARE(t.window->focusWidget(), hold);
 
         hold->selectAll();
         QTest::keyClicks(hold, QStringLiteral("40"));

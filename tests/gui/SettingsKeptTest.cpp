@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,6 +33,9 @@ private slots:
             first.clickSwitch(QStringLiteral("led_SaveSelctedMODS"));
             first.clickMod(8);
             first.clickMod(1);
+            auto* jump = first.find<QComboBox>("LMDListComboBox57");
+            jump->setCurrentIndex(6);
+            emit jump->activated(6);  // as the user's choice
             first.window->close();
             QVERIFY(first.messages->errors.isEmpty());
         }
@@ -44,6 +48,10 @@ private slots:
         QCOMPARE(TestWindow::rows(second.find<QListWidget>("LB_SelectMod")),
                  QStringList({"Recoil / Page 5", "Rapid Fire / Page 3b"}));  // a first start sets " / Page "
         QVERIFY(second.modLit(8) && second.modLit(1));
+        QCOMPARE(second.find<QComboBox>("LMDListComboBox57")->currentIndex(), 6);
+        QFile ini(QString::fromStdString(where.settingsFile.string()));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("button_39=6\r\n"));
     }
 };
 

@@ -34,7 +34,9 @@ struct TestWindow {
     QList<QUrl> opened;
     std::unique_ptr<MainWindow> window;
 
-    explicit TestWindow(std::optional<SettingsLocation> settings = {})
+    // The window makes a page's controls when the page is first shown; tests
+    // that reach into any page have them all made at once.
+    explicit TestWindow(std::optional<SettingsLocation> settings = {}, bool everyPage = true)
     {
         WindowServices services;
         services.messages = messages;
@@ -42,6 +44,8 @@ struct TestWindow {
         services.openUrl = [this](const QUrl& url) { opened << url; };
         services.settings = std::move(settings);
         window = std::make_unique<MainWindow>(services);
+        if (everyPage)
+            window->buildAllPages();
         window->show();
         QTest::qWaitForWindowExposed(window.get());
     }

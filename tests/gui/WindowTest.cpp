@@ -6,8 +6,15 @@
 #include "Version.h"
 #include "WindowFixture.h"
 #include "model/Description.h"
+#include "model/SettingLabels.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,7 +47,7 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 9);
     }
 
-    void everyShownSettingHasItsControlWithItsHint()
+    void everyShownSettingHasItsControlWithItsHintAndName()
     {
         TestWindow t;
         for (const SettingDef& def : settingsDescription()) {
@@ -48,7 +55,11 @@ private slots:
             QCOMPARE(control != nullptr, !def.hidden);
             if (control && !def.hint.empty())
                 QCOMPARE(control->statusTip(), QString::fromStdString(def.hint));
+            // screen readers and tests know each control by its caption and panel
+            if (control)
+                QCOMPARE(control->accessibleName(), QString::fromStdString(settingTitle(def)));
         }
+        QCOMPARE(t.window->controls().control("edt_hold")->accessibleName(), QStringLiteral("Hold (ms), Rapid Fire"));
         // the mod switches carry the hint that the status bar shows
         auto* led = t.window->findChild<LedSwitch*>(QStringLiteral("ledRCode_1"));
         QCOMPARE(led->statusTip(),
@@ -159,6 +170,61 @@ private slots:
             t.find<QPushButton>(name)->click();
         QCOMPARE(t.opened, QList<QUrl>({MainWindow::donationPage(), MainWindow::modsDescriptionPage(),
                                         MainWindow::firstTutorial(), MainWindow::secondTutorial()}));
+    }
+
+    void theWheelChangesAChoiceOnlyWhileItHasTheFocus()
+    {
+        TestWindow t;
+        t.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+        auto* choice = t.find<QComboBox>("LMDListComboBox12");  // RIGHT: PS4_RIGHT
+        QScrollArea* page = nullptr;
+        for (QWidget* p = choice; p && !page; p = p->parentWidget())
+            page = qobject_cast<QScrollArea*>(p);
+        QVERIFY(page && page->verticalScrollBar()->maximum() > 0);
+        const int index = choice->currentIndex();
+        auto turn = [choice](int notches) {
+            const QPoint at = choice->rect().center();
+            QWheelEvent wheel(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(choice, &wheel);
+        };
+
+        turn(5);
+        QCOMPARE(choice->currentIndex(), index);
+        QCOMPARE(t.window->project().store().index("LMDListComboBox12"), index);
+        QVERIFY(page->verticalScrollBar()->value() > 0);  // the page scrolled instead
+        QVERIFY(!choice->hasFocus());
+
+        choice->setFocus();
+        turn(1);
+        QCOMPARE(choice->currentIndex(), index + 1);
+        QCOMPARE(t.window->project().store().index("LMDListComboBox12"), index + 1);
+    }
+
+    void labelsAUserCanRead()
+    {
+        TestWindow t;
+        auto* title = t.find<QLineEdit>("LMDEdtTitle");
+        title->selectAll();
+        QTest::keyClicks(title, QStringLiteral("Night Ops"));
+        QCOMPARE(t.find<QLabel>("LMDLblCharacterCount")->text(), QStringLiteral("9 of 11 characters"));
+
+        // the four fields of a user mod's value sit under column headings
+        QGroupBox* panel = t.find<QGroupBox>("MOD64 with 3 Variables");
+        QStringList headings;
+        for (auto* label : panel->findChildren<QLabel*>())
+            headings << label->text();
+        for (const char* heading : {"Variable name", "Lowest", "Highest", "Default"})
+            QCOMPARE(headings.count(QString::fromLatin1(heading)), 1);
+
+        // a page of one panel gives it the page's width
+        t.window->goToSetting("ledRCode_66");
+        auto* lone = qobject_cast<QGroupBox*>(t.window->controls().control("ledRCode_66")->parentWidget());
+        QScrollArea* page = nullptr;
+        for (QWidget* p = lone; p && !page; p = p->parentWidget())
+            page = qobject_cast<QScrollArea*>(p);
+        QVERIFY(lone->width() > page->viewport()->width() * 9 / 10);
     }
 
     void theSplashShowsTheRunningVersion()

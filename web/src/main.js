@@ -11,6 +11,7 @@ import { addWindowParts } from './windowParts.js';
 import { modsPanel } from './modsPanel.js';
 import { copyText } from './clipboard.js';
 import { PreviewPage } from './preview.js';
+import { settingSearch } from './search.js';
 import { gunzipSync } from 'fflate';
 
 const byId = (id) => document.getElementById(id);
@@ -84,6 +85,7 @@ async function start() {
   };
 
   addWindowParts({ pages, bridge, files, description, generate, chosenHandlers });
+  settingSearch({ module, pages, input: byId('search'), list: byId('searchResults') });
   modsPanel({ bridge, files, kinds: description.files });
   byId('generate').addEventListener('click', generate);
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());

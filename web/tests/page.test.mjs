@@ -117,3 +117,26 @@ test('settings: kept between visits, saved as the desktop\'s files in one zip an
     rmSync(folder, { recursive: true, force: true });
   }
 });
+
+test('the search finds a setting on any page and shows it', async () => {
+  const page = await openPage(browser);
+  const cases = [
+    { typed: 'value 2 high', name: 'edtMax_var2' },
+    { typed: '57 variables', name: 'smUserMOD2_Funct' },
+    { typed: 'mod 83', name: 'ledRCode_83' },
+  ];
+  for (const c of cases) {
+    await page.keyboard.press('Control+f');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'search', c.typed);
+    await page.keyboard.type(c.typed);
+    assert.equal(await page.locator('#searchResults li').first().getAttribute('data-match'), c.name, c.typed);
+    await page.keyboard.press('Enter');
+    assert.ok(await page.locator('#searchResults').isHidden(), c.typed);
+    await page.waitForFunction((name) => document.activeElement?.closest('[data-setting]')?.dataset.setting === name, c.name);
+    assert.ok(await setting(page, c.name).isVisible(), c.typed);
+  }
+  await page.keyboard.press('Control+f');
+  await page.keyboard.type('no such setting anywhere');
+  assert.equal(await page.locator('#searchResults li').allTextContents().then((t) => t.join()), 'No setting matches.');
+  await page.close();
+});

@@ -15,6 +15,11 @@ struct Entry {
 constexpr Builtin fn(int arguments) { return {Builtin::Function, arguments}; }
 constexpr Builtin kComboName{Builtin::ComboFunction, 1};
 constexpr Builtin kConstant{Builtin::Constant, 0};
+constexpr Builtin inCombo(Builtin b)
+{
+    b.onlyInCombo = true;
+    return b;
+}
 
 // Every function and constant of the device that the scripts use; sorted by
 // name for the lookup.
@@ -30,7 +35,10 @@ constexpr std::array kBuiltins = std::to_array<Entry>({
     {"block",            fn(2)},
     {"block_all_inputs", fn(0)},
     {"block_rumble",     fn(0)},
+    {"call",             inCombo(kComboName)},
+    {"circle_oled",      fn(5)},
     {"clamp",            fn(3)},
+    {"clear_bit",        fn(2)},
     {"cls_oled",         fn(1)},
     {"combo_run",        kComboName},
     {"combo_running",    kComboName},
@@ -54,6 +62,8 @@ constexpr std::array kBuiltins = std::to_array<Entry>({
     {"inv",              fn(1)},
     {"isqrt",            fn(1)},
     {"line_oled",        fn(6)},
+    {"max",              fn(2)},
+    {"min",              fn(2)},
     {"pixel_oled",       fn(3)},
     {"pow",              fn(2)},
     {"print",            fn(5)},
@@ -63,13 +73,14 @@ constexpr std::array kBuiltins = std::to_array<Entry>({
     {"rect_oled",        fn(6)},
     {"reset_rumble",     fn(0)},
     {"sensitivity",      fn(3)},
+    {"set_bit",          fn(2)},
     {"set_led",          fn(2)},
     {"set_pvar",         fn(2)},
     {"set_rumble",       fn(2)},
     {"set_val",          fn(2)},
     {"test_bit",         fn(2)},
     {"vm_tctrl",         fn(1)},
-    {"wait",             fn(1)},
+    {"wait",             inCombo(fn(1))},
 });
 
 static_assert(std::is_sorted(kBuiltins.begin(), kBuiltins.end(),

@@ -13,6 +13,8 @@ struct Builtin {
     };
     Kind kind;
     int arguments;  // for functions
+    // Stands only in a combo: it runs across cycles, which only a combo does.
+    bool onlyInCombo = false;
 };
 
 // The device's functions and constants that scripts use, and the constants of
@@ -26,7 +28,7 @@ std::vector<std::string_view> builtinNames();
 std::vector<std::string_view> identifierFamilies();
 
 // The storage slots are SPVAR_1 to SPVAR_<kStorageSlots>.
-inline constexpr int kStorageSlots = 50;
+inline constexpr int kStorageSlots = 64;
 
 // The slot number of SPVAR_<n>, 0 for a name outside that family (or with a
 // number that is not a plain decimal).

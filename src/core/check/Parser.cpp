@@ -56,6 +56,7 @@ public:
     {
         while (peek().kind != TokenKind::End) {
             const size_t start = pos_;
+            inCombo_ = false;
             try {
                 topLevelItem();
             } catch (const SyntaxError& e) {
@@ -147,7 +148,7 @@ private:
         if (isLocal(name.text))
             report(name, "'" + std::string(name.text) + "' is not a function");
         else
-            out_.references.push_back({name.text, Reference::Call, name.line, name.column, arguments});
+            out_.references.push_back({name.text, Reference::Call, name.line, name.column, arguments, inCombo_});
     }
     void useCombo(const Token& name)
     {
@@ -283,6 +284,7 @@ private:
         next();
         declare(expectName("after 'combo'"), Declaration::Combo);
         ScopeGuard scope(*this);
+        inCombo_ = true;
         block();
     }
 
@@ -657,6 +659,7 @@ private:
     std::vector<std::vector<std::string_view>> scopes_;
     std::vector<const Token*> open_;
     int depth_ = 0;
+    bool inCombo_ = false;  // reading a combo's body
 };
 
 } // namespace

@@ -30,6 +30,7 @@ struct Reference {
     int line;
     int column;
     int arguments = 0;  // of a call
+    bool inCombo = false;  // the use stands in a combo's body
 };
 
 struct ParsedScript {

@@ -109,6 +109,8 @@ private:
             } else if (builtin && builtin->kind != Builtin::Constant) {
                 if (builtin->arguments != use.arguments)
                     report(use, argumentCount(use.name, builtin->arguments, use.arguments));
+                else if (builtin->onlyInCombo && !use.inCombo)
+                    report(use, quoted(use.name) + " stands only in a combo");
             } else {
                 report(use, quoted(use.name) + " is not a function");
             }

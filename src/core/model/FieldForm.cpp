@@ -5,6 +5,7 @@
 #include "check/Lexer.h"
 #include "model/Colours.h"
 #include "model/ConsoleTables.h"
+#include "model/SettingLabels.h"
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::string trimmedCaption(std::string_view text) { return std::string(trimmed(text)); }
+// A caption as the user reads it on the window ("&&" is one "&").
+std::string trimmedCaption(std::string_view text) { return std::string(trimmed(plainCaption(text))); }
 
 bool isDeviceConstant(std::string_view text)
 {

@@ -36,6 +36,8 @@ struct SettingDef {
     int group = 0;                   // exclusive switch group, 0 = none
     Place place;
     std::string caption;             // label shown beside the control
+    std::string column;              // heading of its column, in a row of several controls
+    std::string unit;                // shown after the value, as in "9 of 11 characters"
     std::string hint;                // status-bar hint
     bool hidden = false;             // part of the store but not shown
     FieldForm form = FieldForm::Free;
@@ -44,6 +46,8 @@ struct SettingDef {
 
     SettingDef& withHint(std::string h) { hint = std::move(h); return *this; }
     SettingDef& withCaption(std::string c) { caption = std::move(c); return *this; }
+    SettingDef& inColumn(std::string c) { column = std::move(c); return *this; }
+    SettingDef& withUnit(std::string u) { unit = std::move(u); return *this; }
     SettingDef& asHidden() { hidden = true; return *this; }
     SettingDef& asScriptName() { form = FieldForm::ScriptName; return *this; }
     SettingDef& asConstant() { form = FieldForm::Constant; return *this; }

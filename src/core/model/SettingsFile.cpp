@@ -9,6 +9,7 @@
 #include "model/FieldForm.h"
 #include "model/Project.h"
 #include "model/SavedFiles.h"
+#include "model/SettingLabels.h"
 #include "model/TitleLogo.h"
 
 #include <chrono>
@@ -223,15 +224,23 @@ void writeText(IniFile& ini, const Store& store, const TextKey& k)
         ini.set(k.section, k.key, s->text());
 }
 
-// Runs one step of the start-up; a step that fails is reported and the next runs.
+// Runs one step of the start-up; a step that fails is reported, with what was
+// done instead when the step says so, and the next runs.
 template <class Step>
-void runStep(std::vector<std::string>& messages, Step step)
+void runStep(std::vector<std::string>& messages, Step step, const std::string& instead = {})
 {
     try {
         step();
     } catch (const UserError& e) {
-        messages.emplace_back(e.what());
+        messages.emplace_back(instead.empty() ? std::string(e.what()) : std::string(e.what()) + " " + instead);
     }
+}
+
+// What a companion file that could not be read leaves its setting with.
+std::string keptInstead(const Setting& s)
+{
+    const std::string what = settingTitle(s.def());
+    return s.def().items.empty() ? what + " starts empty." : what + " keeps its default text.";
 }
 
 // What a settings file held: its keys, or why it could not be read.
@@ -390,11 +399,14 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     const int memoCount = ini.readInt("MEMO_SAVE_COUNT", "count", 0);
 
     if (store.isOn(kSaveSelectedMods))
-        runStep(messages, [&] {
-            project.mods().load(readModSet(where.file(kSelectedModsEnding)));
-            if (std::string notice = excludedPairsNotice(project.mods().codes()); !notice.empty())
-                messages.push_back(std::move(notice));
-        });
+        runStep(
+            messages,
+            [&] {
+                project.mods().load(readModSet(where.file(kSelectedModsEnding)));
+                if (std::string notice = excludedPairsNotice(project.mods().codes()); !notice.empty())
+                    messages.push_back(std::move(notice));
+            },
+            "No MOD is selected.");
 
     runStep(messages, [&] {
         if (const Setting* console = withIndex(store, kConsole.setting))
@@ -423,7 +435,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         std::error_code ec;
         const bool wanted = memoCount > 0 || std::filesystem::exists(where.file(f.ending), ec);
         if (s && hasLines(s->kind()) && wanted)
-            runStep(messages, [&] { store.setItems(*s, readLines(where.file(f.ending))); });
+            runStep(messages, [&] { store.setItems(*s, readLines(where.file(f.ending))); }, keptInstead(*s));
     }
     return messages;
 }

@@ -175,7 +175,7 @@ void Adapter::advanceCombos(int length)
         c.remainingMs -= length;
         if (c.remainingMs <= 0) {
             c.waiting = false;
-            c.running = !atEnd(c.pc);
+            c.running = !finished(c);
         }
     }
 }
@@ -185,12 +185,17 @@ void Adapter::advanceCombos(int length)
 // next three, and a combo whose last wait is over stops in that same cycle,
 // so that a combo restarted by main every time it ends repeats with the
 // period of its waits.
+//
+// A combo called with call() runs as statements of the caller: its set_val
+// calls are held as the caller's, a return in it goes back to the caller,
+// and it does not count as running of its own (combo_running and combo_run
+// of it see only its own runs).
 void Adapter::runCombo(int index, int length)
 {
     ComboState& c = combos_[static_cast<size_t>(index)];
     c.held.clear();
     runningCombo_ = index;
-    const Machine::Outcome outcome = machine_.run(c.pc, *this);
+    const Machine::Outcome outcome = machine_.run(c.pc, *this, &c.callers);
     runningCombo_ = -1;
     if (!c.running)
         return;  // it stopped itself
@@ -202,10 +207,18 @@ void Adapter::runCombo(int index, int length)
     c.remainingMs = outcome.waitMs - length;
     c.waiting = c.remainingMs > 0;
     if (!c.waiting)
-        c.running = !atEnd(c.pc);
+        c.running = !finished(c);
 }
 
-// Nothing but the end of the combo follows.
+// Nothing but the end follows the combo's wait, neither in the combo that
+// waits nor in any combo that called it. The place a caller goes on at
+// drops the called combo's value first.
+bool Adapter::finished(const ComboState& c) const
+{
+    return atEnd(c.pc) && std::all_of(c.callers.begin(), c.callers.end(), [&](int at) { return atEnd(at + 1); });
+}
+
+// Nothing but the end of the routine follows.
 bool Adapter::atEnd(int pc) const
 {
     const auto& code = program_->code;
@@ -218,7 +231,7 @@ void Adapter::comboRun(int combo)
     ComboState& c = combos_[static_cast<size_t>(combo)];
     if (c.running)
         return;
-    c = ComboState{true, false, program_->combos[static_cast<size_t>(combo)].entry, 0, {}};
+    c = ComboState{true, false, program_->combos[static_cast<size_t>(combo)].entry, 0, {}, {}};
 }
 
 bool Adapter::comboStop(int combo)

@@ -75,6 +75,8 @@ private:
         // The set_val calls since the combo's last wait: applied again in
         // every cycle of the wait that follows.
         std::vector<std::pair<int, int>> held;
+        // Where the combos it called go on, while it waits inside them.
+        std::vector<int> callers;
     };
 
     int32_t call(DeviceCall function, const int32_t* arguments, int count) override;
@@ -87,6 +89,7 @@ private:
     void runBlock(int block);
     void advanceCombos(int length);
     void runCombo(int index, int length);
+    bool finished(const ComboState& c) const;
     bool atEnd(int pc) const;
     void sendOutputs();
 

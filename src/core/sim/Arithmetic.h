@@ -1,6 +1,7 @@
 #pragma once
 #include "sim/Program.h"
 
+#include <cmath>
 #include <cstdint>
 
 // The device's arithmetic on signed 32-bit numbers, shared by the compiler's
@@ -33,6 +34,17 @@ inline int32_t mod(int32_t a, int32_t b)
 // Shift counts are taken modulo 32; >> keeps the sign.
 inline int32_t shl(int32_t a, int32_t b) { return wrap(static_cast<uint32_t>(a) << (b & 31)); }
 inline int32_t shr(int32_t a, int32_t b) { return a >> (b & 31); }
+
+// The whole square root of a number from 0 to 2^62.
+inline int64_t wholeRoot(int64_t n)
+{
+    auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+    while (root * root > n)
+        --root;
+    while ((root + 1) * (root + 1) <= n)
+        ++root;
+    return root;
+}
 
 // A binary operator of the machine on two numbers; comparisons give 1 or 0.
 inline int32_t apply(Op op, int32_t a, int32_t b)

@@ -110,7 +110,7 @@ private:
     void loopBody(const syntax::Stmt& body, JumpList& out, JumpList& again);
     void jumpOut(const syntax::Stmt& s, std::vector<JumpList*>& targets, std::string_view word);
     void local(const syntax::Declaration& d);
-    bool waitStatement(const syntax::Expr& e);
+    bool comboStatement(const syntax::Expr& e);
     int newLocal(int size);
 
     // ---- emitting

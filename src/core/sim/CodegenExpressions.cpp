@@ -262,8 +262,8 @@ void Codegen::call(const Expr& e, bool keep)
         return;
     } else if (e.text == "combo_running") {
         comboCall(e, Op::ComboRunning);
-    } else if (e.text == "wait") {
-        reject(e, "'wait' stands only as a statement of its own in a combo");
+    } else if (e.text == "wait" || e.text == "call") {
+        reject(e, quoted(e.text) + " stands only as a statement of its own in a combo");
     } else if (const auto device = deviceCall(e.text)) {
         emit(Op::Device, static_cast<int32_t>(*device), arguments());
     } else {

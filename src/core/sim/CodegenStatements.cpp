@@ -16,6 +16,7 @@ int stackEffect(Op op, int b)
 {
     switch (op) {
     case Op::Push: case Op::Dup: case Op::Load: case Op::IncLoad: case Op::LoadInc: case Op::ComboRunning:
+    case Op::ComboCall:  // the called combo's value, as a function's
         return 1;
     case Op::Pop: case Op::Store: case Op::JumpIfNot: case Op::JumpIf: case Op::Wait: case Op::Return:
     case Op::StoreAtKeep:
@@ -96,7 +97,7 @@ void Codegen::statement(const Stmt& s)
     setLine(s);
     switch (s.kind) {
     case Stmt::Expression:
-        if (!waitStatement(*s.expr))
+        if (!comboStatement(*s.expr))
             effect(*s.expr);
         break;
     case Stmt::Block: block(s.body); break;
@@ -282,14 +283,21 @@ void Codegen::local(const syntax::Declaration& d)
     }
 }
 
-bool Codegen::waitStatement(const Expr& e)
+// wait and call let cycles pass inside the combo, which only a combo's own
+// statements can do. call gives no value to use: it stands as a statement.
+bool Codegen::comboStatement(const Expr& e)
 {
-    if (e.kind != Expr::Call || e.text != "wait" || functions_.contains(e.text))
+    if (e.kind != Expr::Call || (e.text != "wait" && e.text != "call") || functions_.contains(e.text))
         return false;
     if (routine_->kind != syntax::Routine::Combo)
-        reject(e, "'wait' stands only in a combo");
-    value(*e.kids.at(0));
-    emit(Op::Wait);
+        reject(e, "'" + std::string(e.text) + "' stands only in a combo");
+    if (e.text == "wait") {
+        value(*e.kids.at(0));
+        emit(Op::Wait);
+    } else {
+        comboCall(e, Op::ComboCall);
+        emit(Op::Pop);
+    }
     return true;
 }
 

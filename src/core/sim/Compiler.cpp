@@ -15,89 +15,88 @@ namespace {
 // traced to the routine that holds it.
 struct RoutineRef {
     int entry;
-    Routine* routine;
-    bool function;
+    const Routine* routine;
 };
 
 // Finds recursion (which the adapter does not run) and works out how deep
-// the stack of values and the chain of calls can grow.
+// the stack of values and the chain of calls can grow. Functions call
+// functions; combos call functions and, with call(), combos.
 class CallGraph {
 public:
     explicit CallGraph(Program& p) : p_(p)
     {
-        for (Routine& r : p.functions)
-            refs_.push_back({r.entry, &r, true});
-        for (Routine& r : p.combos)
-            refs_.push_back({r.entry, &r, false});
-        for (Routine& r : p.blocks)
-            refs_.push_back({r.entry, &r, false});
+        for (const auto* routines : {&p.functions, &p.combos, &p.blocks})
+            for (const Routine& r : *routines)
+                refs_.push_back({r.entry, &r});
         std::sort(refs_.begin(), refs_.end(), [](const RoutineRef& a, const RoutineRef& b) { return a.entry < b.entry; });
         for (size_t i = 0; i < refs_.size(); ++i) {
             const int end = i + 1 < refs_.size() ? refs_[i + 1].entry : static_cast<int>(p.code.size());
-            for (int pc = refs_[i].entry; pc < end; ++pc)
-                if (p.code[static_cast<size_t>(pc)].op == Op::Call)
-                    calls_[refs_[i].routine].push_back(p.code[static_cast<size_t>(pc)].a);
+            for (int pc = refs_[i].entry; pc < end; ++pc) {
+                const Instruction& in = p.code[static_cast<size_t>(pc)];
+                if (in.op == Op::Call)
+                    calls_[refs_[i].routine].push_back(&p.functions[static_cast<size_t>(in.a)]);
+                else if (in.op == Op::ComboCall)
+                    calls_[refs_[i].routine].push_back(&p.combos[static_cast<size_t>(in.a)]);
+            }
         }
     }
 
+    // Every combo and block is where a run of the machine begins.
     void analyse()
     {
-        need_.assign(p_.functions.size(), -1);
-        chain_.assign(p_.functions.size(), 0);
         int stack = 0, depth = 0;
-        for (const RoutineRef& r : refs_) {
-            if (r.function)
-                continue;
-            int deepest = 0, longest = 0;
-            for (int callee : calls_[r.routine]) {
-                deepest = std::max(deepest, need(callee));
-                longest = std::max(longest, chain_[static_cast<size_t>(callee)]);
+        for (const auto* routines : {&p_.combos, &p_.blocks})
+            for (const Routine& r : *routines) {
+                const Need n = need(&r);
+                stack = std::max(stack, n.stack);
+                depth = std::max(depth, n.calls);
             }
-            stack = std::max(stack, r.routine->stackDepth + deepest);
-            depth = std::max(depth, longest);
-        }
         p_.stackSize = stack + 1;
         p_.callDepth = depth + 1;
     }
 
 private:
-    // The stack a call of function f may need, with everything it calls.
-    int need(int f)
+    // What a run of a routine may need, with everything it calls: places on
+    // the stack of values and calls open at once below it.
+    struct Need {
+        int stack = 0;
+        int calls = 0;
+    };
+
+    Need need(const Routine* r)
     {
-        const auto i = static_cast<size_t>(f);
-        if (need_[i] >= 0)
-            return need_[i];
-        if (std::find(open_.begin(), open_.end(), f) != open_.end())
-            recursion(f);
-        open_.push_back(f);
-        int deepest = 0, longest = 0;
-        for (int callee : calls_[&p_.functions[i]]) {
-            deepest = std::max(deepest, need(callee));
-            longest = std::max(longest, chain_[static_cast<size_t>(callee)]);
+        if (const auto known = needs_.find(r); known != needs_.end())
+            return known->second;
+        if (std::find(open_.begin(), open_.end(), r) != open_.end())
+            recursion(r);
+        open_.push_back(r);
+        Need deepest;
+        for (const Routine* callee : calls_[r]) {
+            const Need n = need(callee);
+            deepest.stack = std::max(deepest.stack, n.stack);
+            deepest.calls = std::max(deepest.calls, n.calls + 1);
         }
         open_.pop_back();
-        chain_[i] = longest + 1;
-        return need_[i] = p_.functions[i].stackDepth + deepest;
+        deepest.stack += r->stackDepth;
+        return needs_[r] = deepest;
     }
 
-    [[noreturn]] void recursion(int f)
+    [[noreturn]] void recursion(const Routine* r)
     {
-        const Routine& r = p_.functions[static_cast<size_t>(f)];
         std::string through;
-        for (auto it = std::find(open_.begin(), open_.end(), f) + 1; it != open_.end(); ++it)
-            through += (through.empty() ? " through '" : "', '") + p_.functions[static_cast<size_t>(*it)].name;
+        for (auto it = std::find(open_.begin(), open_.end(), r) + 1; it != open_.end(); ++it)
+            through += (through.empty() ? " through '" : "', '") + (*it)->name;
         if (!through.empty())
             through += "'";
-        throw rejectedAt(r.line, 1, "'" + r.name + "' calls itself" + through +
-                                        ": the simulated adapter runs no recursion");
+        throw rejectedAt(r->line, 1, "'" + r->name + "' calls itself" + through +
+                                         ": the simulated adapter runs no recursion");
     }
 
     Program& p_;
     std::vector<RoutineRef> refs_;
-    std::unordered_map<const Routine*, std::vector<int>> calls_;
-    std::vector<int> need_;
-    std::vector<int> chain_;
-    std::vector<int> open_;
+    std::unordered_map<const Routine*, std::vector<const Routine*>> calls_;
+    std::unordered_map<const Routine*, Need> needs_;
+    std::vector<const Routine*> open_;
 };
 
 } // namespace

@@ -19,6 +19,8 @@ int64_t fromPolar(int64_t fine) { return (fine * 100 + (fine < 0 ? -kPolarRange 
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
+bool bitNumber(int32_t n) { return n >= 0 && n < 32; }
+
 // A text longer than this is not a text but a handle gone astray.
 constexpr size_t kLongestText = 256;
 
@@ -33,18 +35,6 @@ int32_t power(int32_t x, int32_t n)
         x = arith::mul(x, x);
     }
     return result;
-}
-
-int32_t squareRoot(int32_t x)
-{
-    if (x <= 0)
-        return 0;
-    auto r = static_cast<int64_t>(std::sqrt(static_cast<double>(x)));
-    while (r * r > x)
-        --r;
-    while ((r + 1) * (r + 1) <= x)
-        ++r;
-    return static_cast<int32_t>(r);
 }
 
 } // namespace
@@ -135,6 +125,8 @@ int32_t Adapter::screenCall(DeviceCall function, const int32_t* a)
     case DeviceCall::PixelOled: screen_.pixel(at(0), at(1), a[2]); return 0;
     case DeviceCall::LineOled: screen_.line(at(0), at(1), at(2), at(3), at(4), a[5]); return 0;
     case DeviceCall::RectOled: screen_.rect(at(0), at(1), at(2), at(3), a[4] != 0, a[5]); return 0;
+    // The circle works in wide numbers row by row: any centre and radius.
+    case DeviceCall::CircleOled: screen_.circle(a[0], a[1], a[2], a[3] != 0, a[4]); return 0;
     case DeviceCall::Print: print(at(0), at(1), a[2], a[3], a[4]); return 0;
     case DeviceCall::PutcOled:
         if (a[0] >= 1 && a[0] <= static_cast<int>(characters_.size()))
@@ -176,8 +168,15 @@ int32_t Adapter::otherCall(DeviceCall function, const int32_t* a)
     case DeviceCall::Inv: return arith::neg(a[0]);
     case DeviceCall::Clamp: return a[0] < a[1] ? a[1] : a[0] > a[2] ? a[2] : a[0];
     case DeviceCall::Pow: return power(a[0], a[1]);
-    case DeviceCall::Isqrt: return squareRoot(a[0]);
-    case DeviceCall::TestBit: return a[1] >= 0 && a[1] < 32 && ((static_cast<uint32_t>(a[0]) >> a[1]) & 1u);
+    case DeviceCall::Isqrt: return a[0] <= 0 ? 0 : static_cast<int32_t>(arith::wholeRoot(a[0]));
+    case DeviceCall::Min: return std::min(a[0], a[1]);
+    case DeviceCall::Max: return std::max(a[0], a[1]);
+    // A bit number outside 0 to 31 names no bit: test_bit gives 0 and the
+    // value is given back unchanged.
+    case DeviceCall::TestBit: return bitNumber(a[1]) && ((static_cast<uint32_t>(a[0]) >> a[1]) & 1u);
+    case DeviceCall::SetBit: return bitNumber(a[1]) ? static_cast<int32_t>(static_cast<uint32_t>(a[0]) | 1u << a[1]) : a[0];
+    case DeviceCall::ClearBit:
+        return bitNumber(a[1]) ? static_cast<int32_t>(static_cast<uint32_t>(a[0]) & ~(1u << a[1])) : a[0];
     case DeviceCall::Random: {
         const int64_t lo = std::min(a[0], a[1]), hi = std::max(a[0], a[1]);
         return static_cast<int32_t>(lo + static_cast<int64_t>(random_() % static_cast<uint64_t>(hi - lo + 1)));

@@ -12,7 +12,7 @@ Machine::Machine(const Program& program)
 {
 }
 
-Machine::Outcome Machine::run(int pc, DeviceSide& device)
+Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* callers)
 {
     const Instruction* const code = program_.code.data();
     int32_t* const memory = memory_.data();
@@ -22,6 +22,9 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device)
     int32_t* sp = stack_.data();
     int* rp = returns_.data();
     int* const rbase = rp;
+    if (callers)
+        for (int at : *callers)
+            *rp++ = at;
 
     // An element outside the memory or the table reads 0; a write there is
     // dropped (inside, a place past an array is its neighbour's, on purpose).
@@ -120,7 +123,16 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device)
                 return {};
             break;
         case Op::ComboRunning: *sp++ = device.comboRunning(in.a); break;
-        case Op::Wait: return {true, pc, *--sp};
+        case Op::ComboCall:
+            *rp++ = pc;
+            pc = program_.combos[static_cast<size_t>(in.a)].entry;
+            break;
+        case Op::Wait:
+            // Only combos wait, and only combos call combos: whatever is on
+            // the return stack here is the chain of combo calls.
+            if (callers)
+                callers->assign(rbase, rp);
+            return {true, pc, *--sp};
         }
     }
 }

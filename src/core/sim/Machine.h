@@ -43,7 +43,12 @@ public:
 
     // Runs from instruction `pc` until the routine it belongs to ends or
     // waits. Throws MachineStop.
-    Outcome run(int pc, DeviceSide& device);
+    //
+    // A combo that calls another goes through the called one's statements
+    // as its own, waits included. `callers` holds where the combos that
+    // called the one at `pc` go on when it ends (the innermost last): the
+    // run starts from them and a wait leaves them there for the next cycle.
+    Outcome run(int pc, DeviceSide& device, std::vector<int>* callers = nullptr);
 
     // A new cycle: the loops of the last one no longer count.
     void newCycle() { loopsLeft_ = kLoopsPerCycle; }

@@ -36,6 +36,7 @@ enum class Op : uint8_t {
     Return,       // leave the function or routine; the top is its value
     Device,       // device function a with b arguments; pushes its value
     ComboRun, ComboStop, ComboRunning,  // combo a
+    ComboCall,    // run combo a as part of the running one, as a call
     Wait,         // a combo waits pop milliseconds
 };
 

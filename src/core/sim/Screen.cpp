@@ -1,5 +1,6 @@
 #include "sim/Screen.h"
 
+#include "sim/Arithmetic.h"
 #include "sim/Font.h"
 
 #include <algorithm>
@@ -79,29 +80,30 @@ void Screen::rect(int x, int y, int width, int height, bool filled, int colour)
     }
 }
 
+// The circle is the pixels whose centres lie within radius + 1/2 of its
+// centre, so that a filled one is 2r + 1 pixels across like a rect of that
+// size; the outline is those of them with a neighbour beside, above or below
+// outside the circle. Worked out row by row over the screen's own rows, so
+// that a circle of any size and place costs the same.
 void Screen::circle(int cx, int cy, int radius, bool filled, int colour)
 {
     if (radius < 0)
         return;
-    // The midpoint circle: each step gives four pairs of mirrored points.
-    int x = radius, y = 0, err = 1 - radius;
-    while (x >= y) {
-        if (filled) {
-            span(cx - x, cx + x, cy + y, colour);
-            span(cx - x, cx + x, cy - y, colour);
-            span(cx - y, cx + y, cy + x, colour);
-            span(cx - y, cx + y, cy - x, colour);
-        } else {
-            for (auto [px, py] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
-                pixel(cx + px, cy + py, colour);
-        }
-        ++y;
-        if (err < 0) {
-            err += 2 * y + 1;
-        } else {
-            --x;
-            err += 2 * (y - x) + 1;
-        }
+    const int64_t r = radius, reach = r * r + r;
+    // Half the width of the row dy from the centre; -1 for a row outside.
+    const auto halfWidth = [&](int64_t dy) -> int64_t { return dy < -r || dy > r ? -1 : arith::wholeRoot(reach - dy * dy); };
+    const auto draw = [&](int64_t from, int64_t to, int y) {
+        const auto onScreen = [&](int64_t x) { return static_cast<int>(std::clamp<int64_t>(cx + x, -1, kWidth)); };
+        span(onScreen(from), onScreen(to), y, colour);
+    };
+    for (int y = 0; y < kHeight; ++y) {
+        const int64_t dy = int64_t{y} - cy;
+        const int64_t half = halfWidth(dy);
+        if (half < 0)
+            continue;
+        const int64_t inner = filled ? -1 : std::min({half - 1, halfWidth(dy - 1), halfWidth(dy + 1)});
+        draw(-half, -inner - 1, y);
+        draw(inner + 1, half, y);
     }
 }
 

@@ -26,6 +26,7 @@ public:
     // A thickness above 1 draws a square pen of that size at each point.
     void line(int x1, int y1, int x2, int y2, int thickness, int colour);
     void rect(int x, int y, int width, int height, bool filled, int colour);
+    // Any centre and radius; a negative radius draws nothing.
     void circle(int cx, int cy, int radius, bool filled, int colour);
     // Draws the lit pixels of each character in its cell of the font, left
     // to right from the top-left corner x, y; the rest of the cells is left

@@ -67,12 +67,12 @@ void userMod(DescriptionBuilder& d, int code, const std::string& caption, const 
 void userValue(DescriptionBuilder& d, int n, Field variable, Field lowest, Field highest, Field start)
 {
     const std::string row = "Value " + std::to_string(n);
-    d.text(variable.name, variable.text, row)
+    d.text(variable.name, variable.text, row).inColumn("Variable name")
         .withHint("Name of the script variable that holds the value.")
         .asScriptName();
-    d.text(lowest.name, lowest.text, row).withHint("Lowest value in the menu.");
-    d.text(highest.name, highest.text, row).withHint("Highest value in the menu.");
-    d.text(start.name, start.text, row).withHint("Value at the first start of the script.");
+    d.text(lowest.name, lowest.text, row).inColumn("Lowest").withHint("Lowest value in the menu.");
+    d.text(highest.name, highest.text, row).inColumn("Highest").withHint("Highest value in the menu.");
+    d.text(start.name, start.text, row).inColumn("Default").withHint("Value at the first start of the script.");
 }
 
 void valueLabel(DescriptionBuilder& d, int n, const char* name)
@@ -110,6 +110,12 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_13", "Auto Jump", "Menu name");
     d.text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.");
     inGameToggle(d, "ledAutoJump", "LMDListComboBox65", 14, "LMDListComboBox66", 18, "led_MOD13_OnOff");
+    // A button choice of an earlier auto jump; the settings file still keeps it.
+    buttonChoice(d, "LMDListComboBox57", 1, "Jump button",
+                 "Not used: the script jumps with the JUMP button of the button layout (tab 1).");
+    // A button choice that no panel shows any more, kept so that every
+    // button choice follows the console.
+    buttonChoice(d, "LMDListComboBox64", 13, "Button", "Not used.").asHidden();
     d.panel("Drop Shot");
     d.text("edtHoldProne", "600", "Prone hold (ms)").withHint("How long prone is held in each drop.");
     d.text("edtReleaseProne", "5000", "Rest (ms)").withHint("Time after each drop before the next one.");

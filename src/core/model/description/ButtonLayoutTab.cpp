@@ -3,6 +3,7 @@
 #include "model/ConsoleTables.h"
 #include "model/DescriptionBuilder.h"
 #include "model/Logos.h"
+#include "model/TitleLogo.h"
 
 namespace brackwell::description {
 
@@ -48,7 +49,7 @@ std::vector<SettingDef> buttonLayoutTab()
 
     d.panel("Title");
     d.plain("LMDEdtTitle", "My Script", "Title").withHint("The title shown on the device screen, 11 characters at most.");
-    d.label("LMDLblCharacterCount", "");
+    d.label("LMDLblCharacterCount", "").withUnit("of " + std::to_string(kTitleMaxChars) + " characters");
     d.sw("led_UseTitle", "Use title text", true, 136);
     d.sw("led_UsePicTitle", "Use title picture", false, 136);
     d.options("RGroupTitle", {"Title", "Picture"}, 0).asHidden();

@@ -1,0 +1,85 @@
+#include "SettingFinder.h"
+
+#include "model/Description.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+namespace brackwell::gui {
+
+namespace {
+
+constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int kListWidth = 560;  // room for a caption and its place
+
+} // namespace
+
+SettingFinder::SettingFinder(QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("SettingFinder"));
+    setPlaceholderText(QStringLiteral("Find a setting (Ctrl+F)"));
+    setAccessibleName(QStringLiteral("Find a setting"));
+    const QString hint = QStringLiteral("Type part of a caption, a MOD's name or number, or a setting's name.");
+    setToolTip(hint);
+    setStatusTip(hint);
+
+    matches_ = new QStandardItemModel(this);
+    completer_ = new QCompleter(matches_, this);
+    completer_->setWidget(this);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(14);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { choose(index.row()); });
+    connect(this, &QLineEdit::textEdited, this, &SettingFinder::list);
+    // While the list shows, Enter takes its chosen row (the first unless the
+    // arrows moved); with the list closed, Enter takes the first match.
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (!completer_->popup()->isVisible())
+            choose(0);
+    });
+}
+
+void SettingFinder::list(const QString& text)
+{
+    matches_->clear();
+    if (!search_) {
+        // Made at the first search, not at every start: the search's table
+        // and the clear button's icon.
+        search_.emplace(settingsDescription());
+        setClearButtonEnabled(true);
+    }
+    for (const SettingMatch& m : search_->find(text.toStdString())) {
+        auto* row = new QStandardItem(QString::fromStdString(m.caption + "  -  " + m.place));
+        row->setData(QString::fromStdString(m.setting->name), kNameRole);
+        row->setToolTip(QString::fromStdString(m.setting->hint));
+        matches_->appendRow(row);
+    }
+    if (matches_->rowCount() == 0) {
+        completer_->popup()->hide();
+        return;
+    }
+    completer_->complete(QRect(0, 0, std::max(width(), kListWidth), height()));
+    completer_->popup()->setCurrentIndex(matches_->index(0, 0));
+}
+
+QStringList SettingFinder::listed() const
+{
+    QStringList names;
+    for (int r = 0; r < matches_->rowCount(); ++r)
+        names << matches_->item(r)->data(kNameRole).toString();
+    return names;
+}
+
+void SettingFinder::choose(int row)
+{
+    if (row < 0 || row >= matches_->rowCount())
+        return;
+    const QString name = matches_->item(row)->data(kNameRole).toString();
+    completer_->popup()->hide();
+    emit settingChosen(name);
+}
+
+} // namespace brackwell::gui

@@ -1,0 +1,105 @@
+// The start as the user sees it: the splash screen first, then the window,
+// then one message with every problem of the start, over the window.
+#include "SplashScreen.h"
+#include "Startup.h"
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace brackwell;
+using namespace brackwell::gui;
+using namespace brackwell::gui::test;
+
+namespace {
+
+// Records, with each message, whether the window was on the screen and the
+// splash screen gone.
+struct WatchedMessages : RecordedMessages {
+    bool windowShown = false;
+    bool splashGone = false;
+    void warning(const QString& text) override
+    {
+        windowShown = false;
+        splashGone = true;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<MainWindow*>(w) && w->isVisible())
+                windowShown = true;
+            if (qobject_cast<SplashScreen*>(w) && w->isVisible())
+                splashGone = false;
+        }
+        RecordedMessages::warning(text);
+    }
+};
+
+SplashScreen* shownSplash()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* splash = qobject_cast<SplashScreen*>(w); splash && splash->isVisible())
+            return splash;
+    return nullptr;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingCompanionFilesAreToldInOneMessageOverTheWindow()
+    {
+        // A settings file that counts the companion files, none of which is
+        // there, and keeps a selected-mods file that is not there either.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile ini(dir.filePath(QStringLiteral("brackwell.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[BTN_SAVE_MODS]\r\nval_1=1\r\n[MEMO_SAVE_COUNT]\r\ncount=18\r\n");
+        ini.close();
+
+        auto messages = std::make_shared<WatchedMessages>();
+        WindowServices services;
+        services.messages = messages;
+        services.files = std::make_shared<PreparedFiles>();
+        services.settings = settingsAt(ini.fileName().toStdString());
+        bool splashWhileMade = false;
+        auto window = startWindow(services, [&](MainWindow&) {
+            SplashScreen* splash = shownSplash();
+            splashWhileMade = splash && splash->painted();
+            QVERIFY(messages->warnings.isEmpty() && messages->errors.isEmpty());  // nothing told yet
+        });
+        QVERIFY(splashWhileMade);
+        QVERIFY(!shownSplash());
+        QVERIFY(window->isVisible());
+
+        QTRY_COMPARE(messages->warnings.size(), 1);
+        QVERIFY(messages->windowShown && messages->splashGone);
+        QVERIFY(messages->errors.isEmpty());
+        const QString text = messages->warnings.first();
+        QVERIFY(text.startsWith(QStringLiteral("Brackwell started, but 31 things went wrong:")));
+        QCOMPARE(text.count(QStringLiteral("brackwell_MOD1_main.txt")), 1);
+        QCOMPARE(text.count(QStringLiteral("Cannot open file")), 31);
+        QVERIFY(text.contains(QStringLiteral("No MOD is selected.")));
+        QVERIFY(text.contains(QStringLiteral("MAIN BLOCK CODE, User MOD 56 starts empty.")));
+
+        // They are told once.
+        window->showStartupProblems();
+        QCOMPARE(messages->warnings.size(), 1);
+    }
+
+    void aCleanStartTellsNothing()
+    {
+        QTemporaryDir dir;
+        auto messages = std::make_shared<RecordedMessages>();
+        WindowServices services;
+        services.messages = messages;
+        services.settings = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        auto window = startWindow(services);
+        QTest::qWait(20);
+        QVERIFY(messages->warnings.isEmpty() && messages->errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
