@@ -47,7 +47,8 @@ test: build windows web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The core and command line under AddressSanitizer and UndefinedBehaviorSanitizer:
-# any report fails the test that caused it.
+# any report fails the test that caused it. The page and the Windows program are
+# builds of their own, tested by make test; their tests are left out here.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRACKWELL_GUI=OFF $(LAUNCHER) \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
@@ -55,7 +56,7 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && \
 	  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -E '^(web_browser|wine_.*)$$'
 
 bench: deps
 	cmake -S . -B $(BUILD) -DBRACKWELL_BENCH=ON
