@@ -75,7 +75,10 @@ void ControllerView::paintEvent(QPaintEvent*)
     const double scale = std::min(width() / kDesignWidth, height() / kDesignHeight);
     p.scale(scale, scale);
 
+    // The union of the shapes: with the winding rule their overlaps are
+    // filled and simplified() leaves one outline around them all.
     QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
     for (const preview::BodyShape& shape : preview::controllerBody()) {
         if (shape.kind == preview::BodyShape::RoundedBox)
             body.addRoundedRect(designRect(shape.area), shape.cornerRadius, shape.cornerRadius);
