@@ -221,10 +221,14 @@ TEST(ScriptCheck, WellFormedScriptPasses)
     EXPECT_EQ(checkScript(std::string_view(kWellFormed)), std::vector<Problem>{});
 }
 
-TEST(ScriptCheck, LesserBuiltinsAndEveryStorageSlotPass)
+TEST(ScriptCheck, LesserBuiltinsDefinesOfConstantsAndEveryStorageSlotPass)
 {
     const char* script = R"(
 int a;
+define AIM = PS4_L2;
+define ALSO_AIM = AIM;
+const int8 Steps[] = {1, 2};
+define FIRST = Steps[0] + 1;
 combo inner { set_val(PS4_CROSS, 100); wait(20); }
 combo outer { call(inner); wait(0); }
 main {
@@ -326,6 +330,10 @@ const BrokenScript kBroken[] = {
      "main { if (TRUE { } }", {1, 17, "expected ')' to close the condition before '{'"}},
     {"statement outside every block",
      "set_val(PS4_R2, 100);", {1, 1, "expected a declaration, 'init', 'main', 'combo' or 'function' before 'set_val'"}},
+    {"define naming a variable",
+     "int stick;\ndefine X = stick;", {2, 12, "'stick' is not known when the script is compiled: a define's value must be"}},
+    {"define taking what a function gives",
+     "define Half = abs(-4) / 2;", {1, 15, "'abs' is not known when the script is compiled: a define's value must be"}},
     {"empty define",
      "define TimeToShowIntroPicture = ;", {1, 33, "expected an expression before ';'"}},
     {"assignment without a value",

@@ -1,11 +1,13 @@
 // Random selections and random values of the settings a user reaches in the
 // window or with the command line: every generation either stops with a
-// refusal that names what to fix, or yields a script the check accepts.
+// refusal that names what to fix, or yields a script the check accepts and
+// the simulated adapter runs.
 //
 // BRACKWELL_PROPERTY_RUNS and BRACKWELL_PROPERTY_SEED give a longer run or
 // another start on demand; make test runs the fixed default.
 #include "ModBlocks.h"
 #include "ScriptLines.h"
+#include "SimTestSupport.h"
 
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
@@ -145,6 +147,32 @@ std::string history(const std::vector<std::string>& changes)
     return out;
 }
 
+// Runs a script on the simulated adapter as a player first would: power up,
+// open the menu, step through it, fire while aiming. Empty when it runs;
+// otherwise why it would not compile or where it stopped.
+std::string simulationFault(const std::vector<std::string>& script)
+{
+    using namespace simtest;
+    using namespace simtest::ch;
+    try {
+        Adapter adapter(sim::compileScript(joinLines(script)));
+        const std::vector<std::pair<int, std::function<void(Adapter&)>>> inputs = {
+            {100, press(L2)},    {150, press(OPTIONS)}, {200, release(OPTIONS)}, {250, release(L2)},
+            {400, press(DOWN)},  {450, release(DOWN)},  {600, press(RIGHT)},     {650, release(RIGHT)},
+            {800, press(CROSS)}, {850, release(CROSS)}, {1'000, press(L2)},      {1'100, press(R2)},
+            {1'800, release(R2)}, {1'900, release(L2)},
+        };
+        for (const auto& [at, input] : inputs) {
+            adapter.runUntil(at);
+            input(adapter);
+        }
+        adapter.runUntil(2'500);
+    } catch (const UserError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 } // namespace
 
 TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
@@ -171,6 +199,8 @@ TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
         ++accepted;
         const std::string findings = modtest::checkerFindings(script);
         ASSERT_EQ(findings, "") << "seed " << seed + static_cast<unsigned>(run) << ", changes:" << history(random.changes);
+        ASSERT_EQ(simulationFault(script), "")
+            << "seed " << seed + static_cast<unsigned>(run) << ", changes:" << history(random.changes);
     }
     std::cout << "[ property ] " << runs << " runs from seed " << seed << ": " << accepted << " scripts, " << refused
               << " refusals\n";

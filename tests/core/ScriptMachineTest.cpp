@@ -154,12 +154,14 @@ TEST(ScriptMachineTest, TablesTextsAndTheDataSegment)
         const uint8 grid[][] = {{1, 2}, {3}};
         const string QUOTE = "a""b";
         const string NAMES[] = {"x", "Yz"};
+        const uint8 NONE[] = {
+        };
         data(1, 255, -1);
         int r[4], i = 1;
         main {
             r[0] = bytes[0];
             r[1] = grid[i][0] * 10 + grid[i][i];
-            r[2] = sizeof(grid) * 100 + sizeof(QUOTE) * 10 + sizeof(NAMES);
+            r[2] = sizeof(grid) * 100 + sizeof(QUOTE) * 10 + sizeof(NAMES) + sizeof(NONE);
             r[3] = duint8(i) + dint8(2) * 1000 + duint8(99);
             print(0, 0, OLED_FONT_SMALL, OLED_WHITE, NAMES[i]);
             print(0, 20, OLED_FONT_MEDIUM, OLED_WHITE, QUOTE[0]);

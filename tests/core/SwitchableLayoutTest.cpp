@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace brackwell;
 using namespace modtest;
 
@@ -134,18 +136,41 @@ TEST_F(LayoutTest, RenamedSlotsAreTheVariables)
 }
 
 // The layout alone and with each game mod: the checker accepts the script.
-TEST(SwitchableLayout, ScriptsWithGameModsPassTheChecker)
+// With the layout switch every other mod reads its roles from variables:
+// beside each mod it may go with, clicked on (roles renamed) or loaded from a
+// list (default role names), the script passes the checker.
+TEST(SwitchableLayout, ScriptsWithEveryOtherModPassTheChecker)
 {
-    for (int other : {0, 35, 36, 37, 38, 45, 48, 49, 52, 53}) {
-        Project p;
-        p.store().click(modSwitchName(81));
-        if (other)
-            p.store().click(modSwitchName(other));
-        const std::vector<std::string> script = scripttest::generate(p.store());
-        for (const Problem& problem : checkScript(script))
-            ADD_FAILURE() << "81 with " << other << ", line " << problem.line << ": " << problem.message << "\n    "
-                          << script.at(problem.line - 1);
+    const auto& excluded = findMod(81)->excludes;
+    for (const ModEntry& mod : modCatalogue()) {
+        if (mod.code == 81 || std::find(excluded.begin(), excluded.end(), mod.code) != excluded.end())
+            continue;
+        for (const bool clicked : {true, false}) {
+            Project p;
+            if (clicked && p.store().find(modSwitchName(mod.code))) {
+                p.store().click(modSwitchName(81));
+                p.store().click(modSwitchName(mod.code));
+            } else {
+                p.mods().load({"81", std::to_string(mod.code)});
+            }
+            const std::vector<std::string> script = scripttest::generate(p.store());
+            for (const Problem& problem : checkScript(script))
+                ADD_FAILURE() << "81 with " << mod.code << (clicked ? " clicked" : " loaded") << ", line "
+                              << problem.line << ": " << problem.message << "\n    " << script.at(problem.line - 1);
+        }
     }
+}
+
+// The polar aim assist turns the aiming stick through two defines; with the
+// roles as variables it names the role where the defines would stand.
+TEST_F(LayoutTest, PolarAimAssistNamesTheAimingStickItself)
+{
+    s.click(modSwitchName(11));
+    const Lines script = bare(generateScript(s));
+    EXPECT_EQ(count(script, "define X = RX;"), 0);
+    EXPECT_EQ(count(script, "define X = aim_x;"), 0);
+    EXPECT_EQ(count(script, "actual_X = get_ival(aim_x);"), 1);
+    EXPECT_EQ(count(script, "set_val(aim_y, calculate(actual_Y + sin_angle_kelvo, -100, 100));"), 1);
 }
 
 // A role that a merged existing script defines keeps that script's define:

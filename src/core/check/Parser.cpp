@@ -57,6 +57,7 @@ public:
         while (peek().kind != TokenKind::End) {
             const size_t start = pos_;
             inCombo_ = false;
+            inDefine_ = false;
             try {
                 topLevelItem();
             } catch (const SyntaxError& e) {
@@ -141,14 +142,14 @@ private:
     void useValue(const Token& name)
     {
         if (!isLocal(name.text))
-            out_.references.push_back({name.text, Reference::Value, name.line, name.column});
+            out_.references.push_back({name.text, Reference::Value, name.line, name.column, 0, false, inDefine_});
     }
     void useFunction(const Token& name, int arguments)
     {
         if (isLocal(name.text))
             report(name, "'" + std::string(name.text) + "' is not a function");
         else
-            out_.references.push_back({name.text, Reference::Call, name.line, name.column, arguments, inCombo_});
+            out_.references.push_back({name.text, Reference::Call, name.line, name.column, arguments, inCombo_, inDefine_});
     }
     void useCombo(const Token& name)
     {
@@ -213,7 +214,9 @@ private:
         next();
         declare(expectName("after 'define'"), Declaration::Define);
         expect("=", " after the name of the define");
+        inDefine_ = true;
         expression();
+        inDefine_ = false;
         endStatement();
     }
 
@@ -660,6 +663,7 @@ private:
     std::vector<const Token*> open_;
     int depth_ = 0;
     bool inCombo_ = false;  // reading a combo's body
+    bool inDefine_ = false;  // reading a define's value
 };
 
 } // namespace

@@ -31,6 +31,7 @@ struct Reference {
     int column;
     int arguments = 0;  // of a call
     bool inCombo = false;  // the use stands in a combo's body
+    bool inDefine = false;  // the use stands in a define's value
 };
 
 struct ParsedScript {

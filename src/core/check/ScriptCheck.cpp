@@ -97,6 +97,10 @@ private:
                 report(use, quoted(use.name) + " is not declared");
             return;
         }
+        if (use.inDefine && !fixedWhenCompiled(use, m)) {
+            report(use, quoted(use.name) + " is not known when the script is compiled: a define's value must be");
+            return;
+        }
         switch (use.use) {
         case Reference::Value:
             if (builtin && use.name.starts_with("SPVAR_"))
@@ -120,6 +124,18 @@ private:
                 report(use, quoted(use.name) + " is not a combo");
             break;
         }
+    }
+
+    // A define names a value fixed when the script is compiled: numbers, the
+    // device's constants, other defines and constants; not a variable, nor
+    // what a function gives.
+    static bool fixedWhenCompiled(const Reference& use, const Meaning& m)
+    {
+        if (use.use != Reference::Value)
+            return false;
+        if (m.data)
+            return m.data->kind != Declaration::Variable;
+        return !m.code && m.builtin && m.builtin->kind == Builtin::Constant;
     }
 
     void checkStorageSlot(const Reference& use, Meaning& m)

@@ -120,9 +120,26 @@ const std::vector<int>& cosineTable()
     return table;
 }
 
+// The stick the polar aim assist turns: the defines X and Y. With the
+// switchable layout the roles are variables, which no define can name, so
+// the roles are written where X and Y stand and the defines are left out.
+bool rolesAreVariables(const ScriptContext& ctx)
+{
+    constexpr int kSwitchableLayout = 81;
+    return ctx.selected(kSwitchableLayout);
+}
+
+Vars polarAxes(const ScriptContext& ctx)
+{
+    if (rolesAreVariables(ctx))
+        return {{"X", role(ctx, "RX")}, {"Y", role(ctx, "RY")}};
+    return {{"X", "X"}, {"Y", "Y"}};
+}
+
 void writePolarAimAssist(ScriptContext& ctx)
 {
-    writePolarStart(ctx, "POLAR AIM ASSIST", {{"X", "X"}, {"Y", "Y"}}, "_kelvo");
+    const Vars axes = polarAxes(ctx);
+    writePolarStart(ctx, "POLAR AIM ASSIST", axes, "_kelvo");
     ctx.emitIndented(4, R"(
             cos_angle_kelvo = (cos_angle_kelvo * polar_aasist_radius) / 100;
             sin_angle_kelvo = (sin_angle_kelvo * polar_aasist_radius) / 100;
@@ -134,16 +151,19 @@ void writePolarAimAssist(ScriptContext& ctx)
                 set_val(Y, calculate(actual_Y + sin_angle_kelvo, -100, 100));
             }
         }
-    )");
+    )", axes);
 }
 
 void writePolarAimAssistTables(ScriptContext& ctx)
 {
     writeCosineArray(ctx, "const int8 Polar_Array[]={");
     ctx.out.line("");
+    if (!rolesAreVariables(ctx))
+        ctx.emit(R"(
+            define X = RX;
+            define Y = RY;
+        )");
     ctx.emit(R"(
-        define X = RX;
-        define Y = RY;
         define ACTIVE_WHEN_ADS    = TRUE;
         define ACTIVE_WHEN_FIRING = TRUE;
         define STEP_INTERVAL =  1;

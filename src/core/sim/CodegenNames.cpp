@@ -180,7 +180,10 @@ void Codegen::sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d
     };
     const int64_t rows = dimension(0, listed);
     const int64_t columns = d.dimensions.size() == 2 ? dimension(1, widest) : 1;
-    if (rows < 1 || columns < 1 || rows * columns > kLargestArray)
+    // A table sized by an empty list ("t[] = {}", a menu without entries)
+    // takes no places: its name stands for the place of what follows.
+    const bool emptyList = listed == 0 && !d.dimensions.empty() && !d.dimensions[0];
+    if ((rows < 1 && !emptyList) || columns < 1 || rows * columns > kLargestArray)
         reject(d, "the size of " + quoted(d.name) + " is not one the adapter can hold");
     symbol.size = static_cast<int>(rows * columns);
     symbol.columns = static_cast<int>(columns);
