@@ -3,7 +3,7 @@
 // refusal that names what to fix, or yields a script the check accepts and
 // the simulated adapter runs.
 //
-// BRACKWELL_PROPERTY_RUNS and BRACKWELL_PROPERTY_SEED give a longer run or
+// BRACKWELL_PROPERTY_RUNS and BRACKWELL_PROPERTY_START give a longer run or
 // another start on demand; make test runs the fixed default.
 #include "ModBlocks.h"
 #include "ScriptLines.h"
@@ -43,7 +43,7 @@ const std::vector<std::string>& texts()
 
 class Randomiser {
 public:
-    explicit Randomiser(unsigned seed) : rng_(seed) {}
+    explicit Randomiser(unsigned start) : rng_(start) {}
 
     // The changes made, in order, so that a failing run can be read back.
     std::vector<std::string> changes;
@@ -178,10 +178,11 @@ std::string simulationFault(const std::vector<std::string>& script)
 TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
 {
     const int runs = fromEnvironment("BRACKWELL_PROPERTY_RUNS", 300);
-    const unsigned seed = static_cast<unsigned>(fromEnvironment("BRACKWELL_PROPERTY_SEED", 20261214));
+    const unsigned first = static_cast<unsigned>(fromEnvironment("BRACKWELL_PROPERTY_START", 20261214));
     int accepted = 0, refused = 0;
     for (int run = 0; run < runs; ++run) {
-        Randomiser random(seed + static_cast<unsigned>(run));
+        const unsigned start = first + static_cast<unsigned>(run);
+        Randomiser random(start);
         Project p;
         random.select(p);
         random.settings(p);
@@ -198,11 +199,11 @@ TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
         }
         ++accepted;
         const std::string findings = modtest::checkerFindings(script);
-        ASSERT_EQ(findings, "") << "seed " << seed + static_cast<unsigned>(run) << ", changes:" << history(random.changes);
+        ASSERT_EQ(findings, "") << "start " << start << ", changes:" << history(random.changes);
         ASSERT_EQ(simulationFault(script), "")
-            << "seed " << seed + static_cast<unsigned>(run) << ", changes:" << history(random.changes);
+            << "start " << start << ", changes:" << history(random.changes);
     }
-    std::cout << "[ property ] " << runs << " runs from seed " << seed << ": " << accepted << " scripts, " << refused
+    std::cout << "[ property ] " << runs << " runs from start " << first << ": " << accepted << " scripts, " << refused
               << " refusals\n";
     // Most runs must get through, or the property says little.
     EXPECT_GT(accepted, runs / 3) << accepted << " accepted, " << refused << " refused";
