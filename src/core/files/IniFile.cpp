@@ -1,5 +1,6 @@
 #include "files/IniFile.h"
 
+#include "base/Blanks.h"
 #include "files/Encoding.h"
 #include "files/TextFile.h"
 #include "model/Errors.h"
@@ -9,22 +10,11 @@ namespace brackwell {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool enclosedInQuotes(std::string_view s) { return s.size() >= 2 && s.front() == '"' && s.back() == '"'; }
 
 std::string readValue(std::string_view raw)
 {
-    std::string_view v = trim(raw);
+    std::string_view v = withoutBlanks(raw);
     if (enclosedInQuotes(v))
         v = v.substr(1, v.size() - 2);
     return std::string(v);
@@ -53,18 +43,18 @@ IniFile IniFile::parse(std::string_view text)
     IniFile ini;
     Section* current = nullptr;
     for (const std::string& line : splitLines(text)) {
-        std::string_view t = trim(line);
+        std::string_view t = withoutBlanks(line);
         if (t.empty() || t.front() == ';')
             continue;
         if (t.front() == '[') {
             const size_t close = t.find(']');
-            current = close == std::string_view::npos ? nullptr : &ini.section(trim(t.substr(1, close - 1)));
+            current = close == std::string_view::npos ? nullptr : &ini.section(withoutBlanks(t.substr(1, close - 1)));
             continue;
         }
         const size_t eq = t.find('=');
         if (!current || eq == std::string_view::npos)
             continue;
-        std::string_view key = trim(t.substr(0, eq));
+        std::string_view key = withoutBlanks(t.substr(0, eq));
         if (!key.empty())
             ini.add(*current, key, readValue(t.substr(eq + 1)), false);
     }
@@ -128,7 +118,7 @@ int IniFile::readInt(std::string_view section, std::string_view key, int fallbac
     if (!v)
         return fallback;
     try {
-        return toInt(trim(*v));
+        return toInt(withoutBlanks(*v));
     } catch (const ConversionError&) {
         return fallback;
     }

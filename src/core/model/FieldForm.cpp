@@ -1,5 +1,6 @@
 #include "model/FieldForm.h"
 
+#include "base/Blanks.h"
 #include "base/Printable.h"
 #include "check/Builtins.h"
 #include "check/Lexer.h"
@@ -15,22 +16,9 @@ namespace brackwell {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// A caption as the user reads it on the window ("&&" is one "&").
-std::string trimmedCaption(std::string_view text) { return std::string(trimmed(plainCaption(text))); }
 
 bool isDeviceConstant(std::string_view text)
 {
@@ -42,7 +30,7 @@ bool isDeviceConstant(std::string_view text)
 
 std::optional<long long> wholeNumber(std::string_view text)
 {
-    std::string_view digits = trimmed(text);
+    std::string_view digits = withoutBlanks(text);
     const bool negative = !digits.empty() && digits.front() == '-';
     if (negative)
         digits.remove_prefix(1);

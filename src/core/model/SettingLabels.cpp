@@ -1,18 +1,8 @@
 #include "model/SettingLabels.h"
 
+#include "base/Blanks.h"
+
 namespace brackwell {
-
-namespace {
-
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-} // namespace
 
 std::string plainCaption(std::string_view caption)
 {
@@ -28,24 +18,26 @@ std::string plainCaption(std::string_view caption)
     return out;
 }
 
+std::string trimmedCaption(std::string_view caption) { return std::string(withoutBlanks(plainCaption(caption))); }
+
 std::string settingCaption(const SettingDef& def)
 {
-    std::string caption = trimmed(plainCaption(def.caption));
+    std::string caption = trimmedCaption(def.caption);
     if (!def.column.empty())
         caption += (caption.empty() ? "" : " ") + def.column;
     if (caption.empty() && def.kind == Kind::Caption)
-        caption = trimmed(plainCaption(def.text));
+        caption = trimmedCaption(def.text);
     if (caption.empty())
-        caption = trimmed(plainCaption(def.place.subpage));
+        caption = trimmedCaption(def.place.subpage);
     if (caption.empty())
-        caption = trimmed(plainCaption(def.place.panel));
+        caption = trimmedCaption(def.place.panel);
     return caption.empty() ? def.name : caption;
 }
 
 std::string settingTitle(const SettingDef& def)
 {
     const std::string caption = settingCaption(def);
-    const std::string panel = trimmed(plainCaption(def.place.panel));
+    const std::string panel = trimmedCaption(def.place.panel);
     return panel.empty() || panel == caption ? caption : caption + ", " + panel;
 }
 
@@ -53,7 +45,7 @@ std::string settingPlace(const SettingDef& def)
 {
     std::string place;
     for (const std::string* part : {&def.place.tab, &def.place.page, &def.place.panel, &def.place.subpage}) {
-        const std::string text = trimmed(plainCaption(*part));
+        const std::string text = trimmedCaption(*part);
         if (!text.empty())
             place += (place.empty() ? "" : " > ") + text;
     }

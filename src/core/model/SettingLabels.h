@@ -12,6 +12,9 @@ namespace brackwell {
 // single "&" only marks a shortcut.
 std::string plainCaption(std::string_view caption);
 
+// The plain caption without the blanks around it.
+std::string trimmedCaption(std::string_view caption);
+
 // The caption beside the setting's control, with its column heading; for a
 // control without one, the text it shows or the tab of the page control it
 // sits on.
