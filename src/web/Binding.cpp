@@ -9,6 +9,7 @@
 #include "generator/Generation.h"
 #include "generator/Generator.h"
 #include "json/DescriptionJson.h"
+#include "json/ProblemsJson.h"
 #include "mods/WeaponSlots.h"
 #include "model/ExistingScript.h"
 #include "model/Logos.h"
@@ -75,16 +76,6 @@ auto guarded(Call call) -> decltype(call())
 // A long text as a JavaScript string, decoded from its UTF-8 bytes at once
 // (the default conversion looks at every byte in JavaScript).
 val pageText(const std::string& text) { return val::take_ownership(decodeUtf8(text.data(), text.size())); }
-
-std::string problemsJson(const std::vector<Problem>& problems)
-{
-    JsonWriter json;
-    json.beginArray();
-    for (const Problem& p : problems)
-        json.beginObject().key("line").value(p.line).key("column").value(p.column).key("message").value(p.message).endObject();
-    json.endArray();
-    return json.text();
-}
 
 std::string textsJson(const std::vector<std::string>& texts)
 {

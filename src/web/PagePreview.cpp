@@ -1,5 +1,6 @@
 #include "PagePreview.h"
 
+#include "json/ProblemsJson.h"
 #include "preview/ControllerKeys.h"
 #include "preview/ControllerPicture.h"
 
@@ -111,15 +112,7 @@ val PagePreview::history() const
 
 val PagePreview::problems() const
 {
-    val out = val::array();
-    for (const Problem& p : live_.problems()) {
-        val problem = val::object();
-        problem.set("line", p.line);
-        problem.set("column", p.column);
-        problem.set("message", p.message);
-        out.call<void>("push", problem);
-    }
-    return out;
+    return val::global("JSON").call<val>("parse", problemsJson(live_.problems()));
 }
 
 int PagePreview::output(int channel) const { return live_.adapter() ? live_.adapter()->output(channel) : 0; }

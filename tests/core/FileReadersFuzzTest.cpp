@@ -1,7 +1,9 @@
 // Every reader of settings and user files meets damaged and random input: it
 // must neither crash nor throw anything but a UserError, and it must leave the
-// files it read as they were. The generator starts from a fixed value, so a failure repeats.
+// files it read as they were. The generator starts from a fixed value, so a failure repeats;
+// BRACKWELL_FUZZ_ROUNDS gives more rounds on demand.
 #include "TempFolder.h"
+#include "TestBudget.h"
 
 #include "model/Errors.h"
 #include "model/Project.h"
@@ -19,7 +21,7 @@ using namespace brackwell;
 
 namespace {
 
-constexpr int kRounds = 150;
+const int kRounds = testbudget::fromEnvironment("BRACKWELL_FUZZ_ROUNDS", 150);
 
 class Garbage {
 public:

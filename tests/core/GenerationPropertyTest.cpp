@@ -8,6 +8,7 @@
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 #include "SimTestSupport.h"
+#include "TestBudget.h"
 
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
@@ -16,19 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <random>
 
 using namespace brackwell;
 
 namespace {
-
-int fromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text && *text ? std::atoi(text) : fallback;
-}
 
 // Texts a user might leave in a field: numbers in and out of range, empty
 // fields, quotes, names that clash with the script's or the device's own.
@@ -177,8 +171,8 @@ std::string simulationFault(const std::vector<std::string>& script)
 
 TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
 {
-    const int runs = fromEnvironment("BRACKWELL_PROPERTY_RUNS", 300);
-    const unsigned first = static_cast<unsigned>(fromEnvironment("BRACKWELL_PROPERTY_START", 20261214));
+    const int runs = testbudget::fromEnvironment("BRACKWELL_PROPERTY_RUNS", 300);
+    const unsigned first = static_cast<unsigned>(testbudget::fromEnvironment("BRACKWELL_PROPERTY_START", 20261214));
     int accepted = 0, refused = 0;
     for (int run = 0; run < runs; ++run) {
         const unsigned start = first + static_cast<unsigned>(run);

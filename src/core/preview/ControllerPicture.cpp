@@ -1,5 +1,7 @@
 #include "preview/ControllerPicture.h"
 
+#include "preview/Channels.h"
+
 namespace brackwell::preview {
 
 namespace {
@@ -22,24 +24,24 @@ const std::vector<ControllerPart>& controllerParts()
 {
     using P = ControllerPart;
     static const std::vector<P> parts = {
-        {P::Box,   {40, 0, 70, 22},    "L2",             7},
-        {P::Box,   {310, 0, 70, 22},   "R2",             4},
-        {P::Box,   {40, 26, 70, 12},   "L1",             6},
-        {P::Box,   {310, 26, 70, 12},  "R1",             3},
-        {P::Box,   {70, 66, 22, 22},   "\u25B2",         13},
-        {P::Box,   {70, 110, 22, 22},  "\u25BC",         14},
-        {P::Box,   {48, 88, 22, 22},   "\u25C0",         15},
-        {P::Box,   {92, 88, 22, 22},   "\u25B6",         16},
-        {P::Round, round(340, 72, 12), "\u25B3",         17},
-        {P::Round, round(364, 98, 12), "\u25CB",         18},
-        {P::Round, round(340, 124, 12), "\u2715",        19},
-        {P::Round, round(316, 98, 12), "\u25A1",         20},
-        {P::Box,   {114, 56, 40, 14},  "SHARE",          1},
-        {P::Box,   {266, 56, 40, 14},  "OPTIONS",        2},
-        {P::Box,   {160, 46, 100, 50}, "TOUCH",          27},
-        {P::Round, round(210, 128, 10), "PS",            0},
-        {P::Stick, round(140, 170, 30), "left stick",    11, 12},
-        {P::Stick, round(280, 170, 30), "right stick",   9, 10},
+        {P::Box,   {40, 0, 70, 22},    "L2",             L2},
+        {P::Box,   {310, 0, 70, 22},   "R2",             R2},
+        {P::Box,   {40, 26, 70, 12},   "L1",             L1},
+        {P::Box,   {310, 26, 70, 12},  "R1",             R1},
+        {P::Box,   {70, 66, 22, 22},   "\u25B2",         UP},
+        {P::Box,   {70, 110, 22, 22},  "\u25BC",         DOWN},
+        {P::Box,   {48, 88, 22, 22},   "\u25C0",         LEFT},
+        {P::Box,   {92, 88, 22, 22},   "\u25B6",         RIGHT},
+        {P::Round, round(340, 72, 12), "\u25B3",         TRIANGLE},
+        {P::Round, round(364, 98, 12), "\u25CB",         CIRCLE},
+        {P::Round, round(340, 124, 12), "\u2715",        CROSS},
+        {P::Round, round(316, 98, 12), "\u25A1",         SQUARE},
+        {P::Box,   {114, 56, 40, 14},  "SHARE",          SHARE},
+        {P::Box,   {266, 56, 40, 14},  "OPTIONS",        OPTIONS},
+        {P::Box,   {160, 46, 100, 50}, "TOUCH",          TOUCH},
+        {P::Round, round(210, 128, 10), "PS",            PS},
+        {P::Stick, round(140, 170, 30), "left stick",    LX, LY},
+        {P::Stick, round(280, 170, 30), "right stick",   RX, RY},
     };
     return parts;
 }
