@@ -227,6 +227,25 @@ TEST(ScriptMachineTest, CombosStepAlongsideMainWithTheirWaits)
     EXPECT_EQ(a.variable("ended"), 1);
 }
 
+// A wait shorter than nothing lets one cycle pass, as wait(0) does.
+TEST(ScriptMachineTest, ANegativeWaitLastsAsWaitZero)
+{
+    Adapter a = adapterFor(R"(
+        int ended;
+        combo pulse { set_val(PS4_CROSS, 100); wait(-2147483648); set_val(PS4_CROSS, 50); wait(-1); ended++; }
+        main { if (event_press(PS4_SQUARE)) combo_run(pulse); }
+    )");
+    a.setInput(ch::SQUARE, 100);
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        a.step();
+        seen.push_back(a.output(ch::CROSS));
+        a.setInput(ch::SQUARE, 0);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{100, 50, 0}));
+    EXPECT_EQ(a.variable("ended"), 1);
+}
+
 // call() goes through the called combo's statements and waits as the
 // caller's own, then the caller goes on; a caller whose call is its last
 // statement ends with the called combo's last wait.

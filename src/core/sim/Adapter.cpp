@@ -204,7 +204,8 @@ void Adapter::runCombo(int index, int length)
         return;
     }
     c.pc = outcome.resumeAt;
-    c.remainingMs = outcome.waitMs - length;
+    // A negative wait lasts as wait(0), and takes no room to overflow.
+    c.remainingMs = std::max<int32_t>(outcome.waitMs, 0) - length;
     c.waiting = c.remainingMs > 0;
     if (!c.waiting)
         c.running = !finished(c);
