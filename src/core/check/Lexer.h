@@ -33,7 +33,7 @@ inline constexpr auto kSymbols = std::to_array<std::string_view>({
     "!", "~", "++", "--",
     // statements and expressions
     "if", "else", "for", "while", "do", "return", "break", "continue", "switch", "case", "default",
-    "remap", "unmap", "sizeof", "const",
+    "remap", "unmap", "goto", "enum", "sizeof", "const",
     // words that stand only outside every block
     "define", "data", "init", "main", "combo", "function",
     // types

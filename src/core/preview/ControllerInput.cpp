@@ -125,6 +125,19 @@ void ControllerInput::feed(sim::Adapter& adapter) const
         adapter.setInput(channel, values_[static_cast<size_t>(channel)]);
     for (int key = 0; key < sim::kKeyboardKeys; ++key)
         adapter.setKey(key, adapterKeys_[static_cast<size_t>(key)]);
+    for (int motor = 0; motor < sim::kRumbleMotors; ++motor)
+        adapter.setConsoleRumble(motor, consoleRumble_[static_cast<size_t>(motor)]);
+}
+
+void ControllerInput::setConsoleRumble(int motor, int speed)
+{
+    if (motor >= 0 && motor < sim::kRumbleMotors)
+        consoleRumble_[static_cast<size_t>(motor)] = std::clamp(speed, 0, 100);
+}
+
+int ControllerInput::consoleRumble(int motor) const
+{
+    return motor >= 0 && motor < sim::kRumbleMotors ? consoleRumble_[static_cast<size_t>(motor)] : 0;
 }
 
 } // namespace brackwell::preview

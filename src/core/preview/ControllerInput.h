@@ -40,6 +40,12 @@ public:
     // Everything let go (a front that cannot see keys let go any more).
     void releaseAll();
 
+    // The rumble the console asks for, motor by motor (RUMBLE_A, RUMBLE_B,
+    // RUMBLE_LT, RUMBLE_RT), 0 to 100: what a game would send while the
+    // player plays. It stays until changed; releaseAll leaves it.
+    void setConsoleRumble(int motor, int speed);
+    int consoleRumble(int motor) const;
+
     // Sets the adapter's inputs and keyboard keys to what is held.
     void feed(sim::Adapter& adapter) const;
 
@@ -57,6 +63,7 @@ private:
     MouseButton pressedWith_ = MouseButton::Hold;
     std::set<std::string, std::less<>> keysHeld_;
     std::bitset<sim::kKeyboardKeys> adapterKeys_;
+    std::array<int, sim::kRumbleMotors> consoleRumble_{};
 };
 
 } // namespace brackwell::preview
