@@ -88,7 +88,7 @@ bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 
 class Lexer {
 public:
-    Lexer(std::string_view text, std::vector<Problem>& problems) : text_(text), problems_(problems) {}
+    Lexer(std::string_view text, Findings& problems) : text_(text), problems_(problems) {}
 
     std::vector<Token> run()
     {
@@ -137,10 +137,7 @@ public:
                 column_ += static_cast<int>(kSymbols[symbol].size());
                 push(TokenKind::Punct, symbol);
             } else {
-                step();
-                while (pos_ < text_.size() && (static_cast<unsigned char>(text_[pos_]) & 0xC0) == 0x80)
-                    step();
-                report(line, column, "unexpected character '" + printable(text_.substr(start, pos_ - start)) + "'");
+                strayCharacters(start, line, column);
             }
         }
         tokens.push_back({TokenKind::End, 0, {}, line_, column_});
@@ -149,6 +146,33 @@ public:
 
 private:
     char peek(size_t ahead) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
+
+    // Whether a token, a blank or a comment can begin at the current place.
+    bool atTokenStart() const
+    {
+        const char c = text_[pos_];
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == '"' || c == '\'' ||
+               c == '#' || isIdentChar(c) || punctSymbol(text_.substr(pos_)) != 0;
+    }
+
+    // Characters that begin no token, reported once for each run of them:
+    // a file of bytes that are no text gives a finding a line, not a byte.
+    void strayCharacters(size_t start, int line, int column)
+    {
+        constexpr size_t kShown = 16;
+        int count = 0;
+        size_t shownEnd = start;
+        do {
+            step();
+            while (pos_ < text_.size() && (static_cast<unsigned char>(text_[pos_]) & 0xC0) == 0x80)
+                step();
+            if (++count <= static_cast<int>(kShown))
+                shownEnd = pos_;
+        } while (pos_ < text_.size() && !atTokenStart());
+        const std::string shown = printable(text_.substr(start, shownEnd - start)) + (shownEnd < pos_ ? "..." : "");
+        report(line, column, count == 1 ? "unexpected character '" + shown + "'"
+                                        : std::to_string(count) + " unexpected characters '" + shown + "'");
+    }
 
     // Moves over one byte; columns count characters, so the continuation
     // bytes of a multi-byte character do not advance them.
@@ -189,7 +213,7 @@ private:
         pos_ = end;
     }
 
-    void report(int line, int column, std::string message) { problems_.push_back({line, column, std::move(message)}); }
+    void report(int line, int column, std::string message) { problems_.add(line, column, std::move(message)); }
 
     void skipToLineEnd() { jumpTo(std::min(text_.find('\n', pos_), text_.size())); }
 
@@ -265,7 +289,7 @@ private:
     }
 
     std::string_view text_;
-    std::vector<Problem>& problems_;
+    Findings& problems_;
     size_t pos_ = 0;
     int line_ = 1;
     int column_ = 1;
@@ -283,7 +307,7 @@ std::vector<std::string_view> languageWords()
     return words;
 }
 
-std::vector<Token> tokenize(std::string_view text, std::vector<Problem>& problems)
+std::vector<Token> tokenize(std::string_view text, Findings& problems)
 {
     return Lexer(text, problems).run();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "check/ScriptCheck.h"
+#include "check/Findings.h"
 
 #include <array>
 #include <cstdint>
@@ -106,6 +106,6 @@ struct Token {
 // begin with '#' are dropped. Malformed pieces (an unclosed string or
 // comment, a stray character) are added to `problems` and skipped. The last
 // token is always End.
-std::vector<Token> tokenize(std::string_view text, std::vector<Problem>& problems);
+std::vector<Token> tokenize(std::string_view text, Findings& problems);
 
 } // namespace brackwell::check

@@ -1,14 +1,14 @@
 #include "check/Parser.h"
 
-#include "check/Builtins.h"
-
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <string>
 
 namespace brackwell::check {
 
 namespace {
+
+using namespace syntax;
 
 // Thrown at a syntax error; the statement or declaration being read is
 // abandoned and reading resumes after it.
@@ -18,14 +18,13 @@ struct SyntaxError {
     std::string message;
     bool missingSemicolon = false;
 };
-// A word that only stands outside every block showed up inside one: the
-// blocks still open are given up and the word is read as a new declaration.
-struct BackToTopLevel {};
-// The script ended inside a block.
-struct EndOfScript {};
 
-// Deeper nesting than this is refused rather than risking the stack.
-constexpr int kMaxNesting = 256;
+// Why the blocks being read were given up before their '}'.
+enum class Abandon {
+    No,
+    BackToTopLevel,  // a word that only stands outside every block showed up
+    EndOfScript,     // the script ended inside a block
+};
 
 bool isType(const Token& t) { return t.between("int", "string"); }
 bool standsOnlyOutsideBlocks(const Token& t) { return t.between("define", "function"); }
@@ -43,21 +42,50 @@ std::string describe(const Token& t)
     }
 }
 
-// What an expression turned out to be, as far as the checks care.
-struct Expr {
-    bool assignable = false;
-};
+// The value of a number token: decimal and hexadecimal numbers wrap around
+// to 32 bits as the device's arithmetic does; 'a' is the character's code.
+// A number with a fraction keeps its text for whoever needs whole numbers.
+int32_t numberValue(std::string_view s)
+{
+    if (s.front() == '\'') {
+        if (s.size() >= 4 && s[1] == '\\') {
+            switch (s[2]) {
+            case 'n': return '\n';
+            case 't': return '\t';
+            case 'r': return '\r';
+            case '0': return 0;
+            default: return static_cast<unsigned char>(s[2]);
+            }
+        }
+        return s.size() >= 3 ? static_cast<unsigned char>(s[1]) : 0;
+    }
+    uint32_t value = 0;
+    if (s.size() > 2 && (s[1] == 'x' || s[1] == 'X')) {
+        for (char c : s.substr(2)) {
+            if (!std::isxdigit(static_cast<unsigned char>(c)))
+                break;
+            value = value * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        }
+    } else {
+        for (char c : s) {
+            if (c < '0' || c > '9')
+                break;
+            value = value * 10 + static_cast<uint32_t>(c - '0');
+        }
+    }
+    return static_cast<int32_t>(value);
+}
+
+bool assignable(const Expr& e) { return e.kind == Expr::Name || e.kind == Expr::Index; }
 
 class Parser {
 public:
-    Parser(const std::vector<Token>& tokens, std::vector<Problem>& problems) : tokens_(tokens), problems_(problems) {}
+    Parser(const std::vector<Token>& tokens, Findings& problems) : tokens_(tokens), problems_(problems) {}
 
-    ParsedScript run()
+    Script run()
     {
         while (peek().kind != TokenKind::End) {
             const size_t start = pos_;
-            inCombo_ = false;
-            inDefine_ = false;
             try {
                 topLevelItem();
             } catch (const SyntaxError& e) {
@@ -66,10 +94,10 @@ public:
                 // does not take the next one with it.
                 if (!e.missingSemicolon || pos_ == start || !startsTopLevelItem(peek()))
                     skipTopLevelItem();
-            } catch (const BackToTopLevel&) {
-            } catch (const EndOfScript&) {
-                break;
             }
+            if (abandon_ == Abandon::EndOfScript)
+                break;
+            abandon_ = Abandon::No;
         }
         return std::move(out_);
     }
@@ -112,51 +140,36 @@ private:
     }
 
     [[noreturn]] void fail(const Token& at, std::string message) { throw SyntaxError{at.line, at.column, std::move(message)}; }
-    void report(const Token& at, std::string message) { problems_.push_back({at.line, at.column, std::move(message)}); }
-    void report(const SyntaxError& e) { problems_.push_back({e.line, e.column, e.message}); }
+    void report(const Token& at, std::string message) { problems_.add(at, std::move(message)); }
+    void report(const SyntaxError& e) { problems_.add(e, e.message); }
 
-    // ---- names
-
-    struct ScopeGuard {
-        Parser& p;
-        explicit ScopeGuard(Parser& parser) : p(parser) { p.scopes_.emplace_back(); }
-        ~ScopeGuard() { p.scopes_.pop_back(); }
-    };
-
-    bool isLocal(std::string_view name) const
+    template <typename N>
+    static N at(const Token& t)
     {
-        for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-            if (std::find(scope->begin(), scope->end(), name) != scope->end())
-                return true;
-        return false;
+        N node;
+        node.line = t.line;
+        node.column = t.column;
+        return node;
+    }
+    template <typename N>
+    static std::unique_ptr<N> make(const Token& t)
+    {
+        return std::make_unique<N>(at<N>(t));
+    }
+    static ExprPtr make(const Token& t, Expr::Kind kind)
+    {
+        auto e = make<Expr>(t);
+        e->kind = kind;
+        return e;
     }
 
-    void declare(const Token& name, Declaration::Kind kind, int parameters = 0)
+    void declare(const Token& name, Global::Kind kind, int parameters = 0)
     {
-        if (scopes_.empty())
-            out_.globals.push_back({name.text, kind, name.line, name.column, parameters});
-        else
-            scopes_.back().push_back(name.text);
-    }
-
-    void useValue(const Token& name)
-    {
-        if (!isLocal(name.text))
-            out_.references.push_back({name.text, Reference::Value, name.line, name.column, 0, false, inDefine_});
-    }
-    void useFunction(const Token& name, int arguments)
-    {
-        if (isLocal(name.text))
-            report(name, "'" + std::string(name.text) + "' is not a function");
-        else
-            out_.references.push_back({name.text, Reference::Call, name.line, name.column, arguments, inCombo_, inDefine_});
-    }
-    void useCombo(const Token& name)
-    {
-        if (isLocal(name.text))
-            report(name, "'" + std::string(name.text) + "' is not a combo");
-        else
-            out_.references.push_back({name.text, Reference::ComboName, name.line, name.column});
+        Global g = at<Global>(name);
+        g.name = name.text;
+        g.kind = kind;
+        g.parameters = parameters;
+        out_.globals.push_back(g);
     }
 
     // ---- top level
@@ -169,7 +182,7 @@ private:
         else if (t.is("define"))
             define();
         else if (t.is("const") || isType(t))
-            declaration();
+            globalDeclaration();
         else if (t.is("data"))
             dataSegment();
         else if (t.is("init") || t.is("main"))
@@ -179,17 +192,14 @@ private:
         else if (t.is("function"))
             function();
         else if (t.is("remap") || t.is("unmap"))
-            statement();
+            out_.mappings.push_back(statement());
         else if (t.is("}"))
             fail(t, "'}' has no matching '{'");
         else
             fail(t, "expected a declaration, 'init', 'main', 'combo' or 'function' before " + describe(t));
     }
 
-    bool startsTopLevelItem(const Token& t) const
-    {
-        return t.is("const") || isType(t) || standsOnlyOutsideBlocks(t);
-    }
+    bool startsTopLevelItem(const Token& t) const { return t.is("const") || isType(t) || standsOnlyOutsideBlocks(t); }
 
     // Skips what follows a syntax error outside every block, up to the next
     // word that begins a declaration outside the braces being skipped.
@@ -212,103 +222,133 @@ private:
     void define()
     {
         next();
-        declare(expectName("after 'define'"), Declaration::Define);
+        const Token& name = expectName("after 'define'");
+        declare(name, Global::Define);
+        Define d = at<Define>(name);
+        d.name = name.text;
         expect("=", " after the name of the define");
-        inDefine_ = true;
-        expression();
-        inDefine_ = false;
+        d.value = expression();
+        out_.defines.push_back(std::move(d));
         endStatement();
     }
 
-    void declaration()
+    void globalDeclaration()
     {
-        declarators();
+        out_.declarations.push_back(declarators(true));
         endStatement();
     }
 
     // [const] type name [dimensions] [= initialiser], ...
-    void declarators()
+    Declaration declarators(bool global)
     {
-        const bool constant = accept("const");
+        Declaration d = at<Declaration>(peek());
+        d.constant = accept("const");
         if (!isType(peek()))
             fail(peek(), "expected a type (int, int8, int16, int32, uint8, uint16, uint32 or string) before " + describe(peek()));
-        next();
+        d.type = next().symbol;
         do {
-            declare(expectName("in the declaration"), constant ? Declaration::Constant : Declaration::Variable);
+            const Token& name = expectName("in the declaration");
+            if (global)
+                declare(name, d.constant ? Global::Constant : Global::Variable);
+            Declarator one = at<Declarator>(name);
+            one.name = name.text;
             while (accept("[")) {
-                if (!accept("]")) {
-                    expression();
+                if (accept("]")) {
+                    one.dimensions.push_back(nullptr);
+                } else {
+                    one.dimensions.push_back(expression());
                     expect("]", " to close the size");
                 }
             }
             if (accept("="))
-                initialiser();
+                one.start = std::make_unique<Initialiser>(initialiser());
+            d.names.push_back(std::move(one));
         } while (accept(","));
+        return d;
     }
 
-    void initialiser()
+    Initialiser initialiser()
     {
+        Initialiser init = at<Initialiser>(peek());
         if (!peek().is("{")) {
-            assignment();
-            return;
+            init.value = assignment();
+            return init;
         }
         const Token& open = next();
         Deeper deeper(*this, open);
+        init.braced = true;
         while (!peek().is("}")) {
-            initialiser();
+            init.items.push_back(initialiser());
             if (!accept(","))
                 break;
         }
         expect("}", " to close the list of values");
+        return init;
     }
 
     void dataSegment()
     {
-        out_.dataSegments.push_back(next());
+        DataSegment segment = at<DataSegment>(next());
         expect("(", " after 'data'");
         while (!peek().is(")")) {
-            assignment();
+            segment.bytes.push_back(assignment());
             if (!accept(","))
                 break;
         }
         expect(")", " to close the data segment");
+        out_.data.push_back(std::move(segment));
         endStatement();
     }
 
     void namedBlock()
     {
-        declare(next(), Declaration::Block);
-        ScopeGuard scope(*this);
-        block();
+        const Token& word = next();
+        declare(word, Global::Block);
+        Routine r = at<Routine>(word);
+        r.kind = word.is("init") ? Routine::Init : Routine::Main;
+        r.name = word.text;
+        routineBody(std::move(r));
     }
 
     void combo()
     {
         next();
-        declare(expectName("after 'combo'"), Declaration::Combo);
-        ScopeGuard scope(*this);
-        inCombo_ = true;
-        block();
+        const Token& name = expectName("after 'combo'");
+        declare(name, Global::Combo);
+        Routine r = at<Routine>(name);
+        r.kind = Routine::Combo;
+        r.name = name.text;
+        routineBody(std::move(r));
     }
 
     void function()
     {
         next();
         const Token& name = expectName("after 'function'");
+        Routine r = at<Routine>(name);
+        r.kind = Routine::Function;
+        r.name = name.text;
         expect("(", " after the name of the function");
-        ScopeGuard scope(*this);
-        int parameters = 0;
         if (!accept(")")) {
             do {
                 if (isType(peek()))
                     next();
-                scopes_.back().push_back(expectName("for a parameter").text);
-                ++parameters;
+                r.parameters.push_back(expectName("for a parameter"));
             } while (accept(","));
             expect(")", " to close the parameters");
         }
-        out_.globals.push_back({name.text, Declaration::Function, name.line, name.column, parameters});
-        block();
+        declare(name, Global::Function, static_cast<int>(r.parameters.size()));
+        routineBody(std::move(r));
+    }
+
+    // The routine joins the tree with what its body holds, even when the
+    // body was given up before its end.
+    void routineBody(Routine r)
+    {
+        r.body = make<Stmt>(peek());
+        r.body->kind = Stmt::Block;
+        Routine& kept = out_.routines.emplace_back(std::move(r));
+        blockInto(*kept.body);
     }
 
     // ---- blocks and statements
@@ -320,7 +360,7 @@ private:
         ~Nesting() { p.open_.pop_back(); }
     };
 
-    // Bounds the recursion of statements and expressions, so that a script
+    // Bounds the nesting of statements and expressions, so that a script
     // nested beyond reason is refused instead of exhausting the stack.
     struct Deeper {
         Parser& p;
@@ -333,9 +373,14 @@ private:
         ~Deeper() { --p.depth_; }
     };
 
-    void block(bool switchBody = false)
+    // Reads '{' statements '}' into `block`. A block given up (the script
+    // ends, or a word of the top level shows up) keeps what was read, and
+    // every block around it is given up in turn.
+    void blockInto(Stmt& block, bool switchBody = false)
     {
         const Token& open = expect("{");
+        block.line = open.line;
+        block.column = open.column;
         Nesting nesting(*this, open);
         for (;;) {
             const Token& t = peek();
@@ -345,27 +390,45 @@ private:
             }
             if (t.kind == TokenKind::End) {
                 report(*open_.back(), "'{' is not closed: '}' is missing");
-                throw EndOfScript{};
+                abandon_ = Abandon::EndOfScript;
+                return;
             }
             if (standsOnlyOutsideBlocks(t)) {
                 report(t, "'}' is missing before '" + std::string(t.text) + "': the '{' at line " +
                               std::to_string(open_.back()->line) + " is still open");
-                throw BackToTopLevel{};
+                abandon_ = Abandon::BackToTopLevel;
+                return;
             }
             try {
-                if (switchBody && accept("case")) {
-                    expression();
+                if (switchBody && peek().is("case")) {
+                    auto s = make<Stmt>(next());
+                    s->kind = Stmt::Case;
+                    s->expr = expression();
                     expect(":", " after the case value");
-                } else if (switchBody && accept("default")) {
+                    block.body.push_back(std::move(s));
+                } else if (switchBody && peek().is("default")) {
+                    auto s = make<Stmt>(next());
+                    s->kind = Stmt::Default;
                     expect(":", " after 'default'");
+                    block.body.push_back(std::move(s));
                 } else {
-                    statement();
+                    block.body.push_back(statement());
                 }
             } catch (const SyntaxError& e) {
                 report(e);
                 skipStatement();
             }
+            if (abandon_ != Abandon::No)
+                return;
         }
+    }
+
+    StmtPtr block()
+    {
+        auto s = make<Stmt>(peek());
+        s->kind = Stmt::Block;
+        blockInto(*s);
+        return s;
     }
 
     // Skips the rest of a statement after a syntax error: up to its ';', or
@@ -407,268 +470,361 @@ private:
         throw SyntaxError{t.line, t.column, "expected ';' before " + describe(t), true};
     }
 
-    void statement()
+    // The statement that a loop or a branch holds.
+    void inner(Stmt& s) { s.body.push_back(statement()); }
+
+    StmtPtr statement()
     {
         const Token& t = peek();
         Deeper deeper(*this, t);
-        if (t.is("{")) {
-            ScopeGuard scope(*this);
-            block();
-        } else if (t.is(";")) {
+        if (t.is("{"))
+            return block();
+        auto s = make<Stmt>(t);
+        if (t.is(";")) {
             next();
+            s->kind = Stmt::Empty;
         } else if (t.is("if")) {
-            next();
-            condition("if");
-            statement();
-            if (accept("else"))
-                statement();
+            ifStatement(*s);
         } else if (t.is("while")) {
             next();
-            condition("while");
-            statement();
+            s->kind = Stmt::While;
+            s->expr = condition("while");
+            inner(*s);
         } else if (t.is("do")) {
             next();
-            statement();
+            s->kind = Stmt::DoWhile;
+            inner(*s);
+            if (abandon_ != Abandon::No)
+                return s;
             expect("while", " after the body of 'do'");
-            condition("while");
+            s->expr = condition("while");
             endStatement();
         } else if (t.is("for")) {
-            forStatement();
+            forStatement(*s);
         } else if (t.is("switch")) {
             next();
-            condition("switch");
-            ScopeGuard scope(*this);
-            block(true);
+            s->kind = Stmt::Switch;
+            s->expr = condition("switch");
+            auto body = make<Stmt>(peek());
+            blockInto(*body, true);
+            s->body = std::move(body->body);
         } else if (t.is("return")) {
             next();
+            s->kind = Stmt::Return;
             if (!peek().is(";") && !peek().is("}") && peek().kind != TokenKind::End)
-                expression();
+                s->expr = expression();
             endStatement();
         } else if (t.is("break") || t.is("continue")) {
             next();
+            s->kind = t.is("break") ? Stmt::Break : Stmt::Continue;
             endStatement();
         } else if (t.is("remap")) {
             next();
-            expression();
+            s->kind = Stmt::Remap;
+            s->expr = expression();
             expect("->", " in 'remap'");
-            expression();
+            s->step = expression();
             endStatement();
         } else if (t.is("unmap")) {
             next();
-            expression();
+            s->kind = Stmt::Unmap;
+            s->expr = expression();
             endStatement();
         } else if (t.is("const") || isType(t)) {
-            declaration();
+            s->kind = Stmt::Local;
+            s->declaration = std::make_unique<Declaration>(declarators(false));
+            endStatement();
         } else if (t.is("else")) {
             fail(t, "'else' without a matching 'if'");
         } else if (t.is("case") || t.is("default")) {
             fail(t, "'" + std::string(t.text) + "' outside a switch");
         } else {
-            expression();
+            s->kind = Stmt::Expression;
+            s->expr = expression();
             endStatement();
         }
+        return s;
     }
 
-    void condition(std::string_view keyword)
+    // if ... else if ... else if ... else: one statement however long the
+    // chain, so that a chain is not mistaken for nesting.
+    void ifStatement(Stmt& s)
+    {
+        s.kind = Stmt::If;
+        do {
+            next();  // if
+            s.conditions.push_back(condition("if"));
+            inner(s);
+            if (abandon_ != Abandon::No || !accept("else"))
+                return;
+        } while (peek().is("if"));
+        inner(s);
+    }
+
+    ExprPtr condition(std::string_view keyword)
     {
         expect("(", " after '" + std::string(keyword) + "'");
-        expression();
+        ExprPtr e = expression();
         expect(")", " to close the condition");
+        return e;
     }
 
-    void forStatement()
+    void forStatement(Stmt& s)
     {
         next();
+        s.kind = Stmt::For;
         expect("(", " after 'for'");
-        ScopeGuard scope(*this);
         if (!accept(";")) {
-            if (peek().is("const") || isType(peek()))
-                declarators();
-            else
-                expressionList();
+            auto start = make<Stmt>(peek());
+            if (peek().is("const") || isType(peek())) {
+                start->kind = Stmt::Local;
+                start->declaration = std::make_unique<Declaration>(declarators(false));
+            } else {
+                start->kind = Stmt::Expression;
+                start->expr = expressionList();
+            }
+            s.start = std::move(start);
             expect(";", " after the start of the loop");
         }
         if (!accept(";")) {
-            expression();
+            s.expr = expression();
             expect(";", " after the condition of the loop");
         }
         if (!accept(")")) {
-            expressionList();
+            s.step = expressionList();
             expect(")", " to close the loop header");
         }
-        statement();
+        inner(s);
     }
 
     // ---- expressions
 
-    void expressionList()
+    // a, b, c in the head of a for loop: read left to right, its value the
+    // last one's.
+    ExprPtr expressionList()
     {
-        do
-            assignment();
-        while (accept(","));
+        ExprPtr first = assignment();
+        if (!peek().is(","))
+            return first;
+        auto list = make(peek(), Expr::Chain);
+        list->line = first->line;
+        list->column = first->column;
+        list->kids.push_back(std::move(first));
+        while (peek().is(",")) {
+            list->ops.push_back(next().symbol);
+            list->kids.push_back(assignment());
+        }
+        return list;
     }
 
-    Expr expression() { return assignment(); }
+    ExprPtr expression() { return assignment(); }
 
-    Expr assignment()
+    // a = b += c: a chain of assignments, the last value assigned first.
+    ExprPtr assignment()
     {
-        const Expr target = conditional();
+        ExprPtr target = conditional();
         if (!isAssignment(peek()))
             return target;
-        const Token& op = next();
-        if (!target.assignable)
-            fail(op, "the left side of '" + std::string(op.text) + "' cannot be assigned to");
-        assignment();
-        return {};
-    }
-
-    Expr conditional()
-    {
-        const Expr e = binary();
-        if (!accept("?"))
-            return e;
-        expression();
-        expect(":", " in the conditional expression");
-        conditional();
-        return {};
-    }
-
-    // Operators binding at least as strongly as `level`, left to right.
-    Expr binary(int level = 1)
-    {
-        Expr e = unary();
-        for (int op = binaryPrecedence(peek().symbol); op >= level; op = binaryPrecedence(peek().symbol)) {
-            next();
-            binary(op + 1);
-            e = {};
+        auto chain = make(peek(), Expr::Assign);
+        chain->line = target->line;
+        chain->column = target->column;
+        while (isAssignment(peek())) {
+            const Token& op = next();
+            if (!assignable(*target))
+                fail(op, "the left side of '" + std::string(op.text) + "' cannot be assigned to");
+            chain->kids.push_back(std::move(target));
+            chain->ops.push_back(op.symbol);
+            target = conditional();
         }
-        return e;
+        chain->kids.push_back(std::move(target));
+        return chain;
     }
 
-    Expr unary()
+    // c ? a : d ? b : e: one choice among its conditions in turn.
+    ExprPtr conditional()
+    {
+        ExprPtr first = binary();
+        if (!peek().is("?"))
+            return first;
+        auto choice = make(peek(), Expr::Choice);
+        choice->line = first->line;
+        choice->column = first->column;
+        choice->kids.push_back(std::move(first));
+        for (;;) {
+            next();  // ?
+            choice->kids.push_back(expression());
+            expect(":", " in the conditional expression");
+            choice->kids.push_back(binary());
+            if (!peek().is("?"))
+                return choice;
+        }
+    }
+
+    // The binary operators, by their binding strength, without recursion:
+    // each strength open at the moment is a chain on a stack, extended while
+    // its operators follow and closed when a weaker one comes.
+    ExprPtr binary()
+    {
+        struct Open {
+            int level;
+            ExprPtr chain;
+        };
+        std::vector<Open> open;
+        ExprPtr operand = unary();
+        for (;;) {
+            const int level = binaryPrecedence(peek().symbol);
+            while (!open.empty() && open.back().level > level) {
+                open.back().chain->kids.push_back(std::move(operand));
+                operand = std::move(open.back().chain);
+                open.pop_back();
+            }
+            if (level == 0)
+                return operand;
+            const uint8_t op = next().symbol;
+            if (open.empty() || open.back().level < level) {
+                auto chain = std::make_unique<Expr>();
+                chain->kind = Expr::Chain;
+                chain->line = operand->line;
+                chain->column = operand->column;
+                open.push_back({level, std::move(chain)});
+            }
+            open.back().chain->kids.push_back(std::move(operand));
+            open.back().chain->ops.push_back(op);
+            operand = unary();
+        }
+    }
+
+    ExprPtr unary()
     {
         const Token& t = peek();
         Deeper deeper(*this, t);
         if (t.is("!") || t.is("-") || t.is("~") || t.is("+")) {
-            next();
-            unary();
-            return {};
+            auto e = make(next(), Expr::Unary);
+            e->op = t.symbol;
+            e->kids.push_back(unary());
+            return e;
         }
         if (t.is("++") || t.is("--")) {
-            next();
-            if (!unary().assignable)
+            auto e = make(next(), Expr::Increment);
+            e->op = t.symbol;
+            e->kids.push_back(unary());
+            if (!assignable(e->kid()))
                 fail(t, "'" + std::string(t.text) + "' needs a variable");
-            return {};
+            return e;
         }
         if (t.is("sizeof")) {
-            next();
+            auto e = make(next(), Expr::Sizeof);
             if (const Token* open = peek().is("(") ? &next() : nullptr) {
                 Nesting nesting(*this, *open);
-                expression();
+                e->kids.push_back(expression());
                 expect(")", " to close 'sizeof'");
             } else {
-                unary();
+                e->kids.push_back(unary());
             }
-            return {};
+            return e;
         }
         return postfix();
     }
 
-    Expr postfix()
+    ExprPtr postfix()
     {
-        Expr e = primary();
-        for (;;) {
+        ExprPtr e = primary();
+        // Each index or increment wraps what stands before it: a long run
+        // of them nests as deeply as brackets do.
+        for (int wrapped = 0;; ++wrapped) {
             const Token& t = peek();
+            if (!t.is("[") && !t.is("++") && !t.is("--")) {
+                if (t.is("("))
+                    fail(t, "only a function can be called");
+                return e;
+            }
+            if (depth_ + wrapped >= kMaxNesting)
+                fail(t, "the script is nested too deeply here");
             if (t.is("[")) {
                 Nesting nesting(*this, next());
-                expression();
+                auto index = make(t, Expr::Index);
+                index->line = e->line;
+                index->column = e->column;
+                index->kids.push_back(std::move(e));
+                index->kids.push_back(expression());
                 expect("]", " to close the index");
-                e = {true};
-            } else if (t.is("++") || t.is("--")) {
-                if (!e.assignable)
-                    fail(t, "'" + std::string(t.text) + "' needs a variable");
-                next();
-                e = {};
-            } else if (t.is("(")) {
-                fail(t, "only a function can be called");
+                e = std::move(index);
             } else {
-                return e;
+                if (!assignable(*e))
+                    fail(t, "'" + std::string(t.text) + "' needs a variable");
+                auto inc = make(next(), Expr::Increment);
+                inc->op = t.symbol;
+                inc->postfix = true;
+                inc->kids.push_back(std::move(e));
+                e = std::move(inc);
             }
         }
     }
 
-    Expr primary()
+    ExprPtr primary()
     {
         const Token& t = peek();
         switch (t.kind) {
-        case TokenKind::Number:
-        case TokenKind::String:
+        case TokenKind::Number: {
             next();
-            return {};
+            auto e = make(t, Expr::Number);
+            e->text = t.text;
+            e->value = numberValue(t.text);
+            return e;
+        }
+        case TokenKind::String: {
+            next();
+            auto e = make(t, Expr::Text);
+            e->text = t.text;
+            return e;
+        }
         case TokenKind::Identifier:
             next();
-            if (peek().is("(")) {
-                call(t);
-                return {};
+            if (peek().is("("))
+                return call(t);
+            {
+                auto e = make(t, Expr::Name);
+                e->text = t.text;
+                return e;
             }
-            useValue(t);
-            return {true};
         default:
             break;
         }
         if (t.is("(")) {
             Nesting nesting(*this, next());
-            const Expr e = expression();
+            ExprPtr e = expression();
             expect(")", " to close the bracket");
             return e;
         }
         fail(t, "expected an expression before " + describe(t));
     }
 
-    void call(const Token& name)
+    ExprPtr call(const Token& name)
     {
         Nesting nesting(*this, next());
-        const Builtin* builtin = isLocal(name.text) ? nullptr : findBuiltin(name.text);
-        const bool namesCombo = builtin && builtin->kind == Builtin::ComboFunction;
-        int arguments = 0;
+        auto e = make(name, Expr::Call);
+        e->text = name.text;
         if (!accept(")")) {
-            do {
-                if (arguments == 0 && namesCombo)
-                    comboArgument(name);
-                else
-                    assignment();
-                ++arguments;
-            } while (accept(","));
+            do
+                e->kids.push_back(assignment());
+            while (accept(","));
             expect(")", " to close the arguments of '" + std::string(name.text) + "'");
         }
-        useFunction(name, arguments);
-    }
-
-    void comboArgument(const Token& function)
-    {
-        if (peek().kind == TokenKind::Identifier && (peek(1).is(")") || peek(1).is(","))) {
-            useCombo(next());
-            return;
-        }
-        const Token& at = peek();
-        assignment();
-        report(at, "'" + std::string(function.text) + "' expects the name of a combo");
+        return e;
     }
 
     const std::vector<Token>& tokens_;
-    std::vector<Problem>& problems_;
+    Findings& problems_;
     size_t pos_ = 0;
-    ParsedScript out_;
-    std::vector<std::vector<std::string_view>> scopes_;
+    Script out_;
     std::vector<const Token*> open_;
     int depth_ = 0;
-    bool inCombo_ = false;  // reading a combo's body
-    bool inDefine_ = false;  // reading a define's value
+    Abandon abandon_ = Abandon::No;
 };
 
 } // namespace
 
-ParsedScript parse(const std::vector<Token>& tokens, std::vector<Problem>& problems)
+Script parse(const std::vector<Token>& tokens, Findings& problems)
 {
     return Parser(tokens, problems).run();
 }

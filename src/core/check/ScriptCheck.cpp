@@ -3,6 +3,8 @@
 #include "check/Builtins.h"
 #include "check/Lexer.h"
 #include "check/Parser.h"
+#include "check/Reading.h"
+#include "check/References.h"
 
 #include <algorithm>
 #include <string>
@@ -29,15 +31,15 @@ std::string argumentCount(std::string_view name, int expected, int given)
 // and the device's own names.
 class Resolver {
 public:
-    Resolver(const ParsedScript& script, std::vector<Problem>& problems) : script_(script), problems_(problems) {}
+    Resolver(const syntax::Script& script, Findings& problems) : script_(script), problems_(problems) {}
 
     void run()
     {
         declareAll();
-        for (size_t i = 1; i < script_.dataSegments.size(); ++i)
-            report(script_.dataSegments[i], "a script holds one data segment; the first is at line " +
-                                                std::to_string(script_.dataSegments.front().line));
-        for (const Reference& use : script_.references)
+        for (size_t i = 1; i < script_.data.size(); ++i)
+            report(script_.data[i], "a script holds one data segment; the first is at line " +
+                                        std::to_string(script_.data.front().line));
+        for (const Reference& use : references(script_, problems_))
             resolve(use);
     }
 
@@ -46,8 +48,8 @@ private:
     // block) or as data (variable, constant, define), or the device's
     // meaning, looked up once per name.
     struct Meaning {
-        const Declaration* code = nullptr;
-        const Declaration* data = nullptr;
+        const syntax::Global* code = nullptr;
+        const syntax::Global* data = nullptr;
         const Builtin* builtin = nullptr;
         bool reported = false;  // a name wrong at every use is reported once
     };
@@ -55,24 +57,24 @@ private:
     template <typename At>
     void report(const At& at, std::string message)
     {
-        problems_.push_back({at.line, at.column, std::move(message)});
+        problems_.add(at, std::move(message));
     }
 
     void declareAll()
     {
         names_.reserve(script_.globals.size() * 2 + 64);
-        for (const Declaration& d : script_.globals) {
+        for (const syntax::Global& d : script_.globals) {
             Meaning& m = names_[d.name];
-            const Declaration*& slot = d.isCode() ? m.code : m.data;
+            const syntax::Global*& slot = d.isCode() ? m.code : m.data;
             // Variables, functions and combos share one set of names: a
             // name declared as both is declared twice.
-            const Declaration* earlier = slot ? slot : (d.isCode() ? m.data : m.code);
+            const syntax::Global* earlier = slot ? slot : (d.isCode() ? m.data : m.code);
             if (!slot)
                 slot = &d;
             if (!earlier)
                 continue;
             const std::string first = std::to_string(earlier->line);
-            if (d.kind == Declaration::Block)
+            if (d.kind == syntax::Global::Block)
                 report(d, "a script holds one '" + std::string(d.name) + "' block; the first is at line " + first);
             else
                 report(d, quoted(d.name) + " is declared twice; the first declaration is at line " + first);
@@ -90,7 +92,7 @@ private:
     void resolve(const Reference& use)
     {
         Meaning& m = meaning(use.name);
-        const Declaration* code = m.code;
+        const syntax::Global* code = m.code;
         const Builtin* builtin = code || m.data ? nullptr : m.builtin;
         if (!code && !m.data && !builtin) {
             if (!std::exchange(m.reported, true))
@@ -107,7 +109,7 @@ private:
                 checkStorageSlot(use, m);
             break;
         case Reference::Call:
-            if (code && code->kind == Declaration::Function) {
+            if (code && code->kind == syntax::Global::Function) {
                 if (code->parameters != use.arguments)
                     report(use, argumentCount(use.name, code->parameters, use.arguments));
             } else if (builtin && builtin->kind != Builtin::Constant) {
@@ -120,7 +122,7 @@ private:
             }
             break;
         case Reference::ComboName:
-            if (!code || code->kind != Declaration::Combo)
+            if (!code || code->kind != syntax::Global::Combo)
                 report(use, quoted(use.name) + " is not a combo");
             break;
         }
@@ -134,7 +136,7 @@ private:
         if (use.use != Reference::Value)
             return false;
         if (m.data)
-            return m.data->kind != Declaration::Variable;
+            return m.data->kind != syntax::Global::Variable;
         return !m.code && m.builtin && m.builtin->kind == Builtin::Constant;
     }
 
@@ -150,26 +152,11 @@ private:
             report(use, quoted(use.name) + " is not a storage slot; the device has " + range);
     }
 
-    const ParsedScript& script_;
-    std::vector<Problem>& problems_;
+    const syntax::Script& script_;
+    Findings& problems_;
     std::unordered_map<std::string_view, Meaning> names_;
 };
 
-} // namespace
-
-std::vector<Problem> checkScript(std::string_view text)
-{
-    std::vector<Problem> problems;
-    const std::vector<Token> tokens = tokenize(text, problems);
-    const ParsedScript script = parse(tokens, problems);
-    Resolver(script, problems).run();
-    std::stable_sort(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
-    return problems;
-}
-
-namespace {
 
 std::string joined(const std::vector<std::string>& lines)
 {
@@ -187,16 +174,47 @@ std::string joined(const std::vector<std::string>& lines)
 
 } // namespace
 
+namespace check {
+
+std::vector<Problem> Findings::list() &&
+{
+    std::stable_sort(kept_.begin(), kept_.end(), [](const Problem& a, const Problem& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    const size_t total = count();
+    if (total <= kMaxProblems)
+        return std::move(kept_);
+    const size_t more = total - kMaxProblems;
+    kept_.resize(kMaxProblems + 1);
+    kept_.back().message = std::to_string(more) + (more == 1 ? " more problem is" : " more problems are") + " not listed";
+    return std::move(kept_);
+}
+
+} // namespace check
+
+ScriptReading readScript(std::string_view text)
+{
+    ScriptReading reading;
+    Findings findings;
+    {
+        const std::vector<Token> tokens = tokenize(text, findings);
+        reading.tree = parse(tokens, findings);
+    }
+    Resolver(reading.tree, findings).run();
+    reading.problems = std::move(findings).list();
+    return reading;
+}
+
+std::vector<Problem> checkScript(std::string_view text) { return readScript(text).problems; }
+
 std::vector<Problem> checkScript(const std::vector<std::string>& lines) { return checkScript(joined(lines)); }
 
 bool declaresGlobally(const std::vector<std::string>& lines, std::string_view name)
 {
     const std::string text = joined(lines);
-    std::vector<Problem> ignored;
-    const std::vector<Token> tokens = tokenize(text, ignored);
-    const ParsedScript script = parse(tokens, ignored);
-    return std::any_of(script.globals.begin(), script.globals.end(),
-                       [name](const Declaration& d) { return d.name == name; });
+    const ScriptReading reading = readScript(text);
+    return std::any_of(reading.tree.globals.begin(), reading.tree.globals.end(),
+                       [name](const syntax::Global& g) { return g.name == name; });
 }
 
 } // namespace brackwell

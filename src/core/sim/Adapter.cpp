@@ -27,6 +27,7 @@ constexpr int kSlowBlinkMs = 1000;
 Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
     : program_(std::move(program)), machine_(*program_), slots_(storage), combos_(program_->combos.size())
 {
+    releaseGap_.fill(kNeverReleased);
 }
 
 void Adapter::setInput(int channel, int value)
@@ -106,6 +107,9 @@ void Adapter::step()
             started_ = true;
             machine_.newCycle();
             runBlock(program_->init);
+            // The first cycle has none before it: get_rtime gives its own
+            // length, as init set it.
+            lastLength_ = nextLength_;
         }
         cycle();
     } catch (const MachineStop& s) {
@@ -114,7 +118,7 @@ void Adapter::step()
     }
 }
 
-void Adapter::runUntil(int ms)
+void Adapter::runUntil(int64_t ms)
 {
     while (now_ < ms)
         step();
@@ -127,6 +131,7 @@ void Adapter::cycle()
     machine_.newCycle();
     readInputs();
     output_ = input_;
+    outputFine_.set.reset();
     blockAll_ = false;
     runBlock(program_->main);
     advanceCombos(length);
@@ -171,7 +176,7 @@ void Adapter::advanceCombos(int length)
             continue;
         }
         for (auto [channel, value] : c.held)
-            output_[static_cast<size_t>(channel)] = value;
+            writeOutput(channel, value);
         c.remainingMs -= length;
         if (c.remainingMs <= 0) {
             c.waiting = false;
@@ -250,6 +255,10 @@ void Adapter::sendOutputs()
 {
     for (size_t ch = 0; ch < kChannels; ++ch)
         sent_[ch] = blockAll_ || blockedUntil_[ch] > now_ ? 0 : output_[ch];
+    sentFine_ = outputFine_;
+    for (size_t axis = 0; axis < kPolarAxes; ++axis)
+        if (sent_[kFirstStickAxis + axis] == 0)
+            sentFine_.set[axis] = false;
 }
 
 } // namespace brackwell::sim

@@ -34,6 +34,11 @@ inline constexpr int kCycleMs = 10;       // the length of a cycle until vm_tctr
 // inputs are set at any time and read at the start of the next cycle; each
 // step() runs one cycle of the device: inputs, main, combos, outputs.
 class Adapter : private DeviceSide {
+    struct StickFine {
+        std::array<int32_t, kPolarAxes> value{};
+        std::bitset<kPolarAxes> set;
+    };
+
 public:
     explicit Adapter(std::shared_ptr<const Program> program, Slots storage = {});
 
@@ -48,8 +53,8 @@ public:
     // script has to stop; the adapter then stays stopped.
     void step();
     // Cycles until the clock reaches `ms`.
-    void runUntil(int ms);
-    int now() const { return now_; }  // milliseconds from power-up to the next cycle
+    void runUntil(int64_t ms);
+    int64_t now() const { return now_; }  // milliseconds from power-up to the next cycle
     bool stopped() const { return stop_.has_value(); }
 
     // ---- what the adapter gives out
@@ -97,8 +102,9 @@ private:
     int32_t channelCall(DeviceCall function, const int32_t* a);
     int32_t screenCall(DeviceCall function, const int32_t* a);
     int32_t otherCall(DeviceCall function, const int32_t* a);
-    int32_t getValue(int channel, const std::array<int, kChannels>& values) const;
+    int32_t getValue(int channel, const std::array<int, kChannels>& values, const StickFine& fine) const;
     void setValue(int channel, int32_t value);
+    int32_t writeOutput(int channel, int64_t value);
     void print(int x, int y, int font, int colour, int32_t handle);
 
     std::shared_ptr<const Program> program_;
@@ -107,7 +113,7 @@ private:
     std::optional<ScriptStopped> stop_;
     bool started_ = false;
 
-    int now_ = 0;
+    int64_t now_ = 0;
     int nextLength_ = kCycleMs;
     // get_rtime in the first cycle, which has no cycle before it, gives the
     // length of that first cycle.
@@ -118,10 +124,14 @@ private:
     std::array<int, kChannels> previousInput_{};
     std::array<int, kChannels> output_{};
     std::array<int, kChannels> sent_{};
-    std::array<int, kChannels> changedAt_{};
-    std::array<int, kChannels> releasedAt_{};
+    // The stick axes as last set at the polar view's finer scale; an axis
+    // set at the ordinary scale is read at the finer one from that.
+    StickFine outputFine_;
+    StickFine sentFine_;
+    std::array<int64_t, kChannels> changedAt_{};
+    std::array<int64_t, kChannels> releasedAt_{};
     std::array<int, kChannels> releaseGap_{};
-    std::array<int, kChannels> blockedUntil_{};
+    std::array<int64_t, kChannels> blockedUntil_{};
     std::bitset<kChannels> releasedOnce_;
     bool blockAll_ = false;
     std::bitset<kKeyboardKeys> keys_;

@@ -1,7 +1,7 @@
 #pragma once
 #include "sim/DeviceNames.h"
 #include "sim/Program.h"
-#include "sim/Syntax.h"
+#include "check/Syntax.h"
 
 #include <optional>
 #include <string>
@@ -58,15 +58,20 @@ private:
     void registerNames();
     void placeGlobals();
     DataSymbol& resolve(DataSymbol& symbol);
-    void resolveDefine(DataSymbol& symbol);
+    void resolveOne(DataSymbol& symbol);
+    std::vector<DataSymbol*> dependencies(const DataSymbol& symbol);
+    void namesIn(const syntax::Expr& e, std::vector<DataSymbol*>& out);
+    int claimMemory(int64_t size, const syntax::Node& at);
+    int claimTable(size_t size, const syntax::Node& at);
     void resolveDeclared(DataSymbol& symbol);
     void fillVariable(DataSymbol& symbol, const syntax::Declarator& d);
     void fillTable(DataSymbol& symbol, const syntax::Declaration& decl, const syntax::Declarator& d);
-    int addText(std::string_view quoted);
+    int addText(std::string_view quoted, const syntax::Node& at);
     void sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d, size_t listed, size_t widest);
     std::vector<int32_t> startValues(const syntax::Declarator& d, const DataSymbol& symbol);
     DataSymbol* findData(std::string_view name);
     std::optional<int32_t> constant(const syntax::Expr& e);
+    std::optional<int32_t> constantChain(const syntax::Expr& e);
     int32_t requireConstant(const syntax::Expr& e, std::string_view what);
     std::optional<int32_t> sizeOf(const syntax::Expr& e);
     std::optional<int32_t> constantElement(const syntax::Expr& e);
@@ -79,6 +84,7 @@ private:
     void effect(const syntax::Expr& e);
     void name(const syntax::Expr& e);
     void index(const syntax::Expr& e);
+    void chain(const syntax::Expr& e);
     void call(const syntax::Expr& e, bool keep);
     void comboCall(const syntax::Expr& e, Op op);
     void assign(const syntax::Expr& e, bool keep);
@@ -111,10 +117,10 @@ private:
     void jumpOut(const syntax::Stmt& s, std::vector<JumpList*>& targets, std::string_view word);
     void local(const syntax::Declaration& d);
     bool comboStatement(const syntax::Expr& e);
-    int newLocal(int size);
+    int newLocal(int size, const syntax::Node& at);
 
     // ---- emitting
-    int emit(Op op, int32_t a = 0, int b = 0);
+    int emit(Op op, int32_t a = 0, int32_t b = 0);
     int here() const { return static_cast<int>(program_.code.size()); }
     void patch(int at, int target) { program_.code[static_cast<size_t>(at)].a = target; }
     void patchAll(JumpList& list, int target);

@@ -31,7 +31,7 @@ void Codegen::value(const Expr& e)
     }
     switch (e.kind) {
     case Expr::Text:
-        emit(Op::Push, addText(e.text));
+        emit(Op::Push, addText(e.text, e));
         return;
     case Expr::Name:
         name(e);
@@ -43,21 +43,12 @@ void Codegen::value(const Expr& e)
         call(e, true);
         return;
     case Expr::Unary:
-        value(*e.kids[0]);
+        value(e.kid());
         if (!isSymbol(e, "+"))
             emit(unaryOperator(e.op));
         return;
-    case Expr::Binary:
-        if (isSymbol(e, "&&") || isSymbol(e, "||")) {
-            logical(e);
-        } else if (isSymbol(e, ",")) {
-            effect(*e.kids[0]);
-            value(*e.kids[1]);
-        } else {
-            value(*e.kids[0]);
-            value(*e.kids[1]);
-            emit(binaryOp(e.op));
-        }
+    case Expr::Chain:
+        chain(e);
         return;
     case Expr::Assign:
         assign(e, true);
@@ -88,10 +79,10 @@ void Codegen::effect(const Expr& e)
     case Expr::Call:
         call(e, false);
         return;
-    case Expr::Binary:
-        if (isSymbol(e, ",")) {
-            effect(*e.kids[0]);
-            effect(*e.kids[1]);
+    case Expr::Chain:
+        if (e.ops.front() == check::Sym(",").id) {
+            for (const syntax::ExprPtr& kid : e.kids)
+                effect(*kid);
             return;
         }
         break;
@@ -210,33 +201,42 @@ Codegen::Target Codegen::target(const Expr& e)
     return element(e, *s);
 }
 
+// a = b += c: every target's place, and the value each compound one starts
+// from, are taken left to right; then the value goes right to left, each
+// assignment handing its result on to the one before.
 void Codegen::assign(const Expr& e, bool keep)
 {
-    const Target t = target(*e.kids[0]);
-    const bool plain = isSymbol(e, "=");
-    if (!t.offsetPushed) {
-        if (!plain)
-            emit(Op::Load, t.place);
-        value(*e.kids[1]);
-        if (!plain)
-            emit(binaryOp(operatorOfAssignment(e.op)));
-        emit(keep ? Op::StoreKeep : Op::Store, t.place);
-        return;
+    const size_t targets = e.kids.size() - 1;
+    std::vector<Target> places;
+    places.reserve(targets);
+    for (size_t i = 0; i < targets; ++i) {
+        const Target t = target(e.kid(i));
+        if (e.ops[i] != check::Sym("=").id) {
+            if (t.offsetPushed) {
+                emit(Op::Dup);
+                emit(Op::LoadAt, t.place);
+            } else {
+                emit(Op::Load, t.place);
+            }
+        }
+        places.push_back(t);
     }
-    if (!plain) {
-        emit(Op::Dup);
-        emit(Op::LoadAt, t.place);
+    value(e.kid(targets));
+    for (size_t i = targets; i-- > 0;) {
+        if (e.ops[i] != check::Sym("=").id)
+            emit(binaryOp(operatorOfAssignment(e.ops[i])));
+        const bool kept = i > 0 || keep;
+        if (places[i].offsetPushed)
+            emit(kept ? Op::StoreAtKeep : Op::StoreAt, places[i].place);
+        else
+            emit(kept ? Op::StoreKeep : Op::Store, places[i].place);
     }
-    value(*e.kids[1]);
-    if (!plain)
-        emit(binaryOp(operatorOfAssignment(e.op)));
-    emit(keep ? Op::StoreAtKeep : Op::StoreAt, t.place);
 }
 
 void Codegen::increment(const Expr& e, bool keep)
 {
     const int step = isSymbol(e, "++") ? 1 : -1;
-    const Target t = target(*e.kids[0]);
+    const Target t = target(e.kid());
     if (!t.offsetPushed) {
         emit(!keep ? Op::AddTo : e.postfix ? Op::LoadInc : Op::IncLoad, t.place, step);
         return;
@@ -282,33 +282,63 @@ void Codegen::comboCall(const Expr& e, Op op)
     emit(op, c->second);
 }
 
+// Operators of one strength, left to right.
+void Codegen::chain(const Expr& e)
+{
+    const uint8_t op = e.ops.front();
+    if (op == check::Sym("&&").id || op == check::Sym("||").id) {
+        logical(e);
+        return;
+    }
+    if (op == check::Sym(",").id) {
+        for (size_t i = 0; i + 1 < e.kids.size(); ++i)
+            effect(e.kid(i));
+        value(*e.kids.back());
+        return;
+    }
+    value(e.kid(0));
+    for (size_t i = 1; i < e.kids.size(); ++i) {
+        value(e.kid(i));
+        emit(binaryOp(e.ops[i - 1]));
+    }
+}
+
 // && and || give 1 or 0 and stop as soon as the answer is known.
 void Codegen::logical(const Expr& e)
 {
-    const bool both = isSymbol(e, "&&");
+    const bool all = e.ops.front() == check::Sym("&&").id;
     const int before = depth_;
-    value(*e.kids[0]);
-    const int shortCut = emit(both ? Op::JumpIfNot : Op::JumpIf);
-    value(*e.kids[1]);
+    std::vector<int> shortCuts;
+    for (size_t i = 0; i + 1 < e.kids.size(); ++i) {
+        value(e.kid(i));
+        shortCuts.push_back(emit(all ? Op::JumpIfNot : Op::JumpIf));
+    }
+    value(*e.kids.back());
     emit(Op::Bool);
     const int done = emit(Op::Jump);
-    patch(shortCut, here());
+    for (int at : shortCuts)
+        patch(at, here());
     depth_ = before;
-    emit(Op::Push, both ? 0 : 1);
+    emit(Op::Push, all ? 0 : 1);
     patch(done, here());
 }
 
+// c ? a : d ? b : e, the conditions in turn.
 void Codegen::choice(const Expr& e)
 {
     const int before = depth_;
-    value(*e.kids[0]);
-    const int otherwise = emit(Op::JumpIfNot);
-    value(*e.kids[1]);
-    const int done = emit(Op::Jump);
-    patch(otherwise, here());
-    depth_ = before;
-    value(*e.kids[2]);
-    patch(done, here());
+    std::vector<int> done;
+    for (size_t i = 0; i + 1 < e.kids.size(); i += 2) {
+        value(e.kid(i));
+        const int otherwise = emit(Op::JumpIfNot);
+        value(e.kid(i + 1));
+        done.push_back(emit(Op::Jump));
+        patch(otherwise, here());
+        depth_ = before;
+    }
+    value(*e.kids.back());
+    for (int at : done)
+        patch(at, here());
 }
 
 } // namespace brackwell::sim::codegen

@@ -12,8 +12,11 @@ namespace {
 using syntax::Expr;
 
 // More places than this in one array is a script fault, not a table the
-// adapter's memory could hold.
+// adapter's memory could hold; more than kMemoryPlaces in all (variables,
+// parameters and locals together; and again tables and texts together)
+// would take the simulator's own memory instead.
 constexpr int64_t kLargestArray = 65536;
+constexpr int64_t kMemoryPlaces = int64_t{1} << 20;
 
 std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
 
@@ -107,34 +110,121 @@ void Codegen::placeGlobals()
             DataSymbol& s = resolve(globals_.at(name.name));
             if (s.kind != DataSymbol::Variable)
                 continue;
-            s.place = program_.memorySize;
-            program_.memorySize += s.size;
+            s.place = claimMemory(s.size, name);
             const std::vector<int32_t> start = startValues(name, s);
             program_.startValues.insert(program_.startValues.end(), start.begin(), start.end());
             program_.globals.push_back({std::string(name.name), s.place, s.size});
         }
     }
-    for (const syntax::ExprPtr& byte : script_.data)
-        program_.data.push_back(static_cast<uint8_t>(requireConstant(*byte, "a byte of the data segment")));
+    if (!script_.data.empty())
+        for (const syntax::ExprPtr& byte : script_.data.front().bytes)
+            program_.data.push_back(static_cast<uint8_t>(requireConstant(*byte, "a byte of the data segment")));
     for (const syntax::Define& d : script_.defines)
         program_.defines[std::string(d.name)] = resolve(globals_.at(d.name)).value;
 }
 
+// Resolves a name and, first, every name its value or size depends on,
+// deepest first. The chain of names can be as long as the script makes it
+// (a define naming the one before, thousands of times), so the names in
+// progress are kept on a stack of our own.
 DataSymbol& Codegen::resolve(DataSymbol& symbol)
 {
+    struct Pending {
+        DataSymbol* symbol;
+        std::vector<DataSymbol*> needs;
+        size_t next = 0;
+    };
+    std::vector<Pending> stack;
+    const auto push = [&](DataSymbol& s) {
+        s.resolving = true;
+        stack.push_back({&s, dependencies(s)});
+    };
     if (symbol.resolved)
         return symbol;
-    const syntax::Node& at = symbol.define ? static_cast<const syntax::Node&>(*symbol.define) : *symbol.declarator;
-    if (symbol.resolving)
-        reject(at, "the value of this name depends on itself");
-    symbol.resolving = true;
+    push(symbol);
+    while (!stack.empty()) {
+        Pending& top = stack.back();
+        if (top.next < top.needs.size()) {
+            DataSymbol& need = *top.needs[top.next++];
+            if (need.resolved)
+                continue;
+            if (need.resolving)
+                reject(need.define ? static_cast<const syntax::Node&>(*need.define) : *need.declarator,
+                       "the value of this name depends on itself");
+            push(need);
+            continue;
+        }
+        DataSymbol& done = *top.symbol;
+        stack.pop_back();
+        resolveOne(done);
+        done.resolving = false;
+        done.resolved = true;
+    }
+    return symbol;
+}
+
+// The global names a define's value or a declaration's sizes and start
+// values name.
+std::vector<DataSymbol*> Codegen::dependencies(const DataSymbol& symbol)
+{
+    std::vector<DataSymbol*> out;
+    if (symbol.define) {
+        namesIn(*symbol.define->value, out);
+        return out;
+    }
+    const syntax::Declarator& d = *symbol.declarator;
+    for (const syntax::ExprPtr& size : d.dimensions)
+        if (size)
+            namesIn(*size, out);
+    std::vector<const syntax::Initialiser*> items;
+    if (d.start)
+        items.push_back(d.start.get());
+    while (!items.empty()) {
+        const syntax::Initialiser* item = items.back();
+        items.pop_back();
+        if (item->value)
+            namesIn(*item->value, out);
+        for (const syntax::Initialiser& inner : item->items)
+            items.push_back(&inner);
+    }
+    return out;
+}
+
+void Codegen::namesIn(const Expr& e, std::vector<DataSymbol*>& out)
+{
+    if (e.kind == Expr::Name) {
+        if (auto it = globals_.find(e.text); it != globals_.end() && !it->second.resolved)
+            out.push_back(&it->second);
+        return;
+    }
+    for (const syntax::ExprPtr& kid : e.kids)
+        namesIn(*kid, out);
+}
+
+void Codegen::resolveOne(DataSymbol& symbol)
+{
     if (symbol.kind == DataSymbol::Define)
         symbol.value = requireConstant(*symbol.define->value, "the value of a define");
     else
         resolveDeclared(symbol);
-    symbol.resolving = false;
-    symbol.resolved = true;
-    return symbol;
+}
+
+int Codegen::claimMemory(int64_t size, const syntax::Node& at)
+{
+    if (program_.memorySize + size > kMemoryPlaces)
+        reject(at, "the script needs more memory than the simulated adapter holds (" + std::to_string(kMemoryPlaces) +
+                       " places for its variables)");
+    const int place = program_.memorySize;
+    program_.memorySize += static_cast<int>(size);
+    return place;
+}
+
+int Codegen::claimTable(size_t size, const syntax::Node& at)
+{
+    if (static_cast<int64_t>(program_.table.size() + size) > kMemoryPlaces)
+        reject(at, "the script's tables and texts need more memory than the simulated adapter holds (" +
+                       std::to_string(kMemoryPlaces) + " places)");
+    return static_cast<int>(program_.table.size());
 }
 
 // Sizes a declared name and, for a read-only one, builds its table entries.
@@ -228,7 +318,7 @@ void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, con
     auto textOf = [&](const syntax::Initialiser& item) {
         if (item.braced || item.value->kind != Expr::Text)
             reject(item, quoted(d.name) + " holds texts: each value is a text in double quotes");
-        return addText(item.value->text);
+        return addText(item.value->text, item);
     };
     if (symbol.kind == DataSymbol::Text) {
         if (!start)
@@ -244,7 +334,7 @@ void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, con
                 handles.push_back(textOf(item));
         else if (start)
             handles.push_back(textOf(*start));
-        symbol.place = static_cast<int>(table.size());
+        symbol.place = claimTable(handles.size(), d);
         symbol.size = static_cast<int>(handles.size());
         table.insert(table.end(), handles.begin(), handles.end());
         return;
@@ -252,16 +342,17 @@ void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, con
     std::vector<int32_t> values = startValues(d, symbol);
     for (int32_t& v : values)
         v = narrowed(decl.type, v);
-    symbol.place = static_cast<int>(table.size());
+    symbol.place = claimTable(values.size(), d);
     table.insert(table.end(), values.begin(), values.end());
 }
 
 // Puts a text into the table once, with its closing 0, and gives its place.
-int Codegen::addText(std::string_view quotedText)
+int Codegen::addText(std::string_view quotedText, const syntax::Node& at)
 {
     const std::string text = unquote(quotedText);
     auto [it, fresh] = texts_.try_emplace(text, static_cast<int>(program_.table.size()));
     if (fresh) {
+        claimTable(text.size() + 1, at);
         for (unsigned char c : text)
             program_.table.push_back(c);
         program_.table.push_back(0);
@@ -295,6 +386,8 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
 {
     switch (e.kind) {
     case Expr::Number:
+        if (e.text.find('.') != std::string_view::npos)
+            reject(e, "the adapter holds whole numbers only, not '" + std::string(e.text) + "'");
         return e.value;
     case Expr::Name: {
         if (const DataSymbol* s = findData(e.text)) {
@@ -310,7 +403,7 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
         return deviceConstant(e.text);
     }
     case Expr::Unary: {
-        const auto v = constant(*e.kids[0]);
+        const auto v = constant(e.kid());
         if (!v || e.op == check::Sym("+").id)
             return v;
         switch (unaryOp(e.op)) {
@@ -319,25 +412,17 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
         default: return ~*v;
         }
     }
-    case Expr::Binary: {
-        const auto a = constant(*e.kids[0]);
-        if (!a || e.op == check::Sym(",").id)
-            return std::nullopt;
-        if (e.op == check::Sym("&&").id && *a == 0)
-            return 0;
-        if (e.op == check::Sym("||").id && *a != 0)
-            return 1;
-        const auto b = constant(*e.kids[1]);
-        if (!b)
-            return std::nullopt;
-        if (e.op == check::Sym("&&").id || e.op == check::Sym("||").id)
-            return *b != 0;
-        return arith::apply(binaryOp(e.op), *a, *b);
-    }
-    case Expr::Choice: {
-        const auto c = constant(*e.kids[0]);
-        return c ? constant(*e.kids[*c ? 1 : 2]) : std::nullopt;
-    }
+    case Expr::Chain:
+        return constantChain(e);
+    case Expr::Choice:
+        for (size_t i = 0; i + 1 < e.kids.size(); i += 2) {
+            const auto c = constant(e.kid(i));
+            if (!c)
+                return std::nullopt;
+            if (*c)
+                return constant(e.kid(i + 1));
+        }
+        return constant(*e.kids.back());
     case Expr::Sizeof:
         return sizeOf(*e.kids[0]);
     case Expr::Index:
@@ -345,6 +430,26 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
     default:
         return std::nullopt;
     }
+}
+
+// Operators of one strength, left to right; a part that needs the running
+// script ends the folding there, before the rest is looked at.
+std::optional<int32_t> Codegen::constantChain(const Expr& e)
+{
+    const uint8_t op = e.ops.front();
+    if (op == check::Sym(",").id)
+        return std::nullopt;
+    const bool all = op == check::Sym("&&").id, any = op == check::Sym("||").id;
+    auto value = constant(e.kid(0));
+    for (size_t i = 1; value && i < e.kids.size(); ++i) {
+        if ((all && *value == 0) || (any && *value != 0))
+            return all ? 0 : 1;
+        const auto next = constant(e.kid(i));
+        if (!next)
+            return std::nullopt;
+        value = all || any ? int32_t{*next != 0} : arith::apply(binaryOp(e.ops[i - 1]), *value, *next);
+    }
+    return value;
 }
 
 // table[i], text[i] and texts[i] with i known: the entry, or the handle.

@@ -12,7 +12,7 @@ using syntax::Expr;
 using syntax::Stmt;
 
 // The stack effect of each instruction, for sizing the stack of values.
-int stackEffect(Op op, int b)
+int stackEffect(Op op, int32_t b)
 {
     switch (op) {
     case Op::Push: case Op::Dup: case Op::Load: case Op::IncLoad: case Op::LoadInc: case Op::ComboRunning:
@@ -35,9 +35,9 @@ int stackEffect(Op op, int b)
 
 } // namespace
 
-int Codegen::emit(Op op, int32_t a, int b)
+int Codegen::emit(Op op, int32_t a, int32_t b)
 {
-    program_.code.push_back({op, static_cast<int16_t>(b), a});
+    program_.code.push_back({op, b, a});
     program_.lines.push_back(line_);
     depth_ += stackEffect(op, b);
     maxDepth_ = std::max(maxDepth_, depth_);
@@ -51,10 +51,9 @@ void Codegen::patchAll(JumpList& list, int target)
     list.jumps.clear();
 }
 
-int Codegen::newLocal(int size)
+int Codegen::newLocal(int size, const syntax::Node& at)
 {
-    const int place = program_.memorySize;
-    program_.memorySize += size;
+    const int place = claimMemory(size, at);
     program_.startValues.resize(static_cast<size_t>(program_.memorySize), 0);
     return place;
 }
@@ -69,9 +68,9 @@ void Codegen::routine(const syntax::Routine& r)
     depth_ = maxDepth_ = 0;
     scopes_.emplace_back();
     compiled.firstParameter = program_.memorySize;
-    for (std::string_view parameter : r.parameters) {
-        DataSymbol& s = scopes_.back()[parameter];
-        s.place = newLocal(1);
+    for (const check::Token& parameter : r.parameters) {
+        DataSymbol& s = scopes_.back()[parameter.text];
+        s.place = newLocal(1, r);
         s.resolved = true;
     }
     compiled.entry = here();
@@ -118,6 +117,8 @@ void Codegen::statement(const Stmt& s)
     case Stmt::Break: jumpOut(s, breaks_, "break"); break;
     case Stmt::Continue: jumpOut(s, continues_, "continue"); break;
     case Stmt::Local: local(*s.declaration); break;
+    case Stmt::Remap:
+    case Stmt::Unmap: reject(s, std::string("the simulated adapter does not run '") + (s.kind == Stmt::Remap ? "remap" : "unmap") + "'");
     case Stmt::Empty: break;
     }
 }
@@ -142,19 +143,24 @@ void Codegen::loopBody(const Stmt& body, JumpList& out, JumpList& again)
     continues_.pop_back();
 }
 
+// if ... else if ... else: each condition in turn, the first that holds
+// runs its statement and jumps past the rest.
 void Codegen::ifStatement(const Stmt& s)
 {
-    value(*s.expr);
-    const int otherwise = emit(Op::JumpIfNot);
-    statement(*s.body[0]);
-    if (s.body.size() < 2) {
+    std::vector<int> done;
+    for (size_t i = 0; i < s.conditions.size(); ++i) {
+        setLine(*s.conditions[i]);
+        value(*s.conditions[i]);
+        const int otherwise = emit(Op::JumpIfNot);
+        statement(*s.body[i]);
+        if (i + 1 < s.body.size())
+            done.push_back(emit(Op::Jump));
         patch(otherwise, here());
-        return;
     }
-    const int done = emit(Op::Jump);
-    patch(otherwise, here());
-    statement(*s.body[1]);
-    patch(done, here());
+    if (s.hasElse())
+        statement(*s.body.back());
+    for (int at : done)
+        patch(at, here());
 }
 
 // Loops go back with Loop, which the machine counts, so that a loop without
@@ -215,7 +221,7 @@ void Codegen::forStatement(const Stmt& s)
 // break runs on into the next.
 void Codegen::switchStatement(const Stmt& s)
 {
-    const int kept = newLocal(1);
+    const int kept = newLocal(1, s);
     value(*s.expr);
     emit(Op::Store, kept);
     std::vector<int> caseJumps;
@@ -263,19 +269,18 @@ void Codegen::local(const syntax::Declaration& d)
         resolveDeclared(s);
         s.resolved = true;
         if (s.kind == DataSymbol::Variable) {
-            s.place = newLocal(s.size);
+            s.place = newLocal(s.size, name);
+            emit(Op::Clear, s.place, s.size);
             if (name.start && !name.start->braced) {
                 value(*name.start->value);
                 emit(Op::Store, s.place);
-                for (int i = 1; i < s.size; ++i) {
-                    emit(Op::Push, 0);
-                    emit(Op::Store, s.place + i);
-                }
-            } else {
+            } else if (name.start) {
                 const std::vector<int32_t> start = startValues(name, s);
-                for (int i = 0; i < s.size; ++i) {
-                    emit(Op::Push, start[static_cast<size_t>(i)]);
-                    emit(Op::Store, s.place + i);
+                for (size_t i = 0; i < start.size(); ++i) {
+                    if (start[i] == 0)
+                        continue;
+                    emit(Op::Push, start[i]);
+                    emit(Op::Store, s.place + static_cast<int>(i));
                 }
             }
         }
@@ -303,6 +308,8 @@ bool Codegen::comboStatement(const Expr& e)
 
 void Codegen::run()
 {
+    for (const syntax::StmtPtr& s : script_.mappings)
+        statement(*s);
     registerNames();
     placeGlobals();
     for (const syntax::Routine& r : script_.routines)

@@ -1,9 +1,8 @@
 #include "sim/Compiler.h"
 
-#include "check/Lexer.h"
+#include "check/Reading.h"
 #include "sim/Codegen.h"
 #include "sim/SimErrors.h"
-#include "sim/Syntax.h"
 
 #include <algorithm>
 
@@ -63,22 +62,52 @@ private:
         int calls = 0;
     };
 
-    Need need(const Routine* r)
+    // Worked out for each routine after everything it calls, with a stack
+    // of our own: a chain of functions each calling the next is as long as
+    // the script makes it.
+    Need need(const Routine* start)
     {
-        if (const auto known = needs_.find(r); known != needs_.end())
+        struct Visit {
+            const Routine* routine;
+            size_t next = 0;
+            Need deepest{};
+        };
+        std::vector<Visit> stack;
+        const auto enter = [&](const Routine* r) {
+            if (std::find(open_.begin(), open_.end(), r) != open_.end())
+                recursion(r);
+            open_.push_back(r);
+            stack.push_back({r});
+        };
+        if (const auto known = needs_.find(start); known != needs_.end())
             return known->second;
-        if (std::find(open_.begin(), open_.end(), r) != open_.end())
-            recursion(r);
-        open_.push_back(r);
-        Need deepest;
-        for (const Routine* callee : calls_[r]) {
-            const Need n = need(callee);
-            deepest.stack = std::max(deepest.stack, n.stack);
-            deepest.calls = std::max(deepest.calls, n.calls + 1);
+        enter(start);
+        for (;;) {
+            Visit& top = stack.back();
+            const std::vector<const Routine*>& callees = calls_[top.routine];
+            if (top.next < callees.size()) {
+                const Routine* callee = callees[top.next++];
+                if (const auto known = needs_.find(callee); known != needs_.end())
+                    top.deepest = deeper(top.deepest, known->second);
+                else
+                    enter(callee);
+                continue;
+            }
+            Need done = top.deepest;
+            done.stack += top.routine->stackDepth;
+            needs_[top.routine] = done;
+            open_.pop_back();
+            stack.pop_back();
+            if (stack.empty())
+                return done;
+            stack.back().deepest = deeper(stack.back().deepest, done);
         }
-        open_.pop_back();
-        deepest.stack += r->stackDepth;
-        return needs_[r] = deepest;
+    }
+
+    // What a routine needs with one more callee below it.
+    static Need deeper(Need so_far, Need callee)
+    {
+        return {std::max(so_far.stack, callee.stack), std::max(so_far.calls, callee.calls + 1)};
     }
 
     [[noreturn]] void recursion(const Routine* r)
@@ -103,13 +132,11 @@ private:
 
 std::shared_ptr<const Program> compileScript(std::string_view text)
 {
-    std::vector<Problem> problems = checkScript(text);
-    if (!problems.empty())
-        throw ScriptRejected(std::move(problems));
-    const std::vector<check::Token> tokens = check::tokenize(text, problems);
-    const syntax::Script script = syntax::read(tokens);
+    ScriptReading reading = readScript(text);
+    if (!reading.problems.empty())
+        throw ScriptRejected(std::move(reading.problems));
     auto program = std::make_shared<Program>();
-    codegen::Codegen(script, *program).run();
+    codegen::Codegen(reading.tree, *program).run();
     CallGraph(*program).analyse();
     return program;
 }

@@ -14,6 +14,7 @@ namespace {
 
 // The finest view of a stick axis and its ordinary one.
 constexpr int kPolarRange = 32767;
+constexpr int kPolarLowest = -32768;
 int toPolar(int value) { return value * kPolarRange / 100; }
 int64_t fromPolar(int64_t fine) { return (fine * 100 + (fine < 0 ? -kPolarRange / 2 : kPolarRange / 2)) / kPolarRange; }
 
@@ -41,29 +42,51 @@ int32_t power(int32_t x, int32_t n)
 
 int32_t Adapter::call(DeviceCall function, const int32_t* a, int)
 {
-    return channelCall(function, a);
+    const int32_t result = channelCall(function, a);
+    work += screen_.takeWork();
+    return result;
 }
 
-int32_t Adapter::getValue(int channel, const std::array<int, kChannels>& values) const
+// A stick axis read through the polar view keeps the finer value it was set
+// to; one set at the ordinary scale reads as that value scaled up.
+int32_t Adapter::getValue(int channel, const std::array<int, kChannels>& values, const StickFine& fine) const
 {
     if (channel >= 0 && channel < kChannels)
         return values[static_cast<size_t>(channel)];
-    if (channel >= kFirstPolarAxis && channel < kFirstPolarAxis + kPolarAxes)
-        return toPolar(values[static_cast<size_t>(kFirstStickAxis + channel - kFirstPolarAxis)]);
+    if (channel >= kFirstPolarAxis && channel < kFirstPolarAxis + kPolarAxes) {
+        const auto axis = static_cast<size_t>(channel - kFirstPolarAxis);
+        return fine.set[axis] ? fine.value[axis] : toPolar(values[kFirstStickAxis + axis]);
+    }
     return 0;
+}
+
+// Sets an output as the script gives it; the value as kept comes back.
+int32_t Adapter::writeOutput(int channel, int64_t value)
+{
+    if (channel >= kFirstPolarAxis && channel < kFirstPolarAxis + kPolarAxes) {
+        const auto axis = static_cast<size_t>(channel - kFirstPolarAxis);
+        const auto kept = static_cast<int32_t>(std::clamp<int64_t>(value, kPolarLowest, kPolarRange));
+        output_[kFirstStickAxis + axis] = clampToChannel(kFirstStickAxis + static_cast<int>(axis), fromPolar(kept));
+        outputFine_.value[axis] = kept;
+        outputFine_.set[axis] = true;
+        return kept;
+    }
+    if (channel < 0 || channel >= kChannels)
+        return 0;
+    const int clamped = clampToChannel(channel, value);
+    output_[static_cast<size_t>(channel)] = clamped;
+    if (channel >= kFirstStickAxis && channel < kFirstStickAxis + kPolarAxes)
+        outputFine_.set[static_cast<size_t>(channel - kFirstStickAxis)] = false;
+    return clamped;
 }
 
 void Adapter::setValue(int channel, int32_t value)
 {
-    int64_t v = value;
-    if (channel >= kFirstPolarAxis && channel < kFirstPolarAxis + kPolarAxes) {
-        v = fromPolar(v);
-        channel = kFirstStickAxis + channel - kFirstPolarAxis;
-    }
-    if (channel < 0 || channel >= kChannels)
+    const bool known = (channel >= 0 && channel < kChannels) ||
+                       (channel >= kFirstPolarAxis && channel < kFirstPolarAxis + kPolarAxes);
+    if (!known)
         return;
-    const int clamped = clampToChannel(channel, v);
-    output_[static_cast<size_t>(channel)] = clamped;
+    const int32_t clamped = writeOutput(channel, value);
     if (runningCombo_ < 0)
         return;
     auto& held = combos_[static_cast<size_t>(runningCombo_)].held;
@@ -79,24 +102,24 @@ int32_t Adapter::channelCall(DeviceCall function, const int32_t* a)
     const auto ch = [&](int i) { return static_cast<size_t>(std::clamp(a[i], 0, kChannels - 1)); };
     const bool known = a[0] >= 0 && a[0] < kChannels;
     switch (function) {
-    case DeviceCall::GetIval: return getValue(a[0], input_);
-    case DeviceCall::GetVal: return getValue(a[0], output_);
-    case DeviceCall::GetLval: return getValue(a[0], sent_);
+    case DeviceCall::GetIval: return getValue(a[0], input_, {});
+    case DeviceCall::GetVal: return getValue(a[0], output_, outputFine_);
+    case DeviceCall::GetLval: return getValue(a[0], sent_, sentFine_);
     case DeviceCall::SetVal: setValue(a[0], a[1]); return 0;
-    case DeviceCall::GetPtime: return known ? now_ - changedAt_[ch(0)] : 0;
+    case DeviceCall::GetPtime: return known ? static_cast<int32_t>(std::min<int64_t>(now_ - changedAt_[ch(0)], INT32_MAX)) : 0;
     case DeviceCall::EventPress: return known && input_[ch(0)] != 0 && previousInput_[ch(0)] == 0;
     case DeviceCall::EventRelease: return known && input_[ch(0)] == 0 && previousInput_[ch(0)] != 0;
     case DeviceCall::GetBrtime: return known ? releaseGap_[ch(0)] : 0;
     case DeviceCall::Block:
         if (known)
-            blockedUntil_[ch(0)] = now_ + std::max(a[1], 0);
+            blockedUntil_[ch(0)] = now_ + std::max<int64_t>(a[1], 0);
         return 0;
     case DeviceCall::BlockAllInputs: blockAll_ = true; return 0;
     case DeviceCall::GetKeyboard: return a[0] >= 0 && a[0] < kKeyboardKeys && keys_[static_cast<size_t>(a[0])];
     case DeviceCall::Sensitivity: {
         // With a mid point, the part of the value up to it is scaled and
         // the part beyond it passed on as it is.
-        const int v = getValue(a[0], output_);
+        const int v = getValue(a[0], output_, outputFine_);
         const int64_t size = std::abs(int64_t{v});
         const int64_t scaled = a[1] == kNotUse || a[1] < 0
                                    ? size * a[2] / 100
@@ -106,7 +129,7 @@ int32_t Adapter::channelCall(DeviceCall function, const int32_t* a)
     }
     case DeviceCall::Deadzone:
         for (int axis = 0; axis < 2; ++axis) {
-            const int v = getValue(a[axis], output_);
+            const int v = getValue(a[axis], output_, outputFine_);
             if (v != 0)
                 setValue(a[axis], static_cast<int32_t>(std::clamp<int64_t>(
                                       v + int64_t{sign(v)} * a[axis + 2], -kPolarRange, kPolarRange)));

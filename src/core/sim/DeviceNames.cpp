@@ -95,10 +95,10 @@ constexpr auto kConstants = std::to_array<Named<int32_t>>({
     {"PIO_SWITCH",              5},
     {"PIO_XB1",                 4},
     {"PIO_XB360",               2},
-    {"POLAR_LS",                1},
+    {"POLAR_LS",                4},  // 7 + POLAR_LS and 8 + POLAR_LS are the left stick's axes
     {"POLAR_LX",                kFirstPolarAxis + 2},
     {"POLAR_LY",                kFirstPolarAxis + 3},
-    {"POLAR_RS",                0},
+    {"POLAR_RS",                2},  // 7 + POLAR_RS and 8 + POLAR_RS are the right stick's axes
     {"POLAR_RX",                kFirstPolarAxis},
     {"POLAR_RY",                kFirstPolarAxis + 1},
     {"RUMBLE_A",                0},

@@ -2,6 +2,8 @@
 
 #include "sim/Arithmetic.h"
 
+#include <algorithm>
+
 namespace brackwell::sim {
 
 Machine::Machine(const Program& program)
@@ -33,6 +35,16 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         return at >= 0 && at < int64_t{size};
     };
 
+    // Steps are counted at every change of course: the instructions run in
+    // a straight line since the last one, at once.
+    int mark = pc;
+    const auto jump = [&](int to) {
+        stepsLeft_ -= pc - mark;
+        pc = mark = to;
+        if (stepsLeft_ < 0)
+            throw MachineStop{program_.lines[static_cast<size_t>(pc)], "the script did not finish within a cycle of the adapter"};
+    };
+
     for (;;) {
         const Instruction& in = code[pc++];
         switch (in.op) {
@@ -42,6 +54,10 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         case Op::Load: *sp++ = memory[in.a]; break;
         case Op::Store: memory[in.a] = *--sp; break;
         case Op::StoreKeep: memory[in.a] = sp[-1]; break;
+        case Op::Clear:
+            std::fill_n(memory + in.a, in.b, 0);
+            stepsLeft_ -= in.b;
+            break;
         case Op::LoadAt: sp[-1] = inside(in.a, sp[-1], memorySize) ? memory[in.a + sp[-1]] : 0; break;
         case Op::StoreAt:
         case Op::StoreAtKeep: {
@@ -88,14 +104,15 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
             --sp;
             sp[-1] = arith::apply(in.op, sp[-1], *sp);
             break;
-        case Op::Jump: pc = in.a; break;
-        case Op::JumpIfNot: if (*--sp == 0) pc = in.a; break;
-        case Op::JumpIf: if (*--sp != 0) pc = in.a; break;
+        case Op::Jump: jump(in.a); break;
+        case Op::JumpIfNot: if (*--sp == 0) jump(in.a); break;
+        case Op::JumpIf: if (*--sp != 0) jump(in.a); break;
         case Op::Loop:
-            if (--loopsLeft_ < 0)
+            stepsLeft_ -= pc - mark;
+            if (stepsLeft_ < 0)
                 throw MachineStop{program_.lines[static_cast<size_t>(pc - 1)],
                                   "a loop did not end within a cycle of the adapter"};
-            pc = in.a;
+            pc = mark = in.a;
             break;
         case Op::Call: {
             const Routine& f = program_.functions[static_cast<size_t>(in.a)];
@@ -103,35 +120,45 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
             for (int k = 0; k < in.b; ++k)
                 memory[f.firstParameter + k] = sp[k];
             *rp++ = pc;
-            pc = f.entry;
+            jump(f.entry);
             break;
         }
         case Op::Return:
-            if (rp == rbase)
+            if (rp == rbase) {
+                stepsLeft_ -= pc - mark;
                 return {};
-            pc = *--rp;
+            }
+            jump(*--rp);
             break;
         case Op::Device: {
             sp -= in.b;
             *sp = device.call(static_cast<DeviceCall>(in.a), sp, in.b);
             ++sp;
+            if (device.work != 0) {
+                stepsLeft_ -= device.work;
+                device.work = 0;
+                jump(pc);
+            }
             break;
         }
         case Op::ComboRun: device.comboRun(in.a); break;
         case Op::ComboStop:
-            if (device.comboStop(in.a))
+            if (device.comboStop(in.a)) {
+                stepsLeft_ -= pc - mark;
                 return {};
+            }
             break;
         case Op::ComboRunning: *sp++ = device.comboRunning(in.a); break;
         case Op::ComboCall:
             *rp++ = pc;
-            pc = program_.combos[static_cast<size_t>(in.a)].entry;
+            jump(program_.combos[static_cast<size_t>(in.a)].entry);
             break;
         case Op::Wait:
             // Only combos wait, and only combos call combos: whatever is on
             // the return stack here is the chain of combo calls.
             if (callers)
                 callers->assign(rbase, rp);
+            stepsLeft_ -= pc - mark;
             return {true, pc, *--sp};
         }
     }

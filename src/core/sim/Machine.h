@@ -17,6 +17,11 @@ public:
     // True when the combo stopped is the one running now: it ends at once.
     virtual bool comboStop(int combo) = 0;
     virtual bool comboRunning(int combo) const = 0;
+
+    // The work a device call did beyond an ordinary step (the pixels a
+    // drawing went through), added by the device and counted by the machine
+    // against the steps of the cycle.
+    int64_t work = 0;
 };
 
 // The script ran into something the adapter stops it for.
@@ -28,9 +33,12 @@ struct MachineStop {
 // Runs compiled code over the script's memory.
 class Machine {
 public:
-    // Loops may go round this often in one cycle, all routines together; a
-    // loop that goes on longer would run past the cycle on the device.
-    static constexpr int kLoopsPerCycle = 100000;
+    // The steps one cycle may take, all routines together: the instructions
+    // run and the work of the device's calls. A script that needs more would
+    // run past the cycle on the device; it is stopped instead. Counting what
+    // is done, not how often loops go round, stops a short loop run long as
+    // surely as a long one, and lets many short loops that end pass.
+    static constexpr int64_t kStepsPerCycle = 2'000'000;
 
     explicit Machine(const Program& program);
 
@@ -51,7 +59,7 @@ public:
     Outcome run(int pc, DeviceSide& device, std::vector<int>* callers = nullptr);
 
     // A new cycle: the loops of the last one no longer count.
-    void newCycle() { loopsLeft_ = kLoopsPerCycle; }
+    void newCycle() { stepsLeft_ = kStepsPerCycle; }
 
     std::vector<int32_t>& memory() { return memory_; }
     const std::vector<int32_t>& memory() const { return memory_; }
@@ -61,7 +69,7 @@ private:
     std::vector<int32_t> memory_;
     std::vector<int32_t> stack_;
     std::vector<int> returns_;
-    int loopsLeft_ = kLoopsPerCycle;
+    int64_t stepsLeft_ = kStepsPerCycle;
 };
 
 } // namespace brackwell::sim

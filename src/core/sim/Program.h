@@ -9,7 +9,7 @@ namespace brackwell::sim {
 
 // The instructions of a compiled script: a stack machine over whole
 // numbers. `a` is the main operand (a value, a place, a target), `b` a
-// small second one (an argument count, a step).
+// second one (an argument count, a step, a size).
 enum class Op : uint8_t {
     Push,         // push a
     Pop,          // drop the top
@@ -17,6 +17,7 @@ enum class Op : uint8_t {
     Load,         // push memory[a]
     Store,        // memory[a] = pop
     StoreKeep,    // memory[a] = top
+    Clear,        // memory[a] to memory[a + b - 1] = 0
     LoadAt,       // i = pop; push memory[a + i]
     StoreAt,      // v = pop; i = pop; memory[a + i] = v
     StoreAtKeep,  // as StoreAt, and push v
@@ -42,7 +43,7 @@ enum class Op : uint8_t {
 
 struct Instruction {
     Op op;
-    int16_t b = 0;
+    int32_t b = 0;
     int32_t a = 0;
 };
 

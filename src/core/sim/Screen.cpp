@@ -14,6 +14,8 @@ uint8_t shade(int colour) { return colour != 0; }
 
 } // namespace
 
+bool Screen::operator==(const Screen& other) const { return pixels_ == other.pixels_; }
+
 bool Screen::blank() const
 {
     return std::all_of(pixels_.begin(), pixels_.end(), [](uint8_t p) { return p == 0; });
@@ -21,6 +23,7 @@ bool Screen::blank() const
 
 void Screen::fill(int colour)
 {
+    work_ += kWidth * kHeight;
     pixels_.fill(shade(colour));
 }
 
@@ -32,8 +35,10 @@ void Screen::pixel(int x, int y, int colour)
 
 void Screen::span(int x1, int x2, int y, int colour)
 {
+    ++work_;
     if (y < 0 || y >= kHeight)
         return;
+    work_ += std::max(0, std::min(x2, kWidth - 1) - std::max(x1, 0) + 1);
     for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x)
         pixels_[index(x, y)] = shade(colour);
 }
@@ -46,8 +51,11 @@ void Screen::line(int x1, int y1, int x2, int y2, int thickness, int colour)
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (int x = x1, y = y1;;) {
-        for (int py = 0; py < pen; ++py)
-            span(x, x + pen - 1, y + py, colour);
+        // The pen is drawn only where it can touch the screen.
+        ++work_;
+        if (x + pen > 0 && x < kWidth && y + pen > 0 && y < kHeight)
+            for (int py = std::max(0, -y); py < pen && y + py < kHeight; ++py)
+                span(x, x + pen - 1, y + py, colour);
         if (x == x2 && y == y2)
             break;
         const int e2 = 2 * err;
@@ -115,6 +123,7 @@ void Screen::text(int x, int y, int font, int colour, std::string_view character
     for (unsigned char c : characters) {
         if (x >= kWidth)
             break;
+        work_ += f->width() * f->height();
         for (int row = 0; row < f->height(); ++row)
             for (int column = 0; column < f->width(); ++column)
                 if (f->lit(c, column, row))

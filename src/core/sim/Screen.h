@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace brackwell::sim {
 
@@ -19,7 +20,7 @@ public:
 
     bool lit(int x, int y) const { return inside(x, y) && pixels_[index(x, y)]; }
     bool blank() const;
-    bool operator==(const Screen&) const = default;
+    bool operator==(const Screen& other) const;
 
     void fill(int colour);
     void pixel(int x, int y, int colour);
@@ -33,12 +34,17 @@ public:
     // as it was. Unknown fonts draw nothing.
     void text(int x, int y, int font, int colour, std::string_view characters);
 
+    // The pixels and points the drawing went through since the last call:
+    // what a drawing cost, for whoever counts the work of a cycle.
+    int64_t takeWork() { return std::exchange(work_, 0); }
+
 private:
     static bool inside(int x, int y) { return x >= 0 && y >= 0 && x < kWidth && y < kHeight; }
     static size_t index(int x, int y) { return static_cast<size_t>(y * kWidth + x); }
     void span(int x1, int x2, int y, int colour);
 
     std::array<uint8_t, kWidth * kHeight> pixels_{};
+    int64_t work_ = 0;
 };
 
 // The screen as a picture, each pixel `scale` times as wide and high, in the

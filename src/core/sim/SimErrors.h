@@ -38,19 +38,19 @@ inline ScriptRejected rejectedAt(int line, int column, std::string message)
 // cycle, or calls nested beyond the adapter's stack.
 class ScriptStopped : public UserError {
 public:
-    ScriptStopped(int line, int timeMs, std::string reason)
+    ScriptStopped(int line, int64_t timeMs, std::string reason)
         : UserError("The script stopped at line " + std::to_string(line) + " after " + std::to_string(timeMs) +
                     " ms: " + reason),
           line_(line), timeMs_(timeMs), reason_(std::move(reason))
     {
     }
     int line() const { return line_; }
-    int timeMs() const { return timeMs_; }
+    int64_t timeMs() const { return timeMs_; }
     const std::string& reason() const { return reason_; }
 
 private:
     int line_;
-    int timeMs_;
+    int64_t timeMs_;
     std::string reason_;
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+#include "check/Findings.h"
+#include "check/Syntax.h"
+
+#include <string_view>
+#include <vector>
+
+namespace brackwell::check {
+
+// A use of a name that no parameter or local variable in scope answers; it
+// is resolved against the script's globals once the whole script is known,
+// since scripts use names before declaring them.
+struct Reference {
+    enum Use { Value, Call, ComboName };
+    std::string_view name;
+    Use use;
+    int line;
+    int column;
+    int arguments = 0;      // of a call
+    bool inCombo = false;   // the use stands in a combo's body
+    bool inDefine = false;  // the use stands in a define's value
+};
+
+// Walks the tree for the uses of names, in the order of the text. Uses of
+// parameters and local variables as functions or combos, and combo functions
+// given something other than a name, are added to `problems`.
+std::vector<Reference> references(const syntax::Script& script, Findings& problems);
+
+} // namespace brackwell::check
