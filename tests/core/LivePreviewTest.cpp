@@ -16,7 +16,7 @@ using namespace simtest::ch;
 
 namespace {
 
-constexpr int LX = 11, LY = 12, KEY_M = 16;
+constexpr int KEY_M = 16;
 
 // Counts its power-ups in slot 1 and reads the keyboard's M.
 const char* const kCountingScript = R"(

@@ -383,10 +383,53 @@ TEST(ScriptMachineTest, CycleLengthFollowsVmTctrlWithinItsRange)
         text.replace(text.find('N'), 1, std::to_string(n));
         Adapter a = adapterFor(text);
         a.step();
+        EXPECT_EQ(a.variable("r"), length) << n << ": the first cycle, which has none before it";
         a.step();
         EXPECT_EQ(a.now(), 2 * length) << n;
         EXPECT_EQ(a.variable("r"), length) << n;
     }
+}
+
+TEST(ScriptMachineTest, PolarViewAddressesTheSticksAndKeepsItsFinerScale)
+{
+    Adapter a = adapterFor(R"(
+        int rs, ls, fine, coarse, lval, ival, viaOffset;
+        main {
+            rs = POLAR_RS;
+            ls = POLAR_LS;
+            set_val(POLAR_RY, 150);
+            fine = get_val(POLAR_RY);
+            coarse = get_val(PS4_RY);
+            lval = get_lval(POLAR_LX);
+            ival = get_ival(POLAR_RX);
+            set_val(7 + POLAR_RS, -60);
+            viaOffset = get_val(PS4_RX);
+            set_val(POLAR_LX, 32767);
+        }
+    )");
+    a.setInput(ch::RX, 50);
+    a.step();
+    a.step();
+    EXPECT_EQ(a.variable("rs"), 2);
+    EXPECT_EQ(a.variable("ls"), 4);
+    EXPECT_EQ(a.variable("fine"), 150);
+    EXPECT_EQ(a.variable("coarse"), 0);
+    EXPECT_EQ(a.variable("lval"), 32767);
+    EXPECT_EQ(a.variable("ival"), 50 * 32767 / 100);
+    EXPECT_EQ(a.variable("viaOffset"), -60);
+    EXPECT_EQ(a.output(ch::RX), -60);
+    EXPECT_EQ(a.output(ch::LX), 100);
+}
+
+TEST(ScriptMachineTest, ScriptReadsTheRumbleTheConsoleAsksFor)
+{
+    Adapter a = adapterFor("int r;\nmain { r = get_rumble(RUMBLE_B) + get_rumble(RUMBLE_RT); }\n");
+    a.step();
+    EXPECT_EQ(a.variable("r"), 0);
+    a.setConsoleRumble(1, 40);
+    a.setConsoleRumble(3, 150);
+    a.step();
+    EXPECT_EQ(a.variable("r"), 140);
 }
 
 TEST(ScriptMachineTest, LightBarMixesItsLightsAndRumbleFollowsTheScriptOrTheConsole)

@@ -86,7 +86,7 @@ inline std::function<void(Adapter&)> expectVariable(std::string name, int value)
 
 // PS4 channel numbers, the default button layout of the generated scripts.
 namespace ch {
-inline constexpr int OPTIONS = 2, R2 = 4, L1 = 6, L2 = 7, RX = 9, RY = 10, UP = 13, DOWN = 14, LEFT = 15,
+inline constexpr int OPTIONS = 2, R2 = 4, L1 = 6, L2 = 7, RX = 9, RY = 10, LX = 11, LY = 12, UP = 13, DOWN = 14, LEFT = 15,
                      RIGHT = 16, TRIANGLE = 17, CIRCLE = 18, CROSS = 19, SQUARE = 20;
 }
 

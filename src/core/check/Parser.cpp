@@ -651,7 +651,7 @@ private:
         choice->column = first->column;
         choice->kids.push_back(std::move(first));
         for (;;) {
-            next();  // ?
+            Deeper deeper(*this, next());  // the middle may hold a choice again
             choice->kids.push_back(expression());
             expect(":", " in the conditional expression");
             choice->kids.push_back(binary());
