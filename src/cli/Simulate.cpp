@@ -4,10 +4,12 @@
 
 #include "files/TextFile.h"
 #include "sim/Compiler.h"
+#include "model/Errors.h"
 #include "sim/InputPlan.h"
 
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace brackwell::cli {
 
@@ -21,8 +23,10 @@ constexpr int kRunAfterLastInputMs = 1000;
 sim::InputPlan planOf(CLI::App& command, const sim::Program& program)
 {
     using Adder = void (sim::InputPlan::*)(std::string_view);
-    const std::map<std::string, Adder> adders = {
-        {"--press", &sim::InputPlan::addPress}, {"--hold", &sim::InputPlan::addHold}, {"--stick", &sim::InputPlan::addStick}};
+    const std::map<std::string, Adder> adders = {{"--press", &sim::InputPlan::addPress},
+                                                 {"--hold", &sim::InputPlan::addHold},
+                                                 {"--stick", &sim::InputPlan::addStick},
+                                                 {"--rumble", &sim::InputPlan::addRumble}};
     sim::InputPlan plan(program);
     std::map<CLI::Option*, size_t> used;
     for (CLI::Option* opt : command.parse_order()) {
@@ -34,6 +38,43 @@ sim::InputPlan planOf(CLI::App& command, const sim::Program& program)
             (plan.*adder->second)(opt->results()[i]);
     }
     return plan;
+}
+
+// A picture of the screen to write: at a moment of the run, or at its end.
+struct ScreenShot {
+    std::string file;
+    std::optional<int64_t> at;
+    bool written = false;
+};
+
+// "FILE.png@MS": the moment is what follows the last '@', when that is a
+// number; otherwise the whole text names the file.
+ScreenShot screenShotOf(const std::string& text)
+{
+    const size_t at = text.rfind('@');
+    if (at != std::string::npos && at + 1 < text.size() &&
+        text.find_first_not_of("0123456789", at + 1) == std::string::npos && at + 11 >= text.size())
+        return {text.substr(0, at), std::stoll(text.substr(at + 1))};
+    return {text, std::nullopt};
+}
+
+void writeScreen(const sim::Adapter& adapter, ScreenShot& shot)
+{
+    writeFileAtomically(shot.file, encodePng(sim::picture(adapter.screen(), kScreenScale)));
+    shot.written = true;
+}
+
+// Nothing the player asks for may lie after the end of the run, where it
+// would silently do nothing.
+void refuseBeyondTheRun(const sim::InputPlan& plan, const std::vector<ScreenShot>& shots, int64_t runMs)
+{
+    const std::string end = "the end of the run (" + std::to_string(runMs) + " ms)";
+    if (const sim::PlannedInput* last = plan.lastToStart(); last && last->from >= runMs)
+        throw UserError("'" + last->text + "' starts at or after " + end + "; give a longer --run");
+    for (const ScreenShot& shot : shots)
+        if (shot.at && *shot.at > runMs)
+            throw UserError("--screen " + shot.file + "@" + std::to_string(*shot.at) + " is after " + end +
+                            "; give a longer --run");
 }
 
 } // namespace
@@ -48,14 +89,18 @@ void addSimulate(CLI::App& app, SimulateOptions& options)
         ->type_name("CH@MS-MS")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->expected(1);
     cmd->add_option("--stick", "Hold a stick or trigger at a value from one time to another")
         ->type_name("CH=VALUE@MS-MS")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->expected(1);
+    cmd->add_option("--rumble", "The console's rumble on a motor from one time to another")
+        ->type_name("MOTOR=SPEED@MS-MS")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->expected(1);
     cmd->add_option("--run", options.runMs, "How long to run (a second past the last input when left out)")
         ->type_name("MS")->check(CLI::NonNegativeNumber);
     cmd->add_option("--slots", options.slotFile, "The persistent slots: read at the start, written at the end")
         ->type_name("FILE");
-    cmd->add_option("--screen", options.screen, "Write the screen at the end as a picture, 4 times its size")
-        ->type_name("FILE.png");
-    cmd->add_option("--trace", options.trace, "Print MS CHANNEL VALUE each time one of these outputs changes")
-        ->type_name("CH,...");
+    cmd->add_option("--screen", options.screens,
+                    "Write the screen as a picture, 4 times its size: at MS, or at the end (repeatable)")
+        ->type_name("FILE.png[@MS]")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->expected(1);
+    cmd->add_option("--trace", options.trace,
+                    "Print MS NAME VALUE each time one of these changes: outputs, POLAR_ axes, LED_1 to LED_4, RUMBLE_ motors")
+        ->type_name("NAME,...");
     options.command = cmd;
 }
 
@@ -74,11 +119,18 @@ int runSimulate(const SimulateOptions& options)
         trace.emplace(*program, options.trace);
     sim::Adapter adapter(program, options.slotFile.empty() ? sim::Slots{} : sim::Slots::load(options.slotFile));
 
-    const int runMs = options.runMs.value_or(plan.end() + kRunAfterLastInputMs);
+    std::vector<ScreenShot> shots;
+    for (const std::string& text : options.screens)
+        shots.push_back(screenShotOf(text));
+    const int64_t runMs = options.runMs ? int64_t{*options.runMs} : plan.end() + kRunAfterLastInputMs;
+    refuseBeyondTheRun(plan, shots, runMs);
     int status = 0;
     try {
         while (adapter.now() < runMs) {
-            const int ms = adapter.now();
+            const int64_t ms = adapter.now();
+            for (ScreenShot& shot : shots)
+                if (shot.at && *shot.at <= ms && !shot.written)
+                    writeScreen(adapter, shot);
             plan.apply(adapter, ms);
             adapter.step();
             if (trace)
@@ -93,8 +145,9 @@ int runSimulate(const SimulateOptions& options)
     // What the run left is kept even when the script stopped.
     if (!options.slotFile.empty())
         adapter.storage().save(options.slotFile);
-    if (!options.screen.empty())
-        writeFileAtomically(options.screen, encodePng(sim::picture(adapter.screen(), kScreenScale)));
+    for (ScreenShot& shot : shots)
+        if (!shot.written)
+            writeScreen(adapter, shot);
     return status;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brackwell::cli {
 
@@ -11,7 +12,7 @@ struct SimulateOptions {
     std::string script;
     std::optional<int> runMs;  // none: until a second after the last input
     std::string slotFile;
-    std::string screen;
+    std::vector<std::string> screens;  // FILE.png or FILE.png@MS
     std::string trace;
 };
 

@@ -51,6 +51,29 @@ printf 'int x;\nmain {\n  while (1) { x++; }\n}\n' > "$tmp/loop.vantic"
 grep -qxF "$tmp/loop.vantic:3: error: the script stopped after 0 ms: a loop did not end within a cycle of the adapter" \
   "$tmp/err.txt" || fail "stop message: $(cat "$tmp/err.txt")"
 
+# The console's rumble is an input; the polar view, the lights and the motors
+# can be traced; a press shorter than a cycle is kept for one cycle; the
+# screen is written at each moment asked for.
+printf 'int n;\nmain {\n  n = get_rumble(RUMBLE_A);\n  set_val(POLAR_RY, n * 3);\n  set_led(LED_2, get_ival(PS4_CROSS) * 2 / 100);\n  if (get_ival(PS4_CROSS)) cls_oled(1);\n}\n' > "$tmp/rumble.vantic"
+"$cli" simulate "$tmp/rumble.vantic" --rumble RUMBLE_A=40@100-200 --press PS4_CROSS@305+3 \
+  --trace POLAR_RY,PS4_RY,LED_2,RUMBLE_A --screen "$tmp/before.png@300" --screen "$tmp/after.png@320" \
+  --screen "$tmp/end.png" > "$tmp/trace.txt" 2> "$tmp/err.txt" || fail "rumble run exited $?: $(cat "$tmp/err.txt")"
+printf '%s\n' "100 POLAR_RY 120" "100 RUMBLE_A 40" "200 POLAR_RY 0" "200 RUMBLE_A 0" "310 LED_2 2" "320 LED_2 0" > "$tmp/expected.txt"
+cmp -s "$tmp/trace.txt" "$tmp/expected.txt" || fail "rumble trace: $(diff "$tmp/expected.txt" "$tmp/trace.txt")"
+cmp -s "$tmp/before.png" "$tmp/after.png" && fail "the screen before and after the press is the same picture"
+cmp -s "$tmp/after.png" "$tmp/end.png" || fail "the screen after the press and at the end differ"
+
+# The longest run ends; inputs and pictures after the end of the run are refused.
+printf 'int x;\ninit { vm_tctrl(40); }\nmain { x++; }\n' > "$tmp/slow.vantic"
+"$cli" simulate "$tmp/slow.vantic" --run 2147483647 --trace PS4_R2 --press PS4_R2@2147483000+1000 > "$tmp/trace.txt" \
+  || fail "the longest run exited $?"
+[ "$(cat "$tmp/trace.txt")" = "2147483000 PS4_R2 100" ] || fail "late press: $(cat "$tmp/trace.txt")"
+for late in "--press PS4_CROSS@2000" "--rumble RUMBLE_B=10@1000-1200" "--screen $tmp/late.png@1001"; do
+  "$cli" simulate "$tmp/slow.vantic" --run 1000 $late 2> "$tmp/err.txt"; rc=$?
+  [ $rc -eq 1 ] || fail "$late after the end: exit $rc"
+  grep -q "the end of the run (1000 ms); give a longer --run" "$tmp/err.txt" || fail "$late: $(cat "$tmp/err.txt")"
+done
+
 # Names that are not controls and malformed times are refused.
 "$cli" simulate "$tmp/mods.vantic" --press AR_Release@10 2> "$tmp/err.txt"; rc=$?
 [ $rc -eq 1 ] || fail "define that is no channel: exit $rc"

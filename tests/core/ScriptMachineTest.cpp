@@ -521,13 +521,26 @@ TEST(ScriptMachineTest, SlotFileKeepsTheWrittenSlots)
     EXPECT_EQ(slots.toLines(), (std::vector<std::string>{"SPVAR_1=0", "SPVAR_64=-5"}));
     EXPECT_EQ(Slots::load(folder / "missing.txt"), Slots{});
 
-    writeBytes(folder / "bad.txt", "SPVAR_2=7\nSPVAR_65=1\n");
+    // Slots beyond the device's, also where the number would wrap round to
+    // a slot of its own; a bad line is quoted with its control characters
+    // escaped.
+    for (const char* bad : {"SPVAR_65=1", "SPVAR_4294967297=1", "SPVAR_0=1", "SPVAR_3=4294967296"}) {
+        writeBytes(folder / "bad.txt", std::string("SPVAR_2=7\n") + bad + "\n");
+        try {
+            Slots::load(folder / "bad.txt");
+            ADD_FAILURE() << bad << " was read";
+        } catch (const UserError& e) {
+            EXPECT_NE(std::string(e.what()).find("bad.txt"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("line 2: " + std::string(bad)), std::string::npos) << e.what();
+        }
+    }
+    writeBytes(folder / "bad.txt", "SPVAR_1=\x1b[31m\n");
     try {
         Slots::load(folder / "bad.txt");
-        FAIL() << "a slot beyond the device's was read";
+        FAIL() << "an escape sequence was read as a value";
     } catch (const UserError& e) {
-        EXPECT_NE(std::string(e.what()).find("bad.txt"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("SPVAR_1=\\x1b[31m"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find('\x1b'), std::string::npos) << e.what();
     }
 }
 

@@ -55,6 +55,10 @@ void Adapter::setConsoleRumble(int motor, int speed)
 
 int Adapter::output(int channel) const
 {
+    if (isPolarAxis(channel)) {
+        const auto axis = static_cast<size_t>(channel - kFirstPolarAxis);
+        return sentFine_.set[axis] ? sentFine_.value[axis] : toPolar(sent_[kFirstStickAxis + axis]);
+    }
     return channel >= 0 && channel < kChannels ? sent_[static_cast<size_t>(channel)] : 0;
 }
 
@@ -257,7 +261,7 @@ void Adapter::sendOutputs()
         sent_[ch] = blockAll_ || blockedUntil_[ch] > now_ ? 0 : output_[ch];
     sentFine_ = outputFine_;
     for (size_t axis = 0; axis < kPolarAxes; ++axis)
-        if (sent_[kFirstStickAxis + axis] == 0)
+        if (blockAll_ || blockedUntil_[kFirstStickAxis + axis] > now_)
             sentFine_.set[axis] = false;
 }
 

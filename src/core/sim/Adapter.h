@@ -55,10 +55,13 @@ public:
     // Cycles until the clock reaches `ms`.
     void runUntil(int64_t ms);
     int64_t now() const { return now_; }  // milliseconds from power-up to the next cycle
+    int cycleLength() const { return nextLength_; }  // of the next cycle
     bool stopped() const { return stop_.has_value(); }
 
     // ---- what the adapter gives out
-    int output(int channel) const;  // as sent to the console in the last cycle
+    // As sent to the console in the last cycle; a polar axis (POLAR_RX ...)
+    // at its finer scale.
+    int output(int channel) const;
     const Screen& screen() const { return screen_; }
     int light(int led) const;  // 0 off, 1 on, 2 fast blink, 3 slow blink
     Colour lightBar() const;   // as it shows now, blinking included

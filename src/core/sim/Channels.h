@@ -15,6 +15,12 @@ inline constexpr int kChannels = 30;
 inline constexpr int kFirstPolarAxis = kChannels;
 inline constexpr int kPolarAxes = 4;
 inline constexpr int kFirstStickAxis = 9;  // PS4_RX
+inline constexpr int kPolarRange = 32767;
+inline constexpr int kPolarLowest = -32768;
+
+// An axis at the ordinary scale seen at the polar view's finer one.
+constexpr int toPolar(int value) { return value * kPolarRange / 100; }
+constexpr bool isPolarAxis(int number) { return number >= kFirstPolarAxis && number < kFirstPolarAxis + kPolarAxes; }
 
 inline constexpr int kFireChannel = 4;    // PS4_R2
 inline constexpr int kAimChannel = 7;     // PS4_L2

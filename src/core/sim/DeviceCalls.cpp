@@ -12,10 +12,7 @@ namespace brackwell::sim {
 
 namespace {
 
-// The finest view of a stick axis and its ordinary one.
-constexpr int kPolarRange = 32767;
-constexpr int kPolarLowest = -32768;
-int toPolar(int value) { return value * kPolarRange / 100; }
+// The ordinary view of a stick axis set at the polar view's finer scale.
 int64_t fromPolar(int64_t fine) { return (fine * 100 + (fine < 0 ? -kPolarRange / 2 : kPolarRange / 2)) / kPolarRange; }
 
 int sign(int v) { return (v > 0) - (v < 0); }

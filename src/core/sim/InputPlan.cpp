@@ -5,25 +5,26 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 namespace brackwell::sim {
 
 namespace {
 
-std::optional<int> number(std::string_view text)
+std::optional<int64_t> number(std::string_view text)
 {
-    int value = 0;
+    int64_t value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
+    if (text.empty() || ec != std::errc() || ptr != end || value > INT32_MAX || value < INT32_MIN)
         return std::nullopt;
     return value;
 }
 
 struct Span {
-    int from;
-    int until;
+    int64_t from;
+    int64_t until;
 };
 
 // "MS-MS": a start and an end after it.
@@ -52,6 +53,9 @@ Control controlNamed(const Program& program, std::string_view name)
     if (name.starts_with("KEY_"))
         if (const auto key = deviceConstant(name))
             return {Control::Key, *key};
+    if (name.starts_with("RUMBLE_"))
+        if (const auto motor = deviceConstant(name))
+            return {Control::Rumble, *motor};
     if (auto it = program.defines.find(std::string(name)); it != program.defines.end()) {
         if (it->second >= 0 && it->second < kChannels)
             return {Control::Channel, it->second};
@@ -70,10 +74,13 @@ void InputPlan::addPress(std::string_view text)
     const std::string_view when = text.substr(at + 1);
     const size_t plus = when.find('+');
     const auto from = number(when.substr(0, plus));
-    const auto duration = plus == std::string_view::npos ? std::optional<int>(kPressMs) : number(when.substr(plus + 1));
+    const auto duration = plus == std::string_view::npos ? std::optional<int64_t>(kPressMs) : number(when.substr(plus + 1));
     if (!from || !duration || *from < 0 || *duration <= 0)
         malformed("--press", "CHANNEL@MS or CHANNEL@MS+DURATION", text);
-    add({controlNamed(program_, text.substr(0, at)), 100, *from, *from + *duration});
+    const Control control = controlNamed(program_, text.substr(0, at));
+    if (control.kind == Control::Rumble)
+        malformed("--press", "a button or key", text);
+    add({control, 100, *from, *from + *duration, std::string(text)});
 }
 
 void InputPlan::addHold(std::string_view text)
@@ -82,7 +89,10 @@ void InputPlan::addHold(std::string_view text)
     const auto times = at == std::string_view::npos ? std::nullopt : span(text.substr(at + 1));
     if (!times)
         malformed("--hold", "CHANNEL@MS-MS", text);
-    add({controlNamed(program_, text.substr(0, at)), 100, times->from, times->until});
+    const Control control = controlNamed(program_, text.substr(0, at));
+    if (control.kind == Control::Rumble)
+        malformed("--hold", "a button or key", text);
+    add({control, 100, times->from, times->until, std::string(text)});
 }
 
 void InputPlan::addStick(std::string_view text)
@@ -95,7 +105,21 @@ void InputPlan::addStick(std::string_view text)
     const Control control = controlNamed(program_, text.substr(0, equals));
     if (control.kind != Control::Channel)
         malformed("--stick", "a channel of the controller", text);
-    add({control, *value, times->from, times->until});
+    add({control, static_cast<int>(*value), times->from, times->until, std::string(text)});
+}
+
+void InputPlan::addRumble(std::string_view text)
+{
+    const size_t equals = text.find('='), at = text.find('@');
+    const auto speed = equals < at ? number(text.substr(equals + 1, at - equals - 1)) : std::nullopt;
+    const auto times = at == std::string_view::npos ? std::nullopt : span(text.substr(at + 1));
+    if (!speed || !times || *speed < 0 || *speed > 100)
+        malformed("--rumble", "MOTOR=SPEED@MS-MS with a speed from 0 to 100", text);
+    const std::string_view motor = text.substr(0, equals);
+    const auto control = motor.starts_with("RUMBLE_") ? deviceConstant(motor) : std::nullopt;
+    if (!control)
+        malformed("--rumble", "a motor RUMBLE_A, RUMBLE_B, RUMBLE_LT or RUMBLE_RT", text);
+    add({{Control::Rumble, *control}, static_cast<int>(*speed), times->from, times->until, std::string(text)});
 }
 
 void InputPlan::add(PlannedInput input)
@@ -103,9 +127,11 @@ void InputPlan::add(PlannedInput input)
     inputs_.push_back(input);
 }
 
-void InputPlan::apply(Adapter& adapter, int ms) const
+void InputPlan::apply(Adapter& adapter, int64_t ms) const
 {
-    // Each control once: its value from the last input that covers `ms`.
+    // Each control once: its value from the last input that covers `ms`. An
+    // input lasts at least until the first cycle from its start has begun.
+    const int cycle = adapter.cycleLength();
     for (size_t i = 0; i < inputs_.size(); ++i) {
         const Control c = inputs_[i].control;
         if (std::any_of(inputs_.begin(), inputs_.begin() + static_cast<long>(i),
@@ -113,41 +139,60 @@ void InputPlan::apply(Adapter& adapter, int ms) const
             continue;
         int value = 0;
         for (const PlannedInput& p : inputs_)
-            if (p.control == c && ms >= p.from && ms < p.until)
+            if (p.control == c && ms >= p.from && ms < std::max(p.until, p.from + cycle))
                 value = p.value;
-        if (c.kind == Control::Channel)
-            adapter.setInput(c.number, value);
-        else
-            adapter.setKey(c.number, value != 0);
+        switch (c.kind) {
+        case Control::Channel: adapter.setInput(c.number, value); break;
+        case Control::Key: adapter.setKey(c.number, value != 0); break;
+        case Control::Rumble: adapter.setConsoleRumble(c.number, value); break;
+        }
     }
 }
 
-int InputPlan::end() const
+int64_t InputPlan::end() const
 {
-    int last = 0;
+    int64_t last = 0;
     for (const PlannedInput& p : inputs_)
         last = std::max(last, p.until);
     return last;
+}
+
+const PlannedInput* InputPlan::lastToStart() const
+{
+    const auto last = std::max_element(inputs_.begin(), inputs_.end(),
+                                       [](const PlannedInput& a, const PlannedInput& b) { return a.from < b.from; });
+    return last == inputs_.end() ? nullptr : &*last;
 }
 
 OutputTrace::OutputTrace(const Program& program, std::string_view names)
 {
     while (!names.empty()) {
         const size_t comma = names.find(',');
-        const std::string_view name = names.substr(0, comma);
-        const Control c = controlNamed(program, name);
-        if (c.kind != Control::Channel)
-            throw UserError("--trace follows channels of the controller, not '" + std::string(name) + "'");
-        watched_.push_back({std::string(name), c.number});
+        const std::string name(names.substr(0, comma));
+        const auto constant = deviceConstant(name);
+        if (name.starts_with("LED_") && constant) {
+            watched_.push_back({Watched::Light, name, *constant});
+        } else if (name.starts_with("RUMBLE_") && constant) {
+            watched_.push_back({Watched::Rumble, name, *constant});
+        } else if (name.starts_with("POLAR_") && constant && isPolarAxis(*constant)) {
+            watched_.push_back({Watched::Channel, name, *constant});
+        } else {
+            const Control c = controlNamed(program, name);
+            if (c.kind != Control::Channel)
+                throw UserError("--trace follows the controller's outputs, lights and rumble motors, not '" + name + "'");
+            watched_.push_back({Watched::Channel, name, c.number});
+        }
         names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
     }
 }
 
-std::vector<std::string> OutputTrace::changes(const Adapter& adapter, int ms)
+std::vector<std::string> OutputTrace::changes(const Adapter& adapter, int64_t ms)
 {
     std::vector<std::string> lines;
     for (Watched& w : watched_) {
-        const int now = adapter.output(w.channel);
+        const int now = w.kind == Watched::Light    ? adapter.light(w.number)
+                        : w.kind == Watched::Rumble ? adapter.rumble(w.number)
+                                                    : adapter.output(w.number);
         if (now == w.last)
             continue;
         w.last = now;

@@ -1,5 +1,6 @@
 #include "sim/Slots.h"
 
+#include "base/Printable.h"
 #include "files/TextFile.h"
 #include "model/Errors.h"
 
@@ -29,12 +30,12 @@ Slots Slots::fromLines(const std::vector<std::string>& lines, const std::string&
         const size_t equals = line.find('=');
         int64_t slot = 0, value = 0;
         const bool good = line.starts_with("SPVAR_") && equals != std::string_view::npos &&
-                          wholeNumber(line.substr(6, equals - 6), slot) && valid(static_cast<int>(slot)) &&
+                          wholeNumber(line.substr(6, equals - 6), slot) && slot >= 1 && slot <= kStorageSlots &&
                           wholeNumber(line.substr(equals + 1), value) && value >= INT32_MIN && value <= INT32_MAX;
         if (!good)
             throw UserError("The slot file " + fileName + " has a line that is not SPVAR_<1 to " +
                             std::to_string(kStorageSlots) + ">=<number> at line " + std::to_string(i + 1) + ": " +
-                            std::string(line));
+                            printable(line));
         slots.set(static_cast<int>(slot), static_cast<int32_t>(value));
     }
     return slots;
