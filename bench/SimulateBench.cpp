@@ -39,18 +39,32 @@ const std::string& largestScript()
     return script;
 }
 
+// The slots of a device on which every mod of the script was switched on
+// in the menu and saved: the toggle of the menu's mod row n lies in slot n,
+// and 1 is on for every mod.
+sim::Slots everyModOn(const sim::Program& program)
+{
+    sim::Slots slots;
+    const int rows = program.defines.at("MAX_MODS_COUNT") + 1;
+    for (int slot = 1; slot <= rows; ++slot)
+        slots.set(slot, 1);
+    return slots;
+}
+
 void reportSize(benchmark::State& state, const std::string& script)
 {
     state.counters["lines"] = static_cast<double>(std::count(script.begin(), script.end(), '\n'));
 }
 
-// Cycles of the largest script with the player's hands off the controller,
-// and with aim and fire held so that the shooting mods work every cycle.
+// Cycles of the largest script with every mod switched on, with the
+// player's hands off the controller, and with aim and fire held so that the
+// shooting mods work every cycle.
 void cycles(benchmark::State& state, bool shooting)
 {
     const std::string& script = largestScript();
     reportSize(state, script);
-    sim::Adapter adapter(sim::compileScript(script));
+    const auto program = sim::compileScript(script);
+    sim::Adapter adapter(program, everyModOn(*program));
     if (shooting) {
         adapter.setInput(4, 100);  // fire
         adapter.setInput(7, 100);  // aim
@@ -58,6 +72,10 @@ void cycles(benchmark::State& state, bool shooting)
     for (auto _ : state)
         adapter.step();
     state.counters["cycles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The adapter's time that passed against the time it took: how many
+    // times faster than the device the preview runs (the goal: 5000).
+    state.counters["x real time"] = benchmark::Counter(static_cast<double>(adapter.now()) / 1000.0,
+                                                       benchmark::Counter::kIsRate);
 }
 
 } // namespace
