@@ -104,6 +104,12 @@ private:
     std::optional<int32_t> offset(const syntax::Expr& e, const DataSymbol& symbol);
     const syntax::Expr& indexRoot(const syntax::Expr& e, std::vector<const syntax::Expr*>& indexes);
 
+    // ---- conditions (CodegenConditions.cpp): the places of the jumps
+    // taken when the condition fails or holds are added to the list
+    void jumpUnless(const syntax::Expr& e, std::vector<int>& whenFalse);
+    void jumpIf(const syntax::Expr& e, std::vector<int>& whenTrue);
+    const DataSymbol* plainVariable(const syntax::Expr& e);
+
     // ---- statements and routines (CodegenStatements.cpp)
     void routine(const syntax::Routine& r);
     void statement(const syntax::Stmt& s);

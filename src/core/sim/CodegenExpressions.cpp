@@ -329,11 +329,12 @@ void Codegen::choice(const Expr& e)
     const int before = depth_;
     std::vector<int> done;
     for (size_t i = 0; i + 1 < e.kids.size(); i += 2) {
-        value(e.kid(i));
-        const int otherwise = emit(Op::JumpIfNot);
+        std::vector<int> otherwise;
+        jumpUnless(e.kid(i), otherwise);
         value(e.kid(i + 1));
         done.push_back(emit(Op::Jump));
-        patch(otherwise, here());
+        for (int at : otherwise)
+            patch(at, here());
         depth_ = before;
     }
     value(*e.kids.back());

@@ -150,12 +150,13 @@ void Codegen::ifStatement(const Stmt& s)
     std::vector<int> done;
     for (size_t i = 0; i < s.conditions.size(); ++i) {
         setLine(*s.conditions[i]);
-        value(*s.conditions[i]);
-        const int otherwise = emit(Op::JumpIfNot);
+        std::vector<int> otherwise;
+        jumpUnless(*s.conditions[i], otherwise);
         statement(*s.body[i]);
         if (i + 1 < s.body.size())
             done.push_back(emit(Op::Jump));
-        patch(otherwise, here());
+        for (int at : otherwise)
+            patch(at, here());
     }
     if (s.hasElse())
         statement(*s.body.back());
@@ -168,13 +169,11 @@ void Codegen::ifStatement(const Stmt& s)
 void Codegen::whileStatement(const Stmt& s)
 {
     const int top = here();
-    value(*s.expr);
-    const int exit = emit(Op::JumpIfNot);
     JumpList out, again{{}, top};
+    jumpUnless(*s.expr, out.jumps);
     loopBody(*s.body[0], out, again);
     setLine(s);
     emit(Op::Loop, top);
-    patch(exit, here());
     patchAll(out, here());
 }
 
@@ -185,10 +184,8 @@ void Codegen::doStatement(const Stmt& s)
     loopBody(*s.body[0], out, again);
     patchAll(again, here());
     setLine(s);
-    value(*s.expr);
-    const int exit = emit(Op::JumpIfNot);
+    jumpUnless(*s.expr, out.jumps);
     emit(Op::Loop, top);
-    patch(exit, here());
     patchAll(out, here());
 }
 
@@ -198,20 +195,15 @@ void Codegen::forStatement(const Stmt& s)
     if (s.start)
         statement(*s.start);
     const int top = here();
-    int exit = -1;
-    if (s.expr) {
-        value(*s.expr);
-        exit = emit(Op::JumpIfNot);
-    }
     JumpList out, again;
+    if (s.expr)
+        jumpUnless(*s.expr, out.jumps);
     loopBody(*s.body[0], out, again);
     patchAll(again, here());
     setLine(s);
     if (s.step)
         effect(*s.step);
     emit(Op::Loop, top);
-    if (exit >= 0)
-        patch(exit, here());
     patchAll(out, here());
     scopes_.pop_back();
 }

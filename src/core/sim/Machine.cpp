@@ -40,9 +40,10 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
     int mark = pc;
     const auto jump = [&](int to) {
         stepsLeft_ -= pc - mark;
-        pc = mark = to;
         if (stepsLeft_ < 0)
-            throw MachineStop{program_.lines[static_cast<size_t>(pc)], "the script did not finish within a cycle of the adapter"};
+            throw MachineStop{program_.lines[static_cast<size_t>(pc - 1)],
+                              "the script did not finish within a cycle of the adapter"};
+        pc = mark = to;
     };
 
     for (;;) {
@@ -107,6 +108,8 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         case Op::Jump: jump(in.a); break;
         case Op::JumpIfNot: if (*--sp == 0) jump(in.a); break;
         case Op::JumpIf: if (*--sp != 0) jump(in.a); break;
+        case Op::JumpIfNotAt: if (memory[in.b] == 0) jump(in.a); break;
+        case Op::JumpIfAt: if (memory[in.b] != 0) jump(in.a); break;
         case Op::Loop:
             stepsLeft_ -= pc - mark;
             if (stepsLeft_ < 0)

@@ -32,6 +32,8 @@ enum class Op : uint8_t {
     Jump,         // go to a
     JumpIfNot,    // go to a when pop is 0
     JumpIf,       // go to a when pop is not 0
+    JumpIfNotAt,  // go to a when memory[b] is 0
+    JumpIfAt,     // go to a when memory[b] is not 0
     Loop,         // go back to a; counts against the steps of a cycle
     Call,         // call function a with b arguments on the stack
     Return,       // leave the function or routine; the top is its value
