@@ -1,10 +1,12 @@
 // Random selections and random values of the settings a user reaches in the
 // window or with the command line: every generation either stops with a
 // refusal that names what to fix, or yields a script the check accepts and
-// the simulated adapter runs.
+// the simulated adapter runs: its menu opens with its buttons and shows the
+// first mod, and a minute of random play does not stop it.
 //
 // BRACKWELL_PROPERTY_RUNS and BRACKWELL_PROPERTY_START give a longer run or
-// another start on demand; make test runs the fixed default.
+// another start on demand, BRACKWELL_PLAY_SECONDS a longer play; make test
+// runs the fixed default.
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 #include "SimTestSupport.h"
@@ -14,11 +16,14 @@
 #include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
+#include "sim/InputPlan.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <random>
+#include <regex>
 
 using namespace brackwell;
 
@@ -141,26 +146,150 @@ std::string history(const std::vector<std::string>& changes)
     return out;
 }
 
-// Runs a script on the simulated adapter as a player first would: power up,
-// open the menu, step through it, fire while aiming. Empty when it runs;
-// otherwise why it would not compile or where it stopped.
-std::string simulationFault(const std::vector<std::string>& script)
+// How the script opens its menu: the button held and the button pressed,
+// as the script names them on the line after its "EDIT MENU ON/OFF" mark.
+struct MenuOpening {
+    std::string held, pressed;
+};
+
+std::optional<MenuOpening> menuOpening(const std::vector<std::string>& script)
+{
+    const auto mark = std::find_if(script.begin(), script.end(),
+                                   [](const std::string& l) { return l.find("EDIT MENU ON/OFF") != std::string::npos; });
+    if (mark == script.end() || mark + 1 == script.end())
+        return std::nullopt;
+    static const std::regex opening(R"(get_ival\((\w+)\)\s*&&\s*event_press\((\w+)\))");
+    std::smatch m;
+    if (!std::regex_search(*(mark + 1), m, opening))
+        return std::nullopt;
+    return MenuOpening{m[1], m[2]};
+}
+
+// The text the menu shows first: the name of the mod at index 0.
+std::optional<std::string> firstModName(const std::vector<std::string>& script)
+{
+    static const std::regex shown(R"(if\(modName_idx == 0\)display_mod\(.*,(\w+)\[0\],)");
+    std::smatch m;
+    for (const std::string& line : script)
+        if (std::regex_search(line, m, shown)) {
+            const std::regex declared("const string " + m[1].str() + R"re(\s*= "((?:[^"]|"")*)")re");
+            std::smatch d;
+            for (const std::string& l : script)
+                if (std::regex_search(l, d, declared))
+                    return std::regex_replace(d[1].str(), std::regex("\"\""), "\"");
+        }
+    return std::nullopt;
+}
+
+const int kPlaySeconds = testbudget::fromEnvironment("BRACKWELL_PLAY_SECONDS", 60);
+
+// What a player's hands and the game do, at random: buttons pressed and
+// held, sticks and triggers pushed, the console's rumble, each for a while.
+void randomPlay(sim::Adapter& adapter, unsigned start, int64_t until)
+{
+    std::mt19937 rng(start);
+    const auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    struct Release {
+        int64_t at;
+        int channel;  // a channel, or -1 - motor for the rumble
+    };
+    std::vector<Release> releases;
+    for (int64_t next = adapter.now(); adapter.now() < until;) {
+        if (adapter.now() >= next) {
+            const int kind = between(0, 9);
+            const int64_t end = adapter.now() + between(10, kind < 6 ? 1500 : 3000);
+            if (kind < 6) {
+                const int channel = between(0, sim::kChannels - 1);
+                adapter.setInput(channel, sim::channelMin(channel) < 0 || channel == 4 || channel == 7
+                                              ? between(sim::channelMin(channel), 100)
+                                              : 100);
+                releases.push_back({end, channel});
+            } else {
+                const int motor = between(0, sim::kRumbleMotors - 1);
+                adapter.setConsoleRumble(motor, between(0, 100));
+                releases.push_back({end, -1 - motor});
+            }
+            next = adapter.now() + between(10, 400);
+        }
+        for (auto r = releases.begin(); r != releases.end();) {
+            if (r->at > adapter.now()) {
+                ++r;
+                continue;
+            }
+            if (r->channel >= 0)
+                adapter.setInput(r->channel, 0);
+            else
+                adapter.setConsoleRumble(-1 - r->channel, 0);
+            r = releases.erase(r);
+        }
+        adapter.step();
+    }
+}
+
+// Runs a script on the simulated adapter as a player would: power up, open
+// the menu with its buttons (it must show the first mod's name), then play
+// for a minute at random. Empty when all went well; otherwise what did not.
+// A menu font field as a number: a whole number or a constant of the device.
+std::optional<int> fontField(const Store& store, const std::string& name)
+{
+    const std::string text = store.text(name);
+    if (const auto constant = sim::deviceConstant(text))
+        return *constant;
+    try {
+        size_t used = 0;
+        const int n = std::stoi(text, &used);
+        return used == text.size() ? std::optional<int>(n) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int fontOf(const Store& store) { return fontField(store, "edtFontSize").value_or(-1); }
+
+// Whether the menu's font fields put the whole first name on the screen: it
+// is centred with the width the settings give and drawn in their font.
+bool nameFitsTheScreen(const Store& store, const std::string& name)
+{
+    const auto width = fontField(store, "edtFontWith"), y = fontField(store, "edtYprint");
+    const sim::Font* font = sim::screenFont(fontOf(store));
+    if (!width || !y || !font)
+        return false;
+    const int64_t length = static_cast<int64_t>(name.size());
+    const int64_t x = 64 - length * *width / 2;
+    return x >= 0 && x + length * font->width() <= 128 && *y >= 0 && *y + font->height() <= 64;
+}
+
+std::string simulationFault(const std::vector<std::string>& script, const Store& store, unsigned start)
 {
     using namespace simtest;
-    using namespace simtest::ch;
     try {
-        Adapter adapter(sim::compileScript(joinLines(script)));
-        const std::vector<std::pair<int, std::function<void(Adapter&)>>> inputs = {
-            {100, press(L2)},    {150, press(OPTIONS)}, {200, release(OPTIONS)}, {250, release(L2)},
-            {400, press(DOWN)},  {450, release(DOWN)},  {600, press(RIGHT)},     {650, release(RIGHT)},
-            {800, press(CROSS)}, {850, release(CROSS)}, {1'000, press(L2)},      {1'100, press(R2)},
-            {1'800, release(R2)}, {1'900, release(L2)},
-        };
-        for (const auto& [at, input] : inputs) {
-            adapter.runUntil(at);
-            input(adapter);
+        const auto program = sim::compileScript(joinLines(script));
+        Adapter adapter(program);
+        if (const auto opening = menuOpening(script)) {
+            adapter.runUntil(100);
+            // A role is a define, or a variable where the in-game layout can
+            // switch (it holds the channel once the script has started).
+            const auto channel = [&](const std::string& name) {
+                if (const auto v = adapter.variable(name))
+                    return *v;
+                return sim::controlNamed(*program, name).number;
+            };
+            const int held = channel(opening->held);
+            const int pressed = channel(opening->pressed);
+            adapter.setInput(held, 100);
+            adapter.runUntil(150);
+            adapter.setInput(pressed, 100);
+            adapter.runUntil(200);
+            adapter.setInput(pressed, 0);
+            adapter.setInput(held, 0);
+            adapter.runUntil(300);
+            if (adapter.variable("ModMenu") == 0)
+                return "the menu did not open with " + opening->held + " and " + opening->pressed;
+            const auto name = firstModName(script);
+            if (name && nameFitsTheScreen(store, *name) && !shows(adapter.screen(), *name, fontOf(store)))
+                return "the menu does not show the first mod's name '" + *name + "'";
         }
-        adapter.runUntil(2'500);
+        randomPlay(adapter, start, 500 + int64_t{kPlaySeconds} * 1000);
     } catch (const UserError& e) {
         return e.what();
     }
@@ -194,7 +323,7 @@ TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
         ++accepted;
         const std::string findings = modtest::checkerFindings(script);
         ASSERT_EQ(findings, "") << "start " << start << ", changes:" << history(random.changes);
-        ASSERT_EQ(simulationFault(script), "")
+        ASSERT_EQ(simulationFault(script, p.store(), start), "")
             << "start " << start << ", changes:" << history(random.changes);
     }
     std::cout << "[ property ] " << runs << " runs from start " << first << ": " << accepted << " scripts, " << refused

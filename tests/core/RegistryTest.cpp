@@ -151,7 +151,7 @@ TEST_F(RegistryTest, UserModOptions)
         EXPECT_EQ(row.storedLow + "," + row.storedHigh, c.stored);
         EXPECT_EQ(row.lastOption, c.last);
         EXPECT_EQ(row.ownOptionNames, c.optionsOn ? c.items : Lines{});
-        EXPECT_EQ(row.editFlag, "1");
+        EXPECT_EQ(row.editFlag, "0");  // no values of its own: the menu opens no editor
         EXPECT_EQ(row.startValue, "0");
     }
 
@@ -159,6 +159,7 @@ TEST_F(RegistryTest, UserModOptions)
     s.setText("edtVarOLEDname", "Speed");
     Registered values(s, {61});
     ASSERT_EQ(values.registry.valueCount(), 1);
+    EXPECT_EQ(values.registry.mods.at(0).editFlag, "1");
     const ValueRow& v = values.registry.values[0];
     EXPECT_EQ(v.labelDeclaration, "const string USER_VAL_1    = \"Speed\" ;");
     EXPECT_EQ(v.rangeText, ", 0,200, ");

@@ -123,28 +123,36 @@ TEST(ScriptMachineTest, LogicalOperatorsStopAsSoonAsTheAnswerIsKnown)
 
 // Globals lie one after another: an index past a variable's end reaches the
 // variables declared after it, as the generated menu relies on.
-TEST(ScriptMachineTest, AnIndexPastAVariableReachesItsNeighbours)
+TEST(ScriptMachineTest, AnIndexPastAVariableReachesItsNeighboursButNotPastTheMemory)
 {
     Adapter a = adapterFor(R"(
         int first, second, third;
         int table[3];
         int after;
         int grid[2][3];
-        int lost, k = 2;
+        int k = 2;
         main {
             first[k] = 5;
             table[3] = 7;
             table[-1] = third + 1;
             grid[1][k] = 9;
-            after[1000000] = 1;
-            lost = after[1000000] + first[-1];
         }
     )");
     a.step();
     EXPECT_EQ(a.variable("third"), 6);
     EXPECT_EQ(a.variable("after"), 7);
     EXPECT_EQ(a.variable("grid", 5), 9);
-    EXPECT_EQ(a.variable("lost"), 0);
+
+    for (const char* outside : {"after[1000000] = 1;", "k = first[-1];", "k = first[k - 3]++;", "k = Steps[k + 5];"}) {
+        Adapter b = adapterFor(std::string("int first, after, k;\nconst int8 Steps[] = {1, 2};\nmain {\n  ") + outside + "\n}\n");
+        try {
+            b.step();
+            ADD_FAILURE() << outside << " ran";
+        } catch (const ScriptStopped& e) {
+            EXPECT_EQ(e.line(), 4) << outside;
+            EXPECT_NE(e.reason().find("reaches outside the script's"), std::string::npos) << e.reason();
+        }
+    }
 }
 
 TEST(ScriptMachineTest, TablesTextsAndTheDataSegment)

@@ -3,6 +3,7 @@
 #include "sim/Arithmetic.h"
 
 #include <algorithm>
+#include <string>
 
 namespace brackwell::sim {
 
@@ -28,11 +29,15 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         for (int at : *callers)
             *rp++ = at;
 
-    // An element outside the memory or the table reads 0; a write there is
-    // dropped (inside, a place past an array is its neighbour's, on purpose).
-    auto inside = [](int32_t base, int32_t offset, uint32_t size) {
+    // A place past an array is its neighbour's, which scripts use on
+    // purpose; a place outside the whole memory or the tables is a fault of
+    // the script, which the device would not survive unharmed either.
+    const auto place = [&](int32_t base, int32_t offset, uint32_t size, const char* what) {
         const int64_t at = int64_t{base} + offset;
-        return at >= 0 && at < int64_t{size};
+        if (at < 0 || at >= int64_t{size})
+            throw MachineStop{program_.lines[static_cast<size_t>(pc - 1)],
+                              "the index " + std::to_string(offset) + " reaches outside the script's " + what};
+        return static_cast<size_t>(at);
     };
 
     // Steps are counted at every change of course: the instructions run in
@@ -59,13 +64,12 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
             std::fill_n(memory + in.a, in.b, 0);
             stepsLeft_ -= in.b;
             break;
-        case Op::LoadAt: sp[-1] = inside(in.a, sp[-1], memorySize) ? memory[in.a + sp[-1]] : 0; break;
+        case Op::LoadAt: sp[-1] = memory[place(in.a, sp[-1], memorySize, "memory")]; break;
         case Op::StoreAt:
         case Op::StoreAtKeep: {
             const int32_t v = *--sp;
             const int32_t i = *--sp;
-            if (inside(in.a, i, memorySize))
-                memory[in.a + i] = v;
+            memory[place(in.a, i, memorySize, "memory")] = v;
             if (in.op == Op::StoreAtKeep)
                 *sp++ = v;
             break;
@@ -76,17 +80,13 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         case Op::IncAt:
         case Op::AtInc: {
             const int32_t i = sp[-1];
-            if (!inside(in.a, i, memorySize)) {
-                sp[-1] = 0;
-                break;
-            }
-            int32_t& place = memory[in.a + i];
-            const int32_t old = place;
-            place = arith::add(place, in.b);
-            sp[-1] = in.op == Op::AtInc ? old : place;
+            int32_t& at = memory[place(in.a, i, memorySize, "memory")];
+            const int32_t old = at;
+            at = arith::add(at, in.b);
+            sp[-1] = in.op == Op::AtInc ? old : at;
             break;
         }
-        case Op::Table: sp[-1] = inside(in.a, sp[-1], tableSize) ? table[in.a + sp[-1]] : 0; break;
+        case Op::Table: sp[-1] = table[place(in.a, sp[-1], tableSize, "tables")]; break;
         case Op::Neg: sp[-1] = arith::neg(sp[-1]); break;
         case Op::Not: sp[-1] = sp[-1] == 0; break;
         case Op::BitNot: sp[-1] = ~sp[-1]; break;
