@@ -279,10 +279,11 @@ std::string simulationFault(const std::vector<std::string>& script, const Store&
             adapter.setInput(held, 100);
             adapter.runUntil(150);
             adapter.setInput(pressed, 100);
-            adapter.runUntil(200);
+            // Looked at at once: the player may have set the menu to close
+            // again after a moment.
+            adapter.runUntil(170);
             adapter.setInput(pressed, 0);
             adapter.setInput(held, 0);
-            adapter.runUntil(300);
             if (adapter.variable("ModMenu") == 0)
                 return "the menu did not open with " + opening->held + " and " + opening->pressed;
             const auto name = firstModName(script);

@@ -86,217 +86,201 @@ constexpr std::array<bool, 256> kIdentChars = [] {
 bool isIdentChar(char c) { return kIdentChars[static_cast<unsigned char>(c)]; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-class Lexer {
-public:
-    Lexer(std::string_view text, Findings& problems) : text_(text), problems_(problems) {}
+} // namespace
 
-    std::vector<Token> run()
-    {
-        std::vector<Token> tokens;
-        tokens.reserve(text_.size() / 6 + 1);
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == ' ' || c == '\t') {
-                ++pos_;
-                ++column_;
-                continue;
-            }
-            if (c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-                if (c == '\n')
-                    lineHasCode_ = false;
-                step();
-                continue;
-            }
-            const size_t start = pos_;
-            const int line = line_, column = column_;
-            auto push = [&](TokenKind kind, uint8_t symbol = 0) {
-                tokens.push_back({kind, symbol, text_.substr(start, pos_ - start), line, column});
-                lineHasCode_ = true;
-            };
-            if (c == '/' && peek(1) == '/') {
-                skipToLineEnd();
-            } else if (c == '/' && peek(1) == '*') {
-                blockComment(line, column);
-            } else if (c == '#' && !lineHasCode_) {
-                skipToLineEnd();
-            } else if (c == '"') {
-                string(line, column);
-                push(TokenKind::String);
-            } else if (c == '\'') {
-                character(line, column);
-                push(TokenKind::Number);
-            } else if (isDigit(c)) {
-                number(line, column);
-                push(TokenKind::Number);
-            } else if (isIdentStart(c)) {
-                advanceWhile(isIdentChar);
-                const uint8_t symbol = keywordSymbol(text_.substr(start, pos_ - start));
-                push(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
-            } else if (const uint8_t symbol = punctSymbol(text_.substr(pos_)); symbol != 0) {
-                pos_ += kSymbols[symbol].size();
-                column_ += static_cast<int>(kSymbols[symbol].size());
-                push(TokenKind::Punct, symbol);
-            } else {
-                strayCharacters(start, line, column);
-            }
-        }
-        tokens.push_back({TokenKind::End, 0, {}, line_, column_});
-        return tokens;
-    }
-
-private:
-    char peek(size_t ahead) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
-
-    // Whether a token, a blank or a comment can begin at the current place.
-    bool atTokenStart() const
-    {
+Token Lexer::next()
+{
+    while (pos_ < text_.size()) {
         const char c = text_[pos_];
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == '"' || c == '\'' ||
-               c == '#' || isIdentChar(c) || punctSymbol(text_.substr(pos_)) != 0;
-    }
-
-    // Characters that begin no token, reported once for each run of them:
-    // a file of bytes that are no text gives a finding a line, not a byte.
-    void strayCharacters(size_t start, int line, int column)
-    {
-        constexpr size_t kShown = 16;
-        int count = 0;
-        size_t shownEnd = start;
-        do {
-            step();
-            while (pos_ < text_.size() && (static_cast<unsigned char>(text_[pos_]) & 0xC0) == 0x80)
-                step();
-            if (++count <= static_cast<int>(kShown))
-                shownEnd = pos_;
-        } while (pos_ < text_.size() && !atTokenStart());
-        const std::string shown = printable(text_.substr(start, shownEnd - start)) + (shownEnd < pos_ ? "..." : "");
-        report(line, column, count == 1 ? "unexpected character '" + shown + "'"
-                                        : std::to_string(count) + " unexpected characters '" + shown + "'");
-    }
-
-    // Moves over one byte; columns count characters, so the continuation
-    // bytes of a multi-byte character do not advance them.
-    void step()
-    {
-        const char c = text_[pos_++];
-        if (c == '\n') {
-            ++line_;
-            column_ = 1;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++column_;
-        }
-    }
-
-    // Moves over ASCII characters that satisfy `accepts`.
-    void advanceWhile(bool (*accepts)(char))
-    {
-        const size_t start = pos_;
-        while (pos_ < text_.size() && accepts(text_[pos_]))
+        if (c == ' ' || c == '\t') {
             ++pos_;
-        column_ += static_cast<int>(pos_ - start);
-    }
-
-    // Moves to `end` at once, counting the lines and characters passed.
-    void jumpTo(size_t end)
-    {
-        const std::string_view passed = text_.substr(pos_, end - pos_);
-        const size_t lastBreak = passed.rfind('\n');
-        const std::string_view lastLine = lastBreak == std::string_view::npos ? passed : passed.substr(lastBreak + 1);
-        const auto characters = std::count_if(lastLine.begin(), lastLine.end(), [](char ch) {
-            return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-        });
-        if (lastBreak != std::string_view::npos) {
-            line_ += static_cast<int>(std::count(passed.begin(), passed.end(), '\n'));
-            column_ = 1;
+            ++column_;
+            continue;
         }
-        column_ += static_cast<int>(characters);
-        pos_ = end;
-    }
-
-    void report(int line, int column, std::string message) { problems_.add(line, column, std::move(message)); }
-
-    void skipToLineEnd() { jumpTo(std::min(text_.find('\n', pos_), text_.size())); }
-
-    void blockComment(int line, int column)
-    {
-        const size_t close = text_.find("*/", pos_ + 2);
-        if (close == std::string_view::npos) {
-            jumpTo(text_.size());
-            report(line, column, "comment is not closed: '*/' is missing");
-            return;
+        if (c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+            if (c == '\n')
+                lineHasCode_ = false;
+            step();
+            continue;
         }
-        jumpTo(close + 2);
+        const size_t start = pos_;
+        const int line = line_, column = column_;
+        auto token = [&](TokenKind kind, uint8_t symbol = 0) {
+            lineHasCode_ = true;
+            return Token{kind, symbol, text_.substr(start, pos_ - start), line, column};
+        };
+        if (c == '/' && peek(1) == '/') {
+            skipToLineEnd();
+        } else if (c == '/' && peek(1) == '*') {
+            blockComment(line, column);
+        } else if (c == '#' && !lineHasCode_) {
+            skipToLineEnd();
+        } else if (c == '"') {
+            string(line, column);
+            return token(TokenKind::String);
+        } else if (c == '\'') {
+            character(line, column);
+            return token(TokenKind::Number);
+        } else if (isDigit(c)) {
+            number(line, column);
+            return token(TokenKind::Number);
+        } else if (isIdentStart(c)) {
+            advanceWhile(isIdentChar);
+            const uint8_t symbol = keywordSymbol(text_.substr(start, pos_ - start));
+            return token(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
+        } else if (const uint8_t symbol = punctSymbol(text_.substr(pos_)); symbol != 0) {
+            pos_ += kSymbols[symbol].size();
+            column_ += static_cast<int>(kSymbols[symbol].size());
+            return token(TokenKind::Punct, symbol);
+        } else {
+            strayCharacters(start, line, column);
+        }
     }
+    return {TokenKind::End, 0, {}, line_, column_};
+}
 
-    // A string ends at a quote that is not doubled, and within its line.
-    void string(int line, int column)
-    {
+char Lexer::peek(size_t ahead) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
+
+// Whether a token, a blank or a comment can begin at the current place.
+bool Lexer::atTokenStart() const
+{
+    const char c = text_[pos_];
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == '"' || c == '\'' ||
+           c == '#' || isIdentChar(c) || punctSymbol(text_.substr(pos_)) != 0;
+}
+
+// Characters that begin no token, reported once for each run of them:
+// a file of bytes that are no text gives a finding a line, not a byte.
+void Lexer::strayCharacters(size_t start, int line, int column)
+{
+    constexpr size_t kShown = 16;
+    int count = 0;
+    size_t shownEnd = start;
+    do {
         step();
-        while (pos_ < text_.size() && text_[pos_] != '\n') {
-            if (text_[pos_] == '"') {
-                if (peek(1) != '"') {
-                    step();
-                    return;
-                }
-                step();
-            }
-            step();
-        }
-        report(line, column, "string is not closed: '\"' is missing before the end of the line");
-    }
-
-    void character(int line, int column)
-    {
-        step();
-        if (pos_ < text_.size() && text_[pos_] == '\\')
-            step();
-        if (pos_ < text_.size() && text_[pos_] != '\n')
-            step();
         while (pos_ < text_.size() && (static_cast<unsigned char>(text_[pos_]) & 0xC0) == 0x80)
             step();
-        if (pos_ < text_.size() && text_[pos_] == '\'')
-            step();
-        else
-            report(line, column, "character is not closed: '\\'' is missing");
-    }
+        if (++count <= static_cast<int>(kShown))
+            shownEnd = pos_;
+    } while (pos_ < text_.size() && !atTokenStart());
+    const std::string shown = printable(text_.substr(start, shownEnd - start)) + (shownEnd < pos_ ? "..." : "");
+    report(line, column, count == 1 ? "unexpected character '" + shown + "'"
+                                    : std::to_string(count) + " unexpected characters '" + shown + "'");
+}
 
-    void number(int line, int column)
-    {
-        const size_t start = pos_;
-        bool wellFormed = true;
-        if (text_[pos_] == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
-            step();
-            step();
-            wellFormed = pos_ < text_.size() && isHexDigit(text_[pos_]);
-            while (pos_ < text_.size() && isHexDigit(text_[pos_]))
+// Moves over one byte; columns count characters, so the continuation
+// bytes of a multi-byte character do not advance them.
+void Lexer::step()
+{
+    const char c = text_[pos_++];
+    if (c == '\n') {
+        ++line_;
+        column_ = 1;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        ++column_;
+    }
+}
+
+// Moves over ASCII characters that satisfy `accepts`.
+void Lexer::advanceWhile(bool (*accepts)(char))
+{
+    const size_t start = pos_;
+    while (pos_ < text_.size() && accepts(text_[pos_]))
+        ++pos_;
+    column_ += static_cast<int>(pos_ - start);
+}
+
+// Moves to `end` at once, counting the lines and characters passed.
+void Lexer::jumpTo(size_t end)
+{
+    const std::string_view passed = text_.substr(pos_, end - pos_);
+    const size_t lastBreak = passed.rfind('\n');
+    const std::string_view lastLine = lastBreak == std::string_view::npos ? passed : passed.substr(lastBreak + 1);
+    const auto characters = std::count_if(lastLine.begin(), lastLine.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    });
+    if (lastBreak != std::string_view::npos) {
+        line_ += static_cast<int>(std::count(passed.begin(), passed.end(), '\n'));
+        column_ = 1;
+    }
+    column_ += static_cast<int>(characters);
+    pos_ = end;
+}
+
+void Lexer::report(int line, int column, std::string message) { problems_.add(line, column, std::move(message)); }
+
+void Lexer::skipToLineEnd() { jumpTo(std::min(text_.find('\n', pos_), text_.size())); }
+
+void Lexer::blockComment(int line, int column)
+{
+    const size_t close = text_.find("*/", pos_ + 2);
+    if (close == std::string_view::npos) {
+        jumpTo(text_.size());
+        report(line, column, "comment is not closed: '*/' is missing");
+        return;
+    }
+    jumpTo(close + 2);
+}
+
+// A string ends at a quote that is not doubled, and within its line.
+void Lexer::string(int line, int column)
+{
+    step();
+    while (pos_ < text_.size() && text_[pos_] != '\n') {
+        if (text_[pos_] == '"') {
+            if (peek(1) != '"') {
                 step();
-        } else {
+                return;
+            }
+            step();
+        }
+        step();
+    }
+    report(line, column, "string is not closed: '\"' is missing before the end of the line");
+}
+
+void Lexer::character(int line, int column)
+{
+    step();
+    if (pos_ < text_.size() && text_[pos_] == '\\')
+        step();
+    if (pos_ < text_.size() && text_[pos_] != '\n')
+        step();
+    while (pos_ < text_.size() && (static_cast<unsigned char>(text_[pos_]) & 0xC0) == 0x80)
+        step();
+    if (pos_ < text_.size() && text_[pos_] == '\'')
+        step();
+    else
+        report(line, column, "character is not closed: '\\'' is missing");
+}
+
+void Lexer::number(int line, int column)
+{
+    const size_t start = pos_;
+    bool wellFormed = true;
+    if (text_[pos_] == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
+        step();
+        step();
+        wellFormed = pos_ < text_.size() && isHexDigit(text_[pos_]);
+        while (pos_ < text_.size() && isHexDigit(text_[pos_]))
+            step();
+    } else {
+        while (pos_ < text_.size() && isDigit(text_[pos_]))
+            step();
+        if (pos_ < text_.size() && text_[pos_] == '.' && isDigit(peek(1))) {
+            step();
             while (pos_ < text_.size() && isDigit(text_[pos_]))
                 step();
-            if (pos_ < text_.size() && text_[pos_] == '.' && isDigit(peek(1))) {
-                step();
-                while (pos_ < text_.size() && isDigit(text_[pos_]))
-                    step();
-            }
         }
-        if (pos_ < text_.size() && isIdentChar(text_[pos_])) {
-            wellFormed = false;
-            while (pos_ < text_.size() && isIdentChar(text_[pos_]))
-                step();
-        }
-        if (!wellFormed)
-            report(line, column, "malformed number '" + std::string(text_.substr(start, pos_ - start)) + "'");
     }
-
-    std::string_view text_;
-    Findings& problems_;
-    size_t pos_ = 0;
-    int line_ = 1;
-    int column_ = 1;
-    bool lineHasCode_ = false;
-};
-
-} // namespace
+    if (pos_ < text_.size() && isIdentChar(text_[pos_])) {
+        wellFormed = false;
+        while (pos_ < text_.size() && isIdentChar(text_[pos_]))
+            step();
+    }
+    if (!wellFormed)
+        report(line, column, "malformed number '" + std::string(text_.substr(start, pos_ - start)) + "'");
+}
 
 std::vector<std::string_view> languageWords()
 {
@@ -305,11 +289,6 @@ std::vector<std::string_view> languageWords()
         if (!s.empty() && ((s[0] >= 'a' && s[0] <= 'z') || (s[0] >= 'A' && s[0] <= 'Z')))
             words.push_back(s);
     return words;
-}
-
-std::vector<Token> tokenize(std::string_view text, Findings& problems)
-{
-    return Lexer(text, problems).run();
 }
 
 } // namespace brackwell::check

@@ -102,10 +102,37 @@ struct Token {
     bool between(Sym first, Sym last) const { return symbol >= first.id && symbol <= last.id; }
 };
 
-// Splits a script into tokens in one pass; comments, blanks and lines that
-// begin with '#' are dropped. Malformed pieces (an unclosed string or
-// comment, a stray character) are added to `problems` and skipped. The last
-// token is always End.
-std::vector<Token> tokenize(std::string_view text, Findings& problems);
+// Splits a script into tokens, one at a time as the reader asks for them, so
+// that a large script is never held as tokens all at once. Comments, blanks
+// and lines that begin with '#' are dropped. Malformed pieces (an unclosed
+// string or comment, stray characters) are added to `problems` and skipped.
+class Lexer {
+public:
+    Lexer(std::string_view text, Findings& problems) : text_(text), problems_(problems) {}
+
+    // The next token; End at the end of the text, and again after it.
+    Token next();
+
+private:
+    char peek(size_t ahead) const;
+    bool atTokenStart() const;
+    void strayCharacters(size_t start, int line, int column);
+    void step();
+    void advanceWhile(bool (*accepts)(char));
+    void jumpTo(size_t end);
+    void report(int line, int column, std::string message);
+    void skipToLineEnd();
+    void blockComment(int line, int column);
+    void string(int line, int column);
+    void character(int line, int column);
+    void number(int line, int column);
+
+    std::string_view text_;
+    Findings& problems_;
+    size_t pos_ = 0;
+    int line_ = 1;
+    int column_ = 1;
+    bool lineHasCode_ = false;
+};
 
 } // namespace brackwell::check

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <string>
 
 namespace brackwell::check {
@@ -80,11 +81,14 @@ bool assignable(const Expr& e) { return e.kind == Expr::Name || e.kind == Expr::
 
 class Parser {
 public:
-    Parser(const std::vector<Token>& tokens, Findings& problems) : tokens_(tokens), problems_(problems) {}
+    Parser(std::string_view text, Findings& problems) : lexer_(text, problems), problems_(problems) {}
 
     Script run()
     {
         while (peek().kind != TokenKind::End) {
+            // Between items nothing refers to the tokens read so far.
+            window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(pos_));
+            pos_ = 0;
             const size_t start = pos_;
             try {
                 topLevelItem();
@@ -105,13 +109,22 @@ public:
 private:
     // ---- tokens
 
-    const Token& peek(size_t ahead = 0) const { return tokens_[std::min(pos_ + ahead, tokens_.size() - 1)]; }
-    const Token& previous() const { return tokens_[pos_ == 0 ? 0 : pos_ - 1]; }
+    // The tokens are read as they are needed and kept until the item that
+    // holds them is read: references to them stay good until then.
+    const Token& peek()
+    {
+        if (pos_ == window_.size())
+            window_.push_back(window_.empty() || window_.back().kind != TokenKind::End ? lexer_.next() : window_.back());
+        return window_[pos_];
+    }
+    const Token& previous() const { return previous_; }
     const Token& next()
     {
-        const Token& t = tokens_[pos_];
-        if (pos_ + 1 < tokens_.size())
+        const Token& t = peek();
+        if (t.kind != TokenKind::End) {
+            previous_ = t;
             ++pos_;
+        }
         return t;
     }
     bool accept(Sym symbol)
@@ -356,7 +369,7 @@ private:
     // Remembers the open brackets, for the message about a brace left open.
     struct Nesting {
         Parser& p;
-        Nesting(Parser& parser, const Token& open) : p(parser) { p.open_.push_back(&open); }
+        Nesting(Parser& parser, const Token& open) : p(parser) { p.open_.push_back(open); }
         ~Nesting() { p.open_.pop_back(); }
     };
 
@@ -389,13 +402,13 @@ private:
                 return;
             }
             if (t.kind == TokenKind::End) {
-                report(*open_.back(), "'{' is not closed: '}' is missing");
+                report(open_.back(), "'{' is not closed: '}' is missing");
                 abandon_ = Abandon::EndOfScript;
                 return;
             }
             if (standsOnlyOutsideBlocks(t)) {
                 report(t, "'}' is missing before '" + std::string(t.text) + "': the '{' at line " +
-                              std::to_string(open_.back()->line) + " is still open");
+                              std::to_string(open_.back().line) + " is still open");
                 abandon_ = Abandon::BackToTopLevel;
                 return;
             }
@@ -813,20 +826,22 @@ private:
         return e;
     }
 
-    const std::vector<Token>& tokens_;
+    Lexer lexer_;
     Findings& problems_;
+    std::deque<Token> window_;
     size_t pos_ = 0;
+    Token previous_;
     Script out_;
-    std::vector<const Token*> open_;
+    std::vector<Token> open_;
     int depth_ = 0;
     Abandon abandon_ = Abandon::No;
 };
 
 } // namespace
 
-Script parse(const std::vector<Token>& tokens, Findings& problems)
+Script parse(std::string_view text, Findings& problems)
 {
-    return Parser(tokens, problems).run();
+    return Parser(text, problems).run();
 }
 
 } // namespace brackwell::check

@@ -196,10 +196,7 @@ ScriptReading readScript(std::string_view text)
 {
     ScriptReading reading;
     Findings findings;
-    {
-        const std::vector<Token> tokens = tokenize(text, findings);
-        reading.tree = parse(tokens, findings);
-    }
+    reading.tree = parse(text, findings);
     Resolver(reading.tree, findings).run();
     reading.problems = std::move(findings).list();
     return reading;

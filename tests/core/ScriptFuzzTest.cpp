@@ -1,0 +1,178 @@
+// Scripts as an attacker would paste them: the shapes that once broke the
+// check or the simulator, generated scripts, and both damaged at random. The
+// check must list problems, the compiler refuse or compile, and the adapter
+// run or stop the script; nothing else may happen, and under the sanitizers
+// nothing may touch memory it should not. The generator starts from a fixed
+// value, so a failure repeats; BRACKWELL_FUZZ_ROUNDS gives more rounds.
+#include "ScriptLines.h"
+#include "TestBudget.h"
+
+#include "check/ScriptCheck.h"
+#include "generator/Generator.h"
+#include "model/Catalogue.h"
+#include "model/Errors.h"
+#include "model/Project.h"
+#include "sim/Adapter.h"
+#include "sim/Compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace brackwell;
+
+namespace {
+
+const int kRounds = testbudget::fromEnvironment("BRACKWELL_FUZZ_ROUNDS", 150);
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+std::string numbered(int times, const std::string& before, const std::string& after)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += before + std::to_string(i) + after;
+    return out;
+}
+
+// The shapes of scripts that crashed, hung or exhausted the check or the
+// simulator, at sizes that keep a round quick.
+std::vector<std::string> seeds()
+{
+    return {
+        "int v;\nmain { v = 1" + repeated(" + 1", 3000) + "; }\n",
+        "int a;\nmain { a = " + repeated("a = ", 3000) + "1; }\n",
+        "int a;\nmain { a = " + repeated("a ? ", 300) + "1" + repeated(" : 2", 300) + "; }\n",
+        "int a;\nmain { a = a" + repeated(" + a", 3000) + "; }\n",
+        "int a = 1;\nmain { a = a" + repeated(" && a", 2000) + repeated(" / a", 2000) + "; }\n",
+        "int a;\nmain { for (a = 0" + repeated(", a++", 2000) + "; a < 3; a++) { } }\n",
+        "define D0 = 1;\n" + numbered(2000, "define D", " = D0 + 1;\n") + "main { }\n",
+        "function f0() { return 0; }\n" + numbered(2000, "function g", "() { return f0(); }\n") + "main { g7(); }\n",
+        "int a;\nmain { if (a) a = 1;" + repeated(" else if (a == 2) a = 3;", 2000) + " }\n",
+        "function f(" + numbered(2000, "p", ", ") + "q) { return q; }\nmain { }\n",
+        "main {\n  while (1) line_oled(-4096, -4096, 4096, 4096, 128, 1);\n}\n",
+        "main {\n  block(PS4_R2, 2147483647);\n  vm_tctrl(-2147483647 - 1);\n  set_val(POLAR_RY, -2147483647 - 1);\n}\n",
+        "int t[65536];\nmain { t[65535] = 1; t[t[65535] * 100000] = 2; }\n",
+        std::string(4096, '\0'),
+        "combo c { wait(-2147483647 - 1); wait(2147483647); call(c); }\nmain { combo_run(c); }\n",
+        "int a;\nmain { a = " + repeated("(", 300) + "1" + repeated(")", 300) + "; }\n",
+        "const string T[] = {" + repeated("\"x\", ", 1000) + "\"\"};\nmain { print(0, 0, 0, 1, T[999]); print(0, 0, 0, 1, -5); }\n",
+    };
+}
+
+// A few generated scripts, as players paste them.
+std::vector<std::string> generated()
+{
+    std::vector<std::string> scripts;
+    for (const std::vector<int>& mods : {std::vector<int>{1, 8}, {11, 20, 29}, {56, 61, 81}, {85, 24, 3}}) {
+        Project p;
+        for (int code : mods)
+            p.store().click(modSwitchName(code));
+        scripts.push_back(joinLines(scripttest::generate(p.store())));
+    }
+    return scripts;
+}
+
+class Damage {
+public:
+    explicit Damage(unsigned start) : rng_(start) {}
+
+    size_t below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+
+    std::string operator()(std::string s)
+    {
+        static const char* const pieces[] = {
+            "{", "}", "(", ")", "[", "]", ";", ",", "?", ":", "=", "+=", "++", "--", "&&", "||", "!", "-", "/", "%",
+            "<<", ">>", "\"", "'", "/*", "*/", "//", "\n", "\r", "\0", "\xff", "if", "else", "while", "for", "do",
+            "return", "break", "continue", "switch", "case", "combo", "function", "main", "init", "define", "data",
+            "int", "const", "string", "wait(", "call(", "combo_run(", "sizeof(", "2147483647", "-2147483648",
+            "0x7FFFFFFF", "65536", "SPVAR_64", "POLAR_RX", "PS4_R2", "a", "v", "t[", "f(",
+        };
+        for (size_t k = 1 + below(8); k > 0; --k) {
+            const size_t at = below(s.size() + 1);
+            switch (below(6)) {
+            case 0:
+                s.erase(at, below(40));
+                break;
+            case 1:
+                s.insert(at, s.substr(below(s.size() + 1), below(200)));
+                break;
+            case 2: {
+                const std::string piece = pieces[below(std::size(pieces))];
+                s.insert(at, piece.empty() ? std::string(1, '\0') : piece);
+                break;
+            }
+            case 3:
+                if (!s.empty())
+                    s[below(s.size())] = static_cast<char>(below(256));
+                break;
+            case 4:
+                s.resize(at);
+                break;
+            default:
+                s.insert(at, repeated(pieces[below(std::size(pieces))], static_cast<int>(below(300))));
+                break;
+            }
+        }
+        return s;
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+// Checks, compiles and runs a script for a while with inputs at random.
+// Only refusals and stops the user is told of may come out of it.
+void survive(const std::string& script, unsigned start)
+{
+    const std::vector<Problem> problems = checkScript(script);
+    ASSERT_LE(problems.size(), kMaxProblems + 1);
+    std::shared_ptr<const sim::Program> program;
+    try {
+        program = sim::compileScript(script);
+    } catch (const sim::ScriptRejected& e) {
+        ASSERT_FALSE(e.problems().empty());
+        return;
+    }
+    ASSERT_TRUE(problems.empty()) << "compiled a script the check rejects";
+    std::mt19937 rng(start);
+    sim::Adapter adapter(program);
+    try {
+        for (int cycle = 0; cycle < 200; ++cycle) {
+            adapter.setInput(static_cast<int>(rng() % sim::kChannels), static_cast<int>(rng() % 201) - 100);
+            adapter.setConsoleRumble(static_cast<int>(rng() % 4), static_cast<int>(rng() % 101));
+            adapter.step();
+        }
+    } catch (const sim::ScriptStopped&) {
+    }
+}
+
+TEST(ScriptFuzz, SeedsAndDamagedScriptsAreRefusedRunOrStopped)
+{
+    std::vector<std::string> pool = seeds();
+    for (std::string& s : generated())
+        pool.push_back(std::move(s));
+    for (const std::string& seed : pool) {
+        SCOPED_TRACE(seed.substr(0, 60));
+        survive(seed, 1);
+    }
+    Damage damage(20261215);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string& seed = pool[damage.below(pool.size())];
+        const std::string script = damage(seed);
+        SCOPED_TRACE("round " + std::to_string(round));
+        try {
+            survive(script, static_cast<unsigned>(round));
+        } catch (const std::exception& e) {
+            FAIL() << "round " << round << ": " << typeid(e).name() << ": " << e.what();
+        }
+    }
+}
+
+} // namespace
