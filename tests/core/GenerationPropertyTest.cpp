@@ -229,34 +229,36 @@ void randomPlay(sim::Adapter& adapter, unsigned start, int64_t until)
 // Runs a script on the simulated adapter as a player would: power up, open
 // the menu with its buttons (it must show the first mod's name), then play
 // for a minute at random. Empty when all went well; otherwise what did not.
-// A menu font field as a number: a whole number or a constant of the device.
-std::optional<int> fontField(const Store& store, const std::string& name)
+// The menu's font as one of the window's two font choices sets it: the
+// font, its width for centring and the row. Typed in otherwise, the name may
+// fall on the menu's frame or off the screen, as the player chose.
+std::optional<int> menuFont(const Store& store)
 {
-    const std::string text = store.text(name);
-    if (const auto constant = sim::deviceConstant(text))
-        return *constant;
-    try {
-        size_t used = 0;
-        const int n = std::stoi(text, &used);
-        return used == text.size() ? std::optional<int>(n) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    struct Choice {
+        const char* width;
+        const char* size;
+        const char* row;
+        int font;
+    };
+    static const Choice kChoices[] = {{"OLED_FONT_MEDIUM_WIDTH", "OLED_FONT_MEDIUM", "3", simtest::kMedium},
+                                      {"OLED_FONT_SMALL_WIDTH", "OLED_FONT_SMALL", "8", simtest::kSmall}};
+    for (const Choice& c : kChoices)
+        if (store.text("edtFontWith") == c.width && store.text("edtFontSize") == c.size && store.text("edtYprint") == c.row)
+            return c.font;
+    return std::nullopt;
 }
 
-int fontOf(const Store& store) { return fontField(store, "edtFontSize").value_or(-1); }
-
-// Whether the menu's font fields put the whole first name on the screen: it
-// is centred with the width the settings give and drawn in their font.
-bool nameFitsTheScreen(const Store& store, const std::string& name)
+// The text in its font, drawn white on black or, on a white background,
+// black on white.
+bool showsInEitherColour(const sim::Screen& screen, const std::string& text, int font)
 {
-    const auto width = fontField(store, "edtFontWith"), y = fontField(store, "edtYprint");
-    const sim::Font* font = sim::screenFont(fontOf(store));
-    if (!width || !y || !font)
-        return false;
-    const int64_t length = static_cast<int64_t>(name.size());
-    const int64_t x = 64 - length * *width / 2;
-    return x >= 0 && x + length * font->width() <= 128 && *y >= 0 && *y + font->height() <= 64;
+    if (simtest::shows(screen, text, font))
+        return true;
+    sim::Screen inverted;
+    for (int y = 0; y < sim::Screen::kHeight; ++y)
+        for (int x = 0; x < sim::Screen::kWidth; ++x)
+            inverted.pixel(x, y, !screen.lit(x, y));
+    return simtest::shows(inverted, text, font);
 }
 
 std::string simulationFault(const std::vector<std::string>& script, const Store& store, unsigned start)
@@ -279,15 +281,25 @@ std::string simulationFault(const std::vector<std::string>& script, const Store&
             adapter.setInput(held, 100);
             adapter.runUntil(150);
             adapter.setInput(pressed, 100);
-            // Looked at at once: the player may have set the menu to close
-            // again after a moment.
-            adapter.runUntil(170);
-            adapter.setInput(pressed, 0);
-            adapter.setInput(held, 0);
-            if (adapter.variable("ModMenu") == 0)
-                return "the menu did not open with " + opening->held + " and " + opening->pressed;
+            // Watched cycle by cycle: the player may have set the menu to
+            // close again after a moment.
             const auto name = firstModName(script);
-            if (name && nameFitsTheScreen(store, *name) && !shows(adapter.screen(), *name, fontOf(store)))
+            const auto font = menuFont(store);
+            // A name wider than the frame shows only in part.
+            const bool nameToSee = name && font && name->size() * sim::screenFont(*font)->width() < 126;
+            bool opened = false, shown = false;
+            while (adapter.now() < 400) {
+                adapter.step();
+                if (adapter.now() >= 200) {
+                    adapter.setInput(pressed, 0);
+                    adapter.setInput(held, 0);
+                }
+                opened = opened || adapter.variable("ModMenu") != 0;
+                shown = shown || (nameToSee && showsInEitherColour(adapter.screen(), *name, *font));
+            }
+            if (!opened)
+                return "the menu did not open with " + opening->held + " and " + opening->pressed;
+            if (nameToSee && !shown)
                 return "the menu does not show the first mod's name '" + *name + "'";
         }
         randomPlay(adapter, start, 500 + int64_t{kPlaySeconds} * 1000);
