@@ -7,6 +7,8 @@
 #include "model/Errors.h"
 #include "sim/InputPlan.h"
 
+#include <algorithm>
+#include <climits>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -122,7 +124,9 @@ int runSimulate(const SimulateOptions& options)
     std::vector<ScreenShot> shots;
     for (const std::string& text : options.screens)
         shots.push_back(screenShotOf(text));
-    const int64_t runMs = options.runMs ? int64_t{*options.runMs} : plan.end() + kRunAfterLastInputMs;
+    // By default a second past the last input, as long as the longest run.
+    const int64_t runMs = options.runMs ? int64_t{*options.runMs}
+                                        : std::min<int64_t>(plan.end() + kRunAfterLastInputMs, INT32_MAX);
     refuseBeyondTheRun(plan, shots, runMs);
     int status = 0;
     try {
