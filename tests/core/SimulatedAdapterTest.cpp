@@ -221,3 +221,23 @@ TEST_F(SimulatedAdapterTest, EveryModsScriptRunsWithoutStopping)
         EXPECT_NO_THROW(adapter.runUntil(2'000));
     }
 }
+
+// The polar view addresses a stick as 7 + POLAR_RS and 8 + POLAR_RS: steady
+// aim turns the right stick to its nearest step and leaves the aim trigger
+// and the stick's button alone.
+TEST_F(SimulatedAdapterTest, SteadyAimTurnsTheRightStickAndLeavesTheAimTriggerAlone)
+{
+    store.click("ledRCode_20");
+    sim::Slots on;
+    on.set(1, 1);
+    Adapter adapter(compiledProject(project), on);
+    adapter.runUntil(100);
+    adapter.setInput(L2, 100);
+    adapter.setInput(RX, 70);
+    adapter.setInput(RY, 21);
+    adapter.runUntil(200);
+    EXPECT_EQ(adapter.output(L2), 100);
+    EXPECT_EQ(adapter.output(RX), 71);
+    EXPECT_EQ(adapter.output(RY), 15);
+    EXPECT_EQ(adapter.output(8), 0);  // L3
+}
