@@ -1,0 +1,261 @@
+#include "check/ParserParts.h"
+
+#include <cctype>
+
+namespace brackwell::check::parsing {
+
+namespace {
+
+// The value of a number token: decimal and hexadecimal numbers wrap around
+// to 32 bits as the device's arithmetic does; 'a' is the character's code.
+// A number with a fraction keeps its text for whoever needs whole numbers.
+int32_t numberValue(std::string_view s)
+{
+    if (s.front() == '\'') {
+        if (s.size() >= 4 && s[1] == '\\') {
+            switch (s[2]) {
+            case 'n': return '\n';
+            case 't': return '\t';
+            case 'r': return '\r';
+            case '0': return 0;
+            default: return static_cast<unsigned char>(s[2]);
+            }
+        }
+        return s.size() >= 3 ? static_cast<unsigned char>(s[1]) : 0;
+    }
+    uint32_t value = 0;
+    if (s.size() > 2 && (s[1] == 'x' || s[1] == 'X')) {
+        for (char c : s.substr(2)) {
+            if (!std::isxdigit(static_cast<unsigned char>(c)))
+                break;
+            value = value * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        }
+    } else {
+        for (char c : s) {
+            if (c < '0' || c > '9')
+                break;
+            value = value * 10 + static_cast<uint32_t>(c - '0');
+        }
+    }
+    return static_cast<int32_t>(value);
+}
+
+bool assignable(const Expr& e) { return e.kind == Expr::Name || e.kind == Expr::Index; }
+
+} // namespace
+
+// a, b, c in the head of a for loop: read left to right, its value the
+// last one's.
+ExprPtr Parser::expressionList()
+{
+    ExprPtr first = assignment();
+    if (!peek().is(","))
+        return first;
+    auto list = make(peek(), Expr::Chain);
+    list->line = first->line;
+    list->column = first->column;
+    list->kids.push_back(std::move(first));
+    while (peek().is(",")) {
+        list->ops.push_back(next().symbol);
+        list->kids.push_back(assignment());
+    }
+    return list;
+}
+
+ExprPtr Parser::expression() { return assignment(); }
+
+// a = b += c: a chain of assignments, the last value assigned first.
+ExprPtr Parser::assignment()
+{
+    ExprPtr target = conditional();
+    if (!isAssignment(peek()))
+        return target;
+    auto chain = make(peek(), Expr::Assign);
+    chain->line = target->line;
+    chain->column = target->column;
+    while (isAssignment(peek())) {
+        const Token& op = next();
+        if (!assignable(*target))
+            fail(op, "the left side of '" + std::string(op.text) + "' cannot be assigned to");
+        chain->kids.push_back(std::move(target));
+        chain->ops.push_back(op.symbol);
+        target = conditional();
+    }
+    chain->kids.push_back(std::move(target));
+    return chain;
+}
+
+// c ? a : d ? b : e: one choice among its conditions in turn.
+ExprPtr Parser::conditional()
+{
+    ExprPtr first = binary();
+    if (!peek().is("?"))
+        return first;
+    auto choice = make(peek(), Expr::Choice);
+    choice->line = first->line;
+    choice->column = first->column;
+    choice->kids.push_back(std::move(first));
+    for (;;) {
+        Deeper deeper(*this, next());  // the middle may hold a choice again
+        choice->kids.push_back(expression());
+        expect(":", " in the conditional expression");
+        choice->kids.push_back(binary());
+        if (!peek().is("?"))
+            return choice;
+    }
+}
+
+// The binary operators, by their binding strength, without recursion:
+// each strength open at the moment is a chain on a stack, extended while
+// its operators follow and closed when a weaker one comes.
+ExprPtr Parser::binary()
+{
+    struct Open {
+        int level;
+        ExprPtr chain;
+    };
+    std::vector<Open> open;
+    ExprPtr operand = unary();
+    for (;;) {
+        const int level = binaryPrecedence(peek().symbol);
+        while (!open.empty() && open.back().level > level) {
+            open.back().chain->kids.push_back(std::move(operand));
+            operand = std::move(open.back().chain);
+            open.pop_back();
+        }
+        if (level == 0)
+            return operand;
+        const uint8_t op = next().symbol;
+        if (open.empty() || open.back().level < level) {
+            auto chain = std::make_unique<Expr>();
+            chain->kind = Expr::Chain;
+            chain->line = operand->line;
+            chain->column = operand->column;
+            open.push_back({level, std::move(chain)});
+        }
+        open.back().chain->kids.push_back(std::move(operand));
+        open.back().chain->ops.push_back(op);
+        operand = unary();
+    }
+}
+
+ExprPtr Parser::unary()
+{
+    const Token& t = peek();
+    Deeper deeper(*this, t);
+    if (t.is("!") || t.is("-") || t.is("~") || t.is("+")) {
+        auto e = make(next(), Expr::Unary);
+        e->op = t.symbol;
+        e->kids.push_back(unary());
+        return e;
+    }
+    if (t.is("++") || t.is("--")) {
+        auto e = make(next(), Expr::Increment);
+        e->op = t.symbol;
+        e->kids.push_back(unary());
+        if (!assignable(e->kid()))
+            fail(t, "'" + std::string(t.text) + "' needs a variable");
+        return e;
+    }
+    if (t.is("sizeof")) {
+        auto e = make(next(), Expr::Sizeof);
+        if (const Token* open = peek().is("(") ? &next() : nullptr) {
+            Nesting nesting(*this, *open);
+            e->kids.push_back(expression());
+            expect(")", " to close 'sizeof'");
+        } else {
+            e->kids.push_back(unary());
+        }
+        return e;
+    }
+    return postfix();
+}
+
+ExprPtr Parser::postfix()
+{
+    ExprPtr e = primary();
+    // Each index or increment wraps what stands before it: a long run
+    // of them nests as deeply as brackets do.
+    for (int wrapped = 0;; ++wrapped) {
+        const Token& t = peek();
+        if (!t.is("[") && !t.is("++") && !t.is("--")) {
+            if (t.is("("))
+                fail(t, "only a function can be called");
+            return e;
+        }
+        if (depth_ + wrapped >= kMaxNesting)
+            fail(t, "the script is nested too deeply here");
+        if (t.is("[")) {
+            Nesting nesting(*this, next());
+            auto index = make(t, Expr::Index);
+            index->line = e->line;
+            index->column = e->column;
+            index->kids.push_back(std::move(e));
+            index->kids.push_back(expression());
+            expect("]", " to close the index");
+            e = std::move(index);
+        } else {
+            if (!assignable(*e))
+                fail(t, "'" + std::string(t.text) + "' needs a variable");
+            auto inc = make(next(), Expr::Increment);
+            inc->op = t.symbol;
+            inc->postfix = true;
+            inc->kids.push_back(std::move(e));
+            e = std::move(inc);
+        }
+    }
+}
+
+ExprPtr Parser::primary()
+{
+    const Token& t = peek();
+    switch (t.kind) {
+    case TokenKind::Number: {
+        next();
+        auto e = make(t, Expr::Number);
+        e->text = t.text;
+        e->value = numberValue(t.text);
+        return e;
+    }
+    case TokenKind::String: {
+        next();
+        auto e = make(t, Expr::Text);
+        e->text = t.text;
+        return e;
+    }
+    case TokenKind::Identifier:
+        next();
+        if (peek().is("("))
+            return call(t);
+        {
+            auto e = make(t, Expr::Name);
+            e->text = t.text;
+            return e;
+        }
+    default:
+        break;
+    }
+    if (t.is("(")) {
+        Nesting nesting(*this, next());
+        ExprPtr e = expression();
+        expect(")", " to close the bracket");
+        return e;
+    }
+    fail(t, "expected an expression before " + describe(t));
+}
+
+ExprPtr Parser::call(const Token& name)
+{
+    Nesting nesting(*this, next());
+    auto e = make(name, Expr::Call);
+    e->text = name.text;
+    if (!accept(")")) {
+        do
+            e->kids.push_back(assignment());
+        while (accept(","));
+        expect(")", " to close the arguments of '" + std::string(name.text) + "'");
+    }
+    return e;
+}
+
+} // namespace brackwell::check::parsing

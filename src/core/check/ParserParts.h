@@ -1,0 +1,159 @@
+#pragma once
+#include "check/Findings.h"
+#include "check/Lexer.h"
+#include "check/Syntax.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The parser's working parts, shared by its source files: tokens, the top
+// level and statements (Parser.cpp), expressions (ParserExpressions.cpp).
+namespace brackwell::check::parsing {
+
+using namespace syntax;
+
+// Thrown at a syntax error; the statement or declaration being read is
+// abandoned and reading resumes after it.
+struct SyntaxError {
+    int line;
+    int column;
+    std::string message;
+    bool missingSemicolon = false;
+};
+
+// Why the blocks being read were given up before their '}'.
+enum class Abandon {
+    No,
+    BackToTopLevel,  // a word that only stands outside every block showed up
+    EndOfScript,     // the script ended inside a block
+};
+
+inline bool isType(const Token& t) { return t.between("int", "string"); }
+inline bool standsOnlyOutsideBlocks(const Token& t) { return t.between("define", "function"); }
+inline bool isAssignment(const Token& t) { return t.between("=", ">>="); }
+
+inline std::string describe(const Token& t)
+{
+    switch (t.kind) {
+    case TokenKind::End:
+        return "the end of the script";
+    case TokenKind::String:
+        return "a string";
+    default:
+        return "'" + std::string(t.text) + "'";
+    }
+}
+
+class Parser {
+public:
+    Parser(std::string_view text, Findings& problems) : lexer_(text, problems), problems_(problems) {}
+
+    Script run();
+
+private:
+    // ---- tokens
+
+    const Token& peek();
+    const Token& previous() const { return previous_; }
+    const Token& next();
+    bool accept(Sym symbol);
+    const Token& expect(Sym symbol, std::string_view where = {});
+    const Token& expectName(std::string_view where);
+
+    [[noreturn]] void fail(const Token& at, std::string message) { throw SyntaxError{at.line, at.column, std::move(message)}; }
+    void report(const Token& at, std::string message) { problems_.add(at, std::move(message)); }
+    void report(const SyntaxError& e) { problems_.add(e, e.message); }
+
+    template <typename N>
+    static N at(const Token& t)
+    {
+        N node;
+        node.line = t.line;
+        node.column = t.column;
+        return node;
+    }
+    template <typename N>
+    static std::unique_ptr<N> make(const Token& t)
+    {
+        return std::make_unique<N>(at<N>(t));
+    }
+    static ExprPtr make(const Token& t, Expr::Kind kind);
+    void declare(const Token& name, Global::Kind kind, int parameters = 0);
+
+    // ---- top level
+
+    void topLevelItem();
+    bool startsTopLevelItem(const Token& t) const;
+    void skipTopLevelItem();
+    void define();
+    void globalDeclaration();
+    Declaration declarators(bool global);
+    Initialiser initialiser();
+    void dataSegment();
+    void namedBlock();
+    void combo();
+    void function();
+    void routineBody(Routine r);
+
+    // ---- blocks and statements
+
+    // Remembers the open brackets, for the message about a brace left open.
+    struct Nesting {
+        Parser& p;
+        Nesting(Parser& parser, const Token& open) : p(parser) { p.open_.push_back(open); }
+        ~Nesting() { p.open_.pop_back(); }
+    };
+
+    // Bounds the nesting of statements and expressions, so that a script
+    // nested beyond reason is refused instead of exhausting the stack.
+    struct Deeper {
+        Parser& p;
+        Deeper(Parser& parser, const Token& at) : p(parser)
+        {
+            if (p.depth_ >= kMaxNesting)
+                p.fail(at, "the script is nested too deeply here");
+            ++p.depth_;
+        }
+        ~Deeper() { --p.depth_; }
+    };
+
+    void blockInto(Stmt& block, bool switchBody = false);
+    StmtPtr block();
+    void skipStatement();
+    void endStatement();
+
+    // The statement that a loop or a branch holds.
+    void inner(Stmt& s) { s.body.push_back(statement()); }
+
+    StmtPtr statement();
+    void ifStatement(Stmt& s);
+    ExprPtr condition(std::string_view keyword);
+    void forStatement(Stmt& s);
+
+    // ---- expressions
+
+    ExprPtr expressionList();
+    ExprPtr expression();
+    ExprPtr assignment();
+    ExprPtr conditional();
+    ExprPtr binary();
+    ExprPtr unary();
+    ExprPtr postfix();
+    ExprPtr primary();
+    ExprPtr call(const Token& name);
+
+    Lexer lexer_;
+    Findings& problems_;
+    std::deque<Token> window_;
+    size_t pos_ = 0;
+    Token previous_;
+    Script out_;
+    std::vector<Token> open_;
+    int depth_ = 0;
+    Abandon abandon_ = Abandon::No;
+};
+
+} // namespace brackwell::check::parsing
