@@ -197,6 +197,17 @@ public:
             val out = val::object();
             out.set("script", pageText(g.script));
             out.set("message", val(g.message));
+            // A script the check refuses is the user's to copy only on purpose.
+            val findings = val::array();
+            for (const Finding& f : g.findings) {
+                val one = val::object();
+                one.set("text", val(f.text()));
+                one.set("setting", val(f.setting));
+                one.set("line", val(f.line));
+                findings.call<void>("push", one);
+            }
+            out.set("findings", findings);
+            out.set("report", val(findingsReport(g.findings)));
             return out;
         });
     }
