@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 namespace brackwell {
 
@@ -40,6 +41,17 @@ bool holdsNoCode(const std::string& line)
 {
     const size_t first = line.find_first_not_of(" \t");
     return first == std::string::npos || line.compare(first, 2, "//") == 0;
+}
+
+// The script with every line of the user's code emptied, its lines where
+// they were.
+std::vector<std::string> withoutUsersCode(const WrittenScript& script)
+{
+    std::vector<std::string> lines = script.lines;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (script.sources[i].fromUser() && script.texts[static_cast<size_t>(script.sources[i].text)].code)
+            lines[i].clear();
+    return lines;
 }
 
 // Tells the lines of the script as the user knows them.
@@ -178,7 +190,6 @@ std::vector<Finding> checkWrittenScript(const ScriptContext& ctx, const WrittenS
     std::vector<Finding> findings;
     // Each of the user's code texts read by itself: a text that leaves a
     // bracket or a comment open upsets the lines the generator wrote after it.
-    bool upset = false;
     for (const auto& [text, first] : places.firstLines()) {
         if (!script.texts[static_cast<size_t>(text)].code)
             continue;
@@ -191,37 +202,56 @@ std::vector<Finding> checkWrittenScript(const ScriptContext& ctx, const WrittenS
         if (const auto unpaired = unpairedBracket(lines)) {
             const Problem at{static_cast<int>(first) + unpaired->line, unpaired->column, unpaired->message};
             findings.push_back(places.at(at, at.message));
-            upset = true;
         }
     }
 
-    std::vector<Problem> problems = checkScript(script.lines);
+    const std::vector<Problem> problems = checkScript(script.lines);
+    for (const Problem& problem : problems)
+        if (places.fromUser(problem.line))
+            findings.push_back(places.at(problem, places.told(problem.message)));
+    bool toldAtUsersText = !findings.empty();
+
+    // Whether a problem at a line the generator wrote goes away without the
+    // user's code: then the user's code caused it (the check lost its way
+    // after a fault there), and no setting is to blame.
+    std::vector<Problem> withoutUsersText;
+    bool checkedWithout = false;
+    auto consequence = [&](const Problem& problem) {
+        if (script.texts.empty())
+            return false;
+        if (!std::exchange(checkedWithout, true))
+            withoutUsersText = checkScript(withoutUsersCode(script));
+        return std::find(withoutUsersText.begin(), withoutUsersText.end(), problem) == withoutUsersText.end();
+    };
+
     const NameClashes clashes(ctx);
     for (const Problem& problem : problems) {
         if (places.fromUser(problem.line)) {
             clashes.refuseOldRoleName(problem, places.text(problem.line).setting, places.source(problem.line)->line,
                                       places.heading(problem.line));
-            findings.push_back(places.at(problem, places.told(problem.message)));
             continue;
         }
         const std::string found = "line " + std::to_string(problem.line) + " of the script";
-        clashes.refuseAtWrittenLine(problem, found + ": " + places.told(problem.message));
-        // A line the generator wrote that fails because of a line of the
-        // user's (a name declared twice, a brace left open, a missing ';'
-        // at the end of the user's text) is told at the user's line.
+        // A name declared twice, the user's line first; a bracket opened there.
         if (const int user = places.firstUserLineNamed(problem.message)) {
             findings.push_back(places.at(Problem{user, 1, problem.message},
                                          places.told(problem.message, user) + " (found at " + found + ")"));
+            toldAtUsersText = true;
             continue;
         }
-        if (const int user = places.userLineBefore(problem)) {
-            findings.push_back(places.at(Problem{user, 1, problem.message},
-                                         places.told(problem.message) + " (found at " + found +
-                                             ", which follows this line)"));
+        if (consequence(problem)) {
+            // Told at the user's line right before it (a declaration the
+            // user left unfinished), or already where the user's text fails.
+            if (const int user = places.userLineBefore(problem)) {
+                findings.push_back(places.at(Problem{user, 1, problem.message},
+                                             places.told(problem.message) + " (found at " + found +
+                                                 ", which follows this line)"));
+                toldAtUsersText = true;
+            } else if (!toldAtUsersText)
+                findings.push_back({problem, places.heading(problem.line), places.told(problem.message), {}, 0, 0});
             continue;
         }
-        if (upset)
-            continue;  // told where the user's text upsets the script
+        clashes.refuseAtWrittenLine(problem, found + ": " + places.told(problem.message));
         findings.push_back({problem, places.heading(problem.line), places.told(problem.message), {}, 0, 0});
     }
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
