@@ -155,27 +155,30 @@ TEST_F(FindingsTest, AClashNamesTheFieldTheUserChanged)
     const SettingRefused e = refusal();
     EXPECT_EQ(e.setting(), "CurvyEdit16");
     EXPECT_TRUE(has(e.what(), "The name 'FIRE_BTN' in \"RY\""));
-    EXPECT_TRUE(has(e.what(), "the name \"FIRE\""));
+    EXPECT_TRUE(has(e.what(), "is also the name in \"FIRE\""));
 }
 
 // Every name typed into a field is refused when it is a word of the language,
 // and every one-line field refuses line breaks and other control characters.
 TEST_F(FindingsTest, TypedNamesAndOneLineFieldsAreRefusedAtTheirField)
 {
+    const std::string word = "not a word of the language";
+    const std::string oneLine = "one line without line breaks, tabs or other control characters";
     const struct {
         int mod;
         const char* field;
         std::string text;
+        const std::string& says;
     } cases[] = {
-        {1, "CurvyEdit3", "goto"},
-        {56, "edtUserMOD1", "enum"},
-        {61, "edtVarName", "goto"},
-        {68, "edtAFK_KS_Toggle", "switch"},
-        {1, "edtMOD_1", "Rapid\nFire"},
-        {1, "edtMOD_1", "Rapid\rFire"},
-        {1, "edt_hold", "40\r"},
-        {1, "LMDEdtTitle", "My\tTitle"},
-        {56, "edtMOD_56", "MOD\x7f"},
+        {1, "CurvyEdit3", "goto", word},
+        {56, "edtUserMOD1", "enum", word},
+        {61, "edtVarName", "goto", word},
+        {68, "edtAFK_KS_Toggle", "switch", word},
+        {1, "edtMOD_1", "Rapid\nFire", oneLine},
+        {1, "edtMOD_1", "Rapid\rFire", oneLine},
+        {1, "edt_hold", "40\r", oneLine},
+        {1, "LMDEdtTitle", "My\tTitle", oneLine},
+        {56, "edtMOD_56", "MOD\x7f", oneLine},
     };
     for (const auto& c : cases) {
         Project project;
@@ -189,6 +192,7 @@ TEST_F(FindingsTest, TypedNamesAndOneLineFieldsAreRefusedAtTheirField)
             ADD_FAILURE() << c.field << " took '" << printable(c.text) << "'";
         } catch (const SettingRefused& e) {
             EXPECT_EQ(e.setting(), c.field) << e.what();
+            EXPECT_TRUE(has(e.what(), c.says)) << e.what();
         }
     }
     // The option names of a user mod go into strings of the script as well.

@@ -104,12 +104,22 @@ void NameClashes::refuseHolders(const std::string& name, const std::string& told
         return;
     std::stable_partition(holders.begin(), holders.end(), [](const Setting* s) { return changedByUser(*s); });
     const Setting& blamed = *holders.front();
-    std::string also;
-    for (size_t i = 1; i < holders.size(); ++i)
-        also += (i == 1 ? ", the name " : " and ") + controlPlace(holders[i]->def()) + " holds too";
-    throw SettingRefused(blamed.name(), "The name " + quotedForMessage(name) + " in " + controlPlace(blamed.def()) +
-                                            also + " does not work in the script (" + told +
-                                            "). Choose another name there and generate again.");
+    const std::string where = "The name " + quotedForMessage(name) + " in " + controlPlace(blamed.def());
+    if (holders.size() == 1)
+        throw SettingRefused(blamed.name(), where + " does not work in the script (" + told +
+                                                "). Choose another name there and generate again.");
+    std::string others;
+    for (size_t i = 1; i < holders.size(); ++i) {
+        const SettingDef& other = holders[i]->def();
+        const bool samePanel = other.place.tab == blamed.def().place.tab &&
+                               other.place.page == blamed.def().place.page &&
+                               other.place.panel == blamed.def().place.panel;
+        others += (i == 1 ? "" : " and ") + (samePanel ? "\"" + other.caption + "\"" : controlPlace(other));
+    }
+    throw SettingRefused(blamed.name(), where + " is also the name in " + others +
+                                            ", and one name cannot stand for both in the script (" + told +
+                                            "). Choose another name in \"" + blamed.def().caption +
+                                            "\" and generate again.");
 }
 
 void NameClashes::refuseOldRoleName(const Problem& problem, const std::string& setting, int line,

@@ -87,8 +87,11 @@ std::string fieldFormProblem(const SettingDef& def, std::string_view text)
     case FieldForm::ScriptName:
         if (isScriptName(text) && !check::findBuiltin(text))
             return {};
-        return "a name for the script (a letter or _ first, then letters, digits or _) that the device does "
-               "not use itself";
+        if (check::findSymbol(text))
+            return "a name that is not a word of the language";
+        if (check::findBuiltin(text))
+            return "a name that the device does not use itself";
+        return "a name for the script (a letter or _ first, then letters, digits or _)";
     case FieldForm::Constant:
         if (wholeNumber(text) || isDeviceConstant(text))
             return {};
