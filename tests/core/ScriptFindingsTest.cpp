@@ -118,6 +118,17 @@ TEST_F(FindingsTest, ARoleNameTheLayoutRenamedIsRefusedWithTheNewName)
         << e.what();
     s.setItems("smUserMOD1_Main", {"if(get_ival(BTN_AIM)) set_val(BTN_FIRE, 100);"});
     EXPECT_TRUE(generate().findings.empty());
+
+    // In the merged existing script the refusal takes the user to the line
+    // of the pasted script.
+    s.setOn("led_ExistingScript", true);
+    s.setItems("SyMemoCustomScript", {"main {", "    set_val(FIRE_BTN, 0);", "}"});
+    setExistingPart(s, ExistingPart::MainBlock, "    set_val(FIRE_BTN, 0);");
+    const SettingRefused pasted = refusal();
+    EXPECT_EQ(pasted.setting(), "SyMemoCustomScript");
+    EXPECT_EQ(pasted.line(), 2);
+    EXPECT_TRUE(has(pasted.what(), "Existing script, part added to Main Block, line 1 names the button FIRE"))
+        << pasted.what();
 }
 
 // The merged existing script: its parts are hidden, so a finding there takes

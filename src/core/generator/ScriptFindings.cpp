@@ -170,8 +170,6 @@ public:
         return firsts;
     }
 
-    const UserText& text(int line) const { return script_.texts[static_cast<size_t>(source(line)->text)]; }
-
 private:
     std::string userPlace(const LineSource& src) const
     {
@@ -227,8 +225,8 @@ std::vector<Finding> checkWrittenScript(const ScriptContext& ctx, const WrittenS
     const NameClashes clashes(ctx);
     for (const Problem& problem : problems) {
         if (places.fromUser(problem.line)) {
-            clashes.refuseOldRoleName(problem, places.text(problem.line).setting, places.source(problem.line)->line,
-                                      places.heading(problem.line));
+            const Finding f = places.at(problem, problem.message);
+            clashes.refuseOldRoleName(problem, f.setting, f.line, f.place);
             continue;
         }
         const std::string found = "line " + std::to_string(problem.line) + " of the script";
