@@ -93,7 +93,7 @@ test('a script the check refuses is copied only on purpose, its problems told at
   await page.locator('#generate').click();
   await page.locator('dialog#message[open] #messageAction').click();
   assert.equal((await takeMessage(page)).title, 'Confirmation');
-  assert.match(await page.evaluate(() => navigator.clipboard.readText()), /\tnobody = 1;/);
+  assert.match(await page.evaluate(() => navigator.clipboard.readText()), /\t\t {8}nobody = 1;/);
   await page.close();
 });
 

@@ -43,6 +43,28 @@ bool holdsNoCode(const std::string& line)
     return first == std::string::npos || line.compare(first, 2, "//") == 0;
 }
 
+// A "line N" that a message of the check names.
+struct LineMention {
+    size_t at;   // where "line" begins
+    size_t end;  // after the number
+    int line;
+};
+
+std::vector<LineMention> lineMentions(const std::string& message)
+{
+    std::vector<LineMention> mentions;
+    for (size_t at = message.find("line "); at != std::string::npos; at = message.find("line ", at + 1)) {
+        if (at > 0 && std::isalnum(static_cast<unsigned char>(message[at - 1])))
+            continue;
+        size_t end = at + 5;
+        while (end < message.size() && isDigit(message[end]))
+            ++end;
+        if (end > at + 5 && end - at <= 14)
+            mentions.push_back({at, end, std::stoi(message.substr(at + 5, end - at - 5))});
+    }
+    return mentions;
+}
+
 // The script with every line of the user's code emptied, its lines where
 // they were.
 std::vector<std::string> withoutUsersCode(const WrittenScript& script)
@@ -86,23 +108,15 @@ public:
     {
         std::string out;
         size_t from = 0;
-        for (size_t at = message.find("line "); at != std::string::npos; at = message.find("line ", at + 1)) {
-            if (at > 0 && std::isalnum(static_cast<unsigned char>(message[at - 1])))
-                continue;
-            size_t end = at + 5;
-            while (end < message.size() && isDigit(message[end]))
-                ++end;
-            if (end == at + 5 || end - at > 15)
-                continue;
-            const int line = std::stoi(message.substr(at + 5, end - at - 5));
-            out += message.substr(from, at - from);
-            if (line == here)
+        for (const LineMention& m : lineMentions(message)) {
+            out += message.substr(from, m.at - from);
+            if (m.line == here)
                 out += "this line";
-            else if (fromUser(line))
-                out += userPlace(*source(line));
+            else if (fromUser(m.line))
+                out += userPlace(*source(m.line));
             else
-                out += "line " + std::to_string(line) + " of the script";
-            from = end;
+                out += "line " + std::to_string(m.line) + " of the script";
+            from = m.end;
         }
         return out + message.substr(from);
     }
@@ -110,16 +124,9 @@ public:
     // The first line from the user's texts that the message names; 0 for none.
     int firstUserLineNamed(const std::string& message) const
     {
-        for (size_t at = message.find("line "); at != std::string::npos; at = message.find("line ", at + 1)) {
-            size_t end = at + 5;
-            while (end < message.size() && isDigit(message[end]))
-                ++end;
-            if (end > at + 5 && end - at <= 15) {
-                const int line = std::stoi(message.substr(at + 5, end - at - 5));
-                if (fromUser(line))
-                    return line;
-            }
-        }
+        for (const LineMention& m : lineMentions(message))
+            if (fromUser(m.line))
+                return m.line;
         return 0;
     }
 
