@@ -554,6 +554,8 @@ bool MainWindow::generate()
         message(&MessageSink::error, e.what());
         return false;
     }
+    // The preview runs the script, or lists what keeps it from running.
+    preview().load(generation.lines);
     if (!generation.findings.empty()) {
         const FindingsAnswer answer = services_.findings->ask(generation.findings);
         if (answer.action == FindingsAnswer::GoTo) {
@@ -564,7 +566,6 @@ bool MainWindow::generate()
             return false;
     }
     QApplication::clipboard()->setText(QString::fromUtf8(generation.script.c_str()));
-    preview().load(generation.lines);
     message(&MessageSink::confirmation, generation.message);
     showMinimized();
     return true;

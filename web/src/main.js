@@ -74,6 +74,7 @@ async function start() {
     const result = bridge.run((p) => p.generate(localSeconds()));
     if (result === undefined) return;
     const { script, message, findings, report } = result;
+    preview?.load(script);
     if (findings.length) {
       // Each finding names the field and the line where the player typed it.
       const anyway = await messages.ask('Error', `${report}\n\nThe script was not copied.`, 'Copy anyway');
@@ -83,7 +84,6 @@ async function start() {
         return;
       }
     }
-    preview?.load(script);
     try {
       await copyText(script);
     } catch (error) {
