@@ -9,6 +9,7 @@ struct GenerateOptions {
     CLI::App* command = nullptr;
     std::string settings;
     std::string output;
+    bool anyway = false;  // write a script that the check refuses
 };
 
 void addGenerate(CLI::App& app, GenerateOptions& options);

@@ -2,6 +2,7 @@
 
 #include "CodeEditor.h"
 #include "Dialogs.h"
+#include "GenerationFindings.h"
 #include "Highlight.h"
 #include "LeftPanel.h"
 #include "LogoPreview.h"
@@ -65,6 +66,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         services_.messages = std::make_shared<DialogMessages>(this);
     if (!services_.files)
         services_.files = std::make_shared<DialogFileChooser>(this);
+    if (!services_.findings)
+        services_.findings = std::make_shared<FindingsDialog>(this);
     if (!services_.openUrl)
         services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     held_ = std::make_shared<HeldMessages>(services_.messages);
@@ -420,6 +423,12 @@ QWidget* MainWindow::goToSetting(const std::string& name)
     return control;
 }
 
+void MainWindow::goToLine(const std::string& setting, int line, int column)
+{
+    if (QWidget* control = goToSetting(setting))
+        showLine(control, line, column);
+}
+
 void MainWindow::buildAllPages()
 {
     pages_->buildAll();
@@ -539,14 +548,24 @@ bool MainWindow::generate()
     } catch (const SettingRefused& e) {
         // the message names the control; the window also shows it
         message(&MessageSink::error, e.what());
-        goToSetting(e.setting());
+        goToLine(e.setting(), e.line());
         return false;
     } catch (const std::exception& e) {
         message(&MessageSink::error, e.what());
         return false;
     }
-    QApplication::clipboard()->setText(QString::fromUtf8(generation.script.c_str()));
+    // The preview runs the script, or lists what keeps it from running.
     preview().load(generation.lines);
+    if (!generation.findings.empty()) {
+        const FindingsAnswer answer = services_.findings->ask(generation.findings);
+        if (answer.action == FindingsAnswer::GoTo) {
+            const Finding& f = generation.findings.at(static_cast<size_t>(answer.finding));
+            goToLine(f.setting, f.line, f.column);
+        }
+        if (answer.action != FindingsAnswer::CopyAnyway)
+            return false;
+    }
+    QApplication::clipboard()->setText(QString::fromUtf8(generation.script.c_str()));
     message(&MessageSink::confirmation, generation.message);
     showMinimized();
     return true;

@@ -17,6 +17,7 @@ namespace brackwell::gui {
 
 class CodeEditor;
 class FileChooser;
+class FindingsPrompt;
 class HeldMessages;
 class LeftPanel;
 class MessageSink;
@@ -30,6 +31,7 @@ class SettingsPages;
 struct WindowServices {
     std::shared_ptr<MessageSink> messages;  // none: message dialogs
     std::shared_ptr<FileChooser> files;     // none: file dialogs
+    std::shared_ptr<FindingsPrompt> findings;  // none: the dialog of the script check's findings
     std::function<void(const QUrl&)> openUrl;  // none: the desktop's browser
     std::optional<SettingsLocation> settings;
 };
@@ -65,8 +67,11 @@ public:
     void buildAllPages();
 
     // Writes the script to the clipboard, tells the user and minimises the
-    // window; false when nothing was copied.
+    // window; false when nothing was copied. A script the check refuses is
+    // copied only when the user chooses to copy it anyway.
     bool generate();
+    // Shows the control and, in a text, the line (from 1) and column.
+    void goToLine(const std::string& setting, int line, int column = 1);
 
     // The addresses of the four link buttons.
     static QUrl donationPage();

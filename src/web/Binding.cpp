@@ -197,6 +197,18 @@ public:
             val out = val::object();
             out.set("script", pageText(g.script));
             out.set("message", val(g.message));
+            // A script the check refuses is the user's to copy only on purpose.
+            val findings = val::array();
+            for (size_t i = 0; i < g.findings.size(); ++i) {
+                const Finding& f = g.findings[i];
+                val one = val::object();
+                one.set("text", pageText(f.text()));
+                one.set("setting", val(f.setting));
+                one.set("line", val(f.line));
+                findings.set(static_cast<int>(i), one);
+            }
+            out.set("findings", findings);
+            out.set("report", pageText(findingsReport(g.findings)));
             return out;
         });
     }

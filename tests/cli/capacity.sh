@@ -19,7 +19,7 @@ grep -q '^     set_pvar(SPVAR_50,' "$tmp/fits.vantic" || fail "50 slots: no save
 printf '77\r\n28\r\n66\r\n65\r\n63\r\n62\r\n60\r\n64\r\n2\r\n' > "$tmp/many.txt"
 "$cli" generate --mods "$tmp/many.txt" -o "$tmp/many.vantic" > "$tmp/out.txt" 2> "$tmp/err.txt"; rc=$?
 [ $rc -eq 1 ] || fail "51 slots: exit $rc"
-grep -qx 'brackwell-cli: The selected MODs need 51 storage slots, but the device has only 50. Remove some MODs and generate again.' \
+grep -qx 'brackwell-cli: The selected MODs need 51 storage slots, but the device has only 50. Remove some MODs from the list "Selected MODs" and generate again.' \
   "$tmp/err.txt" || fail "51 slots message: $(cat "$tmp/err.txt")"
 [ ! -s "$tmp/out.txt" ] || fail "51 slots wrote to standard output"
 [ ! -e "$tmp/many.vantic" ] || fail "51 slots wrote the output file"

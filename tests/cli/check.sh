@@ -50,13 +50,25 @@ grep -q '^brackwell-cli: The field "FIRE" of Button Layout on tab 1 BUTTON LAYOU
 grep -q '^brackwell-cli: The button "Enter in Menu" of Menu buttons on tab 2 OLED MENU / GENERATE has no XB1 button' \
   "$tmp/err.txt" || fail "button without an item message: $(cat "$tmp/err.txt")"
 
-# The user's own code is not the generator's to judge: generate writes the
-# script and tells what the check found there on standard error.
-printf 'a = ;\n' > "$tmp/user.txt"
-"$cli" generate --click ledRCode_56 --set-file "smUserMOD1_Main=$tmp/user.txt" > "$tmp/script.txt" 2> "$tmp/err.txt"; rc=$?
-[ $rc -eq 0 ] || fail "generate with broken user code: exit $rc"
-[ -s "$tmp/script.txt" ] || fail "generate wrote no script"
-grep -qE "^<script>:[0-9]+:[0-9]+: warning: " "$tmp/err.txt" || fail "generate warnings: $(head -3 "$tmp/err.txt")"
+# A script the check refuses is not written: each finding names the field and
+# its line, and --write-anyway writes the script with the findings as warnings.
+printf 'set_val(PS4_R2, 0);\na = ;\n' > "$tmp/user.txt"
+"$cli" generate --click ledRCode_56 --set-file "smUserMOD1_Main=$tmp/user.txt" -o "$tmp/refused.vantic" \
+  > "$tmp/out.txt" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "generate with broken user code: exit $rc"
+[ ! -e "$tmp/refused.vantic" ] || fail "generate wrote a script the check refuses"
+[ ! -s "$tmp/out.txt" ] || fail "generate printed on standard output: $(cat "$tmp/out.txt")"
+grep -qE "^<script>:[0-9]+:[0-9]+: error: User MOD 56, main code, line 2: 'a' is not declared$" "$tmp/err.txt" \
+  || fail "generate findings: $(cat "$tmp/err.txt")"
+[ "$(tail -n 1 "$tmp/err.txt")" = "brackwell-cli: The script check found 2 problems, so nothing was written. Correct them, or give --write-anyway to write the script as it is." ] \
+  || fail "generate refusal: $(tail -n 1 "$tmp/err.txt")"
+"$cli" generate --click ledRCode_56 --set-file "smUserMOD1_Main=$tmp/user.txt" --write-anyway > "$tmp/script.txt" \
+  2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 0 ] || fail "generate --write-anyway: exit $rc"
+[ -s "$tmp/script.txt" ] || fail "generate --write-anyway wrote no script"
+grep -qE "^<script>:[0-9]+:[0-9]+: warning: User MOD 56, main code, line 2: " "$tmp/err.txt" || fail "generate warnings: $(head -3 "$tmp/err.txt")"
 grep -vqE '^<script>:[0-9]+:[0-9]+: warning: ' "$tmp/err.txt" && fail "other text on standard error: $(cat "$tmp/err.txt")"
+line=$(grep -m1 -oE '^<script>:[0-9]+' "$tmp/err.txt" | cut -d: -f2)
+[ "$(sed -n "${line}p" "$tmp/script.txt")" = "$(printf '\t\t        a = ;')" ] || fail "the finding's script line: $(sed -n "${line}p" "$tmp/script.txt")"
 
 echo "1 passed, 0 failed"

@@ -1,8 +1,10 @@
 // Random selections and random values of the settings a user reaches in the
-// window or with the command line: every generation either stops with a
-// refusal that names what to fix, or yields a script the check accepts and
-// the simulated adapter runs: its menu opens with its buttons and shows the
-// first mod, and a minute of random play does not stop it.
+// window or with the command line, code texts included: every generation
+// either stops with a refusal that names what to fix, or is refused by the
+// check with every finding at a control (the user's code text and its line),
+// or yields a script the check accepts and the simulated adapter runs: its
+// menu opens with its buttons and shows the first mod, and a minute of random
+// play does not stop it.
 //
 // BRACKWELL_PROPERTY_RUNS and BRACKWELL_PROPERTY_START give a longer run or
 // another start on demand, BRACKWELL_PLAY_SECONDS a longer play; make test
@@ -30,13 +32,29 @@ using namespace brackwell;
 namespace {
 
 // Texts a user might leave in a field: numbers in and out of range, empty
-// fields, quotes, names that clash with the script's or the device's own.
+// fields, quotes, names that clash with the script's or the device's own,
+// reserved words, control characters.
 const std::vector<std::string>& texts()
 {
     static const std::vector<std::string> pool = {
         "", "abc", "0", "7", "-5", " 12 ", "40", "1000", "30000", "2147483647", "-2147483648", "99999999999",
         "4O", "\"q\"", "My \"Big\"", "x y", "Kilo-141", "AK47 ", "_", "int", "main", "FIRE_BTN", "ADS_BTN",
-        "rapidfire_onoff", "ModMenu", "abs", "PS4_R2", "OLED_FONT_SMALL", std::string(60, 'W'), "var_mod56_onoff"};
+        "rapidfire_onoff", "ModMenu", "abs", "PS4_R2", "OLED_FONT_SMALL", std::string(60, 'W'), "var_mod56_onoff",
+        "goto", "enum", "switch", "a\nb", "40\r", "x\ty", std::string("nul\0", 4), "\x7f"};
+    return pool;
+}
+
+// Lines a user might paste into a code text: code that works, names that are
+// not declared or renamed by the switchable layout, declarations that clash,
+// brackets and comments left open, a missing ';', control characters.
+const std::vector<std::string>& codeLines()
+{
+    static const std::vector<std::string> pool = {
+        "if(get_ival(FIRE_BTN)) set_val(ADS_BTN, 100);", "set_val(PS4_R2, 0);", "// a comment", "",
+        "a = 1;", "int user_x;", "combo user_c { wait(10); }", "function user_f() { return 1; }",
+        "function save_toggles() { }", "int rapidfire_onoff;", "if(1) {", "}", "/* open", "set_val(PS4_R2, 0)",
+        "goto = 1;", "int enum;", "x\r= 1;", "print(0, 0, 0, 1, \"open);", "combo_run(RAPID_FIRE_cmb);",
+        "define user_d = 3;", ")", "[", "main { }"};
     return pool;
 }
 
@@ -75,9 +93,13 @@ public:
         static const double rates[] = {0.0, 0.003, 0.01, 0.05};
         const double rate = rates[below(4)];
         Store& s = p.store();
-        for (const auto& setting : s.all())
-            if (!setting->def().hidden && chance(rate))
+        for (const auto& setting : s.all()) {
+            // Code texts are few: they change more often, or the user's code
+            // would hardly ever meet a selected mod.
+            const bool text = setting->kind() == Kind::CodeText || setting->kind() == Kind::PlainText;
+            if (!setting->def().hidden && chance(text && rate > 0 ? 0.2 : rate))
                 change(p, *setting);
+        }
     }
 
 private:
@@ -119,8 +141,17 @@ private:
                 store.setItems(s, std::move(names));
             }
             break;
+        case Kind::CodeText:
+        case Kind::PlainText: {
+            std::vector<std::string> lines;
+            for (int n = 1 + below(3); n > 0; --n)
+                lines.push_back(pick(codeLines()));
+            changes.push_back("set " + s.name() + "=" + join(lines));
+            store.setItems(s, std::move(lines));
+            break;
+        }
         default:
-            break;  // code texts are the user's own; captions and tables are not the user's to set
+            break;  // captions and tables are not the user's to set
         }
     }
 
@@ -324,13 +355,23 @@ TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
         random.settings(p);
         std::vector<std::string> script;
         try {
-            script = scripttest::generate(p.store());
+            CheckedScript checked = generateCheckedScript(p.store(), scripttest::fixedTime());
+            // The check refuses the script: every finding names the control
+            // that holds the line.
+            for (const Finding& f : checked.findings)
+                ASSERT_NE(p.store().find(f.setting), nullptr)
+                    << f.text() << "\nstart " << start << ", changes:" << history(random.changes);
+            if (!checked.findings.empty()) {
+                ++refused;
+                continue;
+            }
+            script = std::move(checked.lines);
         } catch (const SettingRefused& e) {
             EXPECT_NE(p.store().find(e.setting()), nullptr) << e.what();
             ++refused;
             continue;
         } catch (const UserError&) {
-            ++refused;  // nothing selected, more slots or options than the device holds
+            ++refused;  // nothing selected
             continue;
         }
         ++accepted;

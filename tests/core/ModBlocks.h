@@ -42,7 +42,6 @@ inline Lines written(const brackwell::Store& store, brackwell::BlockWriter write
     brackwell::ScriptContext ctx{store, registry, out, switchedOnMods(store), brackwell::roleSymbols(store)};
     writer(ctx);
     Lines lines = out.take();
-    brackwell::takeUserCodeMarks(lines);
     return bare(lines);
 }
 

@@ -115,11 +115,20 @@ TEST_F(RegistryTest, RowsReadTheirSettings)
     // Two names fall back to a fixed text when their field is empty.
     s.setText("edtMOD_29", "");
     s.setText("edtMOD_30", "");
-    s.setText("edtMOD_1", "");
-    Registered named(s, {29, 30, 1});
+    Registered named(s, {29, 30});
     EXPECT_EQ(named.registry.mods[0].displayName, "Rumble AR");
     EXPECT_EQ(named.registry.mods[1].displayName, "Polar AA");
-    EXPECT_EQ(named.registry.mods[2].displayName, "");
+    // Any other empty name would be a blank entry of the device's menu.
+    for (const char* empty : {"", "   "}) {
+        s.setText("edtMOD_1", empty);
+        try {
+            Registered(s, {1});
+            ADD_FAILURE() << "an empty menu name was taken";
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), "edtMOD_1");
+            EXPECT_NE(std::string(e.what()).find("\"Menu name\" of Rapid Fire"), std::string::npos) << e.what();
+        }
+    }
 
     // Texts from fields go into declarations unchanged.
     s.setText("edtAimBoost", "9");
@@ -214,9 +223,10 @@ TEST_F(RegistryTest, SelectionBeyondTheStorageSlotsIsRefused)
     try {
         generate(s);
         FAIL() << "a script with 51 slots was written";
-    } catch (const UserError& e) {
+    } catch (const SettingRefused& e) {
+        EXPECT_EQ(e.setting(), "LB_Mods");
         EXPECT_STREQ(e.what(), "The selected MODs need 51 storage slots, but the device has only 50. "
-                               "Remove some MODs and generate again.");
+                               "Remove some MODs from the list \"Selected MODs\" and generate again.");
     }
 }
 
@@ -224,9 +234,19 @@ TEST_F(RegistryTest, OwnOptionNamesHaveALimit)
 {
     Registry registry;
     registry.mods.push_back(ModRow{});
+    registry.mods[0].code = 56;
     registry.mods[0].displayName = "MOD 56";
     registry.mods[0].ownOptionNames.assign(102, "x");
-    EXPECT_THROW(checkCapacity(registry), UserError);
+    try {
+        checkCapacity(s, registry);
+        FAIL() << "102 options were taken";
+    } catch (const SettingRefused& e) {
+        EXPECT_EQ(e.setting(), "lb_OptionsM56");
+        EXPECT_NE(std::string(e.what()).find("\"Option list\" of User MOD 56 on tab 3 BASIC MODs, page 3d USER MODS "
+                                             "1 - 2 holds 102 options, but the menu holds only 101"),
+                  std::string::npos)
+            << e.what();
+    }
     registry.mods[0].ownOptionNames.pop_back();
-    EXPECT_NO_THROW(checkCapacity(registry));
+    EXPECT_NO_THROW(checkCapacity(s, registry));
 }

@@ -28,7 +28,6 @@ Lines rawLines(const Store& store, BlockWriter writer)
     ScriptContext ctx{store, registry, out, modtest::switchedOnMods(store), roleSymbols(store)};
     writer(ctx);
     Lines lines = out.take();
-    takeUserCodeMarks(lines);
     return lines;
 }
 

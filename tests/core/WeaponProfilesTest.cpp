@@ -105,9 +105,12 @@ TEST_F(WeaponProfilesTest, TwoSlotsForOneWeaponAreRefused)
     try {
         written(s, writeWeaponList);
         FAIL() << "a duplicate weapon was written";
-    } catch (const UserError& e) {
-        EXPECT_NE(std::string(e.what()).find("Weapon slots 1 and 4"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("Kilo_141"), std::string::npos) << e.what();
+    } catch (const SettingRefused& e) {
+        // The later slot is named, as its control.
+        EXPECT_EQ(e.setting(), "edtWeapon4");
+        EXPECT_NE(std::string(e.what()).find("'Kilo 141' in \"Weapon name\" of Weapon 4"), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("the weapon of slot 1 again"), std::string::npos) << e.what();
     }
     // Blanks around a name vanish in the script.
     s.setText("edtWeapon4", "M4A1");
@@ -122,14 +125,24 @@ TEST_F(WeaponProfilesTest, WeaponNamesThatMakeNoScriptNameAreRefused)
 {
     s.setOn("ledRCode_80", true);
     s.setOn("led_Weapon2", true);
-    for (const char* refused : {"AK47 ", "Kilo-141", "9mm", "M4\"A1"}) {
-        s.setText("edtWeapon2", refused);
+    // Each refusal tells what is wrong with the name.
+    const std::pair<const char*, const char*> refused[] = {
+        {"AK47 ", "ends with a blank"},
+        {"9mm", "starts with a digit"},
+        {"Kilo-141", "holds '-'"},
+        {"M4\"A1", "holds '\"'"},
+        {"  ", "is empty"},
+        {"AK\n47", "holds '\\n'"},
+    };
+    for (const auto& [name, why] : refused) {
+        s.setText("edtWeapon2", name);
         try {
             written(s, writeWeaponListDisplay);
-            ADD_FAILURE() << "wrote the weapon '" << refused << "'";
+            ADD_FAILURE() << "wrote the weapon '" << name << "'";
         } catch (const SettingRefused& e) {
             EXPECT_EQ(e.setting(), "edtWeapon2");
             EXPECT_NE(std::string(e.what()).find("\"Weapon name\" of Weapon 2"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
         }
     }
     for (const char* works : {" M4A1", "AK 47 ", "Grau 5.56"}) {

@@ -1,10 +1,16 @@
 // The two generate buttons: the script goes to the clipboard, the user is
 // told and the window is minimised; a refused or failed generation copies nothing.
+#include "CodeEditor.h"
 #include "WindowFixture.h"
 #include "generator/Generator.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
+
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,19 +51,98 @@ private slots:
         QVERIFY(t.window->isMinimized());
     }
 
-    void theConfirmationListsWhatTheCheckFound()
+    // A script the check refuses is not copied unless the user says so; each
+    // finding names the text and line the user typed it in, and "Go to" opens
+    // that text at the line.
+    void aScriptTheCheckRefusesIsCopiedOnlyOnPurpose()
     {
         TestWindow t;
-        t.clickMod(1);
+        t.clickMod(56);
         Store& store = t.window->project().store();
-        store.setOn("led_ExistingScript", true);
-        store.setItems("SyMemoMainBlock", {"nobody_declared_me = 1;"});
+        store.setItems("smUserMOD1_Main", {"set_val(PS4_R2, 0);", "nobody_declared_me = 1;"});
         QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        QCOMPARE(t.findings->asked,
+                 std::vector<std::string>{"User MOD 56, main code, line 2: 'nobody_declared_me' is not declared"});
+        QCOMPARE(clipboard(), QStringLiteral("before"));
+        QVERIFY(t.messages->confirmations.isEmpty());
+        QVERIFY(!t.window->isMinimized());
+
+        t.findings->answer = {FindingsAnswer::GoTo, 0};
+        t.window->tabs()->setCurrentIndex(0);
+        QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        auto* editor = t.find<CodeEditor>("smUserMOD1_Main");
+        QVERIFY(editor->isVisible());
+        QCOMPARE(t.window->focusWidget(), editor);
+        int line = 0, index = 0;
+        editor->getCursorPosition(&line, &index);
+        QCOMPARE(line, 1);
+        QCOMPARE(clipboard(), QStringLiteral("before"));
+
+        t.findings->answer = {FindingsAnswer::CopyAnyway, -1};
+        QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        QVERIFY(clipboard().contains(QStringLiteral("nobody_declared_me = 1;")));
         QCOMPARE(t.messages->confirmations.size(), 1);
-        const QString text = t.messages->confirmations.first();
-        const qsizetype line = clipboard().left(clipboard().indexOf(QStringLiteral("nobody_declared_me"))).count(QLatin1Char('\n')) + 1;
-        QVERIFY2(text.contains(QStringLiteral("line %1: ").arg(line)), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("nobody_declared_me")));
+        QVERIFY(t.window->isMinimized());
+    }
+
+    // The real dialog: the findings in a list; a finding without a control
+    // cannot be gone to; the buttons answer.
+    void theFindingsDialogAnswers()
+    {
+        std::vector<Finding> findings(2);
+        findings[0].place = "Script, line 9";
+        findings[0].message = "'x' is not declared";
+        findings[1].place = "User MOD 56, main code, line 2";
+        findings[1].message = "'y' is not declared";
+        findings[1].setting = "smUserMOD1_Main";
+        findings[1].line = 2;
+        const auto answer = [&findings](const std::function<void(QDialog*)>& act) {
+            QTimer::singleShot(0, [act] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                act(dialog);
+            });
+            QWidget parent;
+            return FindingsDialog(&parent).ask(findings);
+        };
+        const auto button = [](QDialog* d, const QString& text) {
+            for (auto* b : d->findChildren<QPushButton*>())
+                if (b->text().remove(QLatin1Char('&')) == text)
+                    return b;
+            return static_cast<QPushButton*>(nullptr);
+        };
+        FindingsAnswer a = answer([&](QDialog* d) {
+            auto* list = d->findChild<QListWidget*>(QStringLiteral("findings"));
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(list->item(1)->text(), QStringLiteral("User MOD 56, main code, line 2: 'y' is not declared"));
+            QVERIFY(!button(d, QStringLiteral("Go to"))->isEnabled());  // the first has no control
+            list->setCurrentRow(1);
+            QTest::mouseClick(button(d, QStringLiteral("Go to")), Qt::LeftButton);
+        });
+        QCOMPARE(a.action, FindingsAnswer::GoTo);
+        QCOMPARE(a.finding, 1);
+        a = answer([&](QDialog* d) { QTest::mouseClick(button(d, QStringLiteral("Copy anyway")), Qt::LeftButton); });
+        QCOMPARE(a.action, FindingsAnswer::CopyAnyway);
+        a = answer([](QDialog* d) { d->reject(); });
+        QCOMPARE(a.action, FindingsAnswer::Close);
+    }
+
+    // A refusal at a line of the user's code opens the code at that line.
+    void aRefusalAtALineOpensTheCodeThere()
+    {
+        TestWindow t;
+        t.clickMod(56);
+        t.clickMod(81);
+        t.window->project().store().setItems("smUserMOD1_Main", {"", "", "set_val(FIRE_BTN, 0);"});
+        QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+        QCOMPARE(t.messages->errors.size(), 1);
+        QVERIFY2(t.messages->errors.first().contains(QStringLiteral("Write BTN_FIRE there")),
+                 qPrintable(t.messages->errors.first()));
+        auto* editor = t.find<CodeEditor>("smUserMOD1_Main");
+        int line = 0, index = 0;
+        editor->getCursorPosition(&line, &index);
+        QCOMPARE(line, 2);
+        QCOMPARE(clipboard(), QStringLiteral("before"));
     }
 
     void nothingSelectedCopiesNothing()

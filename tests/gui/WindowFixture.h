@@ -2,6 +2,7 @@
 // A main window for tests: dialogs are recorded instead of shown, file
 // dialogs answer with prepared names and links are collected.
 #include "Dialogs.h"
+#include "GenerationFindings.h"
 #include "LedSwitch.h"
 #include "MainWindow.h"
 #include "SettingControls.h"
@@ -28,8 +29,22 @@ struct PreparedFiles : FileChooser {
     QString saveFile(const FileDialogKind&) override { return next; }
 };
 
+// Answers the findings of the script check as a test prepared it.
+struct PreparedFindings : FindingsPrompt {
+    FindingsAnswer answer;             // what the next question is answered
+    std::vector<std::string> asked;    // the findings of the last question
+    FindingsAnswer ask(const std::vector<Finding>& findings) override
+    {
+        asked.clear();
+        for (const Finding& f : findings)
+            asked.push_back(f.text());
+        return answer;
+    }
+};
+
 struct TestWindow {
     std::shared_ptr<RecordedMessages> messages = std::make_shared<RecordedMessages>();
+    std::shared_ptr<PreparedFindings> findings = std::make_shared<PreparedFindings>();
     std::shared_ptr<PreparedFiles> files = std::make_shared<PreparedFiles>();
     QList<QUrl> opened;
     std::unique_ptr<MainWindow> window;
@@ -41,6 +56,7 @@ struct TestWindow {
         WindowServices services;
         services.messages = messages;
         services.files = files;
+        services.findings = findings;
         services.openUrl = [this](const QUrl& url) { opened << url; };
         services.settings = std::move(settings);
         window = std::make_unique<MainWindow>(services);

@@ -73,8 +73,17 @@ async function start() {
   const generate = async () => {
     const result = bridge.run((p) => p.generate(localSeconds()));
     if (result === undefined) return;
-    const { script, message } = result;
+    const { script, message, findings, report } = result;
     preview?.load(script);
+    if (findings.length) {
+      // Each finding names the field and the line where the player typed it.
+      const anyway = await messages.ask('Error', `${report}\n\nThe script was not copied.`, 'Copy anyway');
+      if (!anyway) {
+        const first = findings.find((f) => f.setting);
+        if (first) pages.reveal(first.setting);
+        return;
+      }
+    }
     try {
       await copyText(script);
     } catch (error) {

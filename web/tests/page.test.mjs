@@ -76,6 +76,27 @@ test('refusals show the core\'s message, copy nothing and show the setting at fa
   await page.close();
 });
 
+test('a script the check refuses is copied only on purpose, its problems told at the player\'s lines', async () => {
+  const page = await openPage(browser);
+  await page.evaluate(() => navigator.clipboard.writeText('before'));
+  await showPage(page, '3 BASIC MODs', '3d USER MODS 1 - 2');
+  await setting(page, 'ledRCode_56').click();
+  await page.evaluate(() => window.brackwell.bridge.run((p) => p.setLines('smUserMOD1_Main', 'set_val(PS4_R2, 0);\nnobody = 1;')));
+  await page.locator('#generate').click();
+  assert.deepEqual(await takeMessage(page), {
+    title: 'Error',
+    text: 'The script check found 1 problem:\nUser MOD 56, main code, line 2: \'nobody\' is not declared\n\nThe script was not copied.',
+  });
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before');
+  assert.ok(await setting(page, 'smUserMOD1_Main').isVisible());
+
+  await page.locator('#generate').click();
+  await page.locator('dialog#message[open] #messageAction').click();
+  assert.equal((await takeMessage(page)).title, 'Confirmation');
+  assert.match(await page.evaluate(() => navigator.clipboard.readText()), /\t\t {8}nobody = 1;/);
+  await page.close();
+});
+
 test('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async () => {
   const page = await openPage(browser);
   await switchOnRapidFireAndAntiRecoil(page);

@@ -1,13 +1,25 @@
 #include "generator/Blocks.h"
 
+#include "model/ExistingScript.h"
+
 namespace brackwell {
 
-void writeExistingMainBlock(ScriptContext& ctx) { ctx.out.userCode(ctx.store.lines("SyMemoMainBlock")); }
+namespace {
+
+void writePart(ScriptContext& ctx, ExistingPart part)
+{
+    const char* setting = existingPartSetting(part);
+    ctx.out.userText(setting, existingPartTitle(part), ctx.store.lines(setting));
+}
+
+} // namespace
+
+void writeExistingMainBlock(ScriptContext& ctx) { writePart(ctx, ExistingPart::MainBlock); }
 
 void writeExistingCombos(ScriptContext& ctx)
 {
-    ctx.out.userCode(ctx.store.lines("SyMemoVariables"));
-    ctx.out.userCode(ctx.store.lines("SyMemoCombos"));
+    writePart(ctx, ExistingPart::Variables);
+    writePart(ctx, ExistingPart::Combos);
 }
 
 // Three blanks after the slashes here, where the other banners have four.

@@ -6,36 +6,23 @@
 
 namespace brackwell {
 
-namespace {
-
-// How many of the check's findings the confirmation lists.
-constexpr size_t kProblemsShown = 10;
-
-} // namespace
-
-std::string copiedMessage(const std::string& notice, const std::vector<Problem>& problems)
+std::string copiedMessage(const std::string& notice)
 {
     std::string text = kCopiedMessage;
     if (!notice.empty())
         text += "\n\n" + notice;
-    if (problems.empty())
-        return text;
-    text += "\n\nThe script check found " + std::to_string(problems.size()) + " problem(s):";
-    for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
-        text += "\nline " + std::to_string(problems[i].line) + ": " + problems[i].message;
-    if (problems.size() > kProblemsShown)
-        text += "\n...";
     return text;
 }
 
 Generation generateForUser(Store& store, const std::tm& when)
 {
     Generation out;
-    out.lines = generateScript(store, when);
+    CheckedScript checked = generateCheckedScript(store, when);
     settleProfileColours(store);
+    out.lines = std::move(checked.lines);
+    out.findings = std::move(checked.findings);
     out.script = joinLines(out.lines);
-    out.problems = checkScript(out.lines);
-    out.message = copiedMessage(switchesOutOfStepNotice(store), out.problems);
+    out.message = copiedMessage(switchesOutOfStepNotice(store));
     return out;
 }
 

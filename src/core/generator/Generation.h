@@ -1,5 +1,5 @@
 #pragma once
-#include "check/ScriptCheck.h"
+#include "generator/ScriptFindings.h"
 
 #include <ctime>
 #include <string>
@@ -9,14 +9,15 @@ namespace brackwell {
 
 class Store;
 
-// What "G E N E R A T E" gives the user: the script for the clipboard, the
-// check's findings in it, and the message that tells the user what to do
-// next (listing the first findings).
+// What "G E N E R A T E" gives the user: the script for the clipboard, what
+// the check finds in it, and the message that tells the user what to do next.
+// A script with findings is not the user's to paste as it is: the fronts show
+// the findings and copy it only when the user chooses to anyway.
 struct Generation {
     std::vector<std::string> lines;
     std::string script;  // the lines joined
-    std::vector<Problem> problems;
-    std::string message;
+    std::vector<Finding> findings;
+    std::string message;  // the confirmation after copying
 };
 
 // Writes the script, checks it, and settles what writing it leaves for the
@@ -24,8 +25,8 @@ struct Generation {
 // UserError that stopped the generation.
 Generation generateForUser(Store& store, const std::tm& when);
 
-// The confirmation after a generation: what the user should know about the
-// mod switches (see switchesOutOfStepNotice), then the first findings of the check.
-std::string copiedMessage(const std::string& notice, const std::vector<Problem>& problems);
+// The confirmation after a generation: the copied message, then what the user
+// should know about the mod switches (see switchesOutOfStepNotice).
+std::string copiedMessage(const std::string& notice);
 
 } // namespace brackwell

@@ -5,7 +5,6 @@
 #include "generator/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"
-#include "generator/NameClashes.h"
 #include "generator/Registration.h"
 #include "generator/SectionTable.h"
 #include "model/Catalogue.h"
@@ -122,6 +121,11 @@ void refuseExcludedPairs(const Store& store, const std::vector<int>& codes)
 
 std::vector<std::string> generateScript(const Store& store, const std::tm& when)
 {
+    return generateCheckedScript(store, when).lines;
+}
+
+CheckedScript generateCheckedScript(const Store& store, const std::tm& when)
+{
     if (store.items("LB_SelectMod").empty())
         throw NothingToGenerate();
 
@@ -144,7 +148,7 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
     out.line("    int adjust_variable_idx;                  ");
     for (int code : ctx.selectedCodes)
         writeRegistration(ctx, code);
-    checkCapacity(registry);
+    checkCapacity(store, registry);
 
     writeMenuTables(ctx);
 
@@ -172,12 +176,13 @@ std::vector<std::string> generateScript(const Store& store, const std::tm& when)
         writeSwitchableLayoutFunctions(ctx);
 
     registry.reset();
-    std::vector<std::string> script = out.take();
-    refuseMarkedRoles(store, script);
-    settleAfkFlag(script);
-    const std::vector<bool> userCode = takeUserCodeMarks(script);
-    refuseClashingNames(ctx, script, userCode);
-    return script;
+    WrittenScript written = out.takeWritten();
+    refuseMarkedRoles(store, written.lines);
+    settleAfkFlag(written);
+    CheckedScript checked;
+    checked.findings = checkWrittenScript(ctx, written);
+    checked.lines = std::move(written.lines);
+    return checked;
 }
 
 } // namespace brackwell

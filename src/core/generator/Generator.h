@@ -1,4 +1,5 @@
 #pragma once
+#include "generator/ScriptFindings.h"
 #include "model/Errors.h"
 
 #include <ctime>
@@ -29,8 +30,19 @@ std::tm scriptTime();
 // offset) and gets the local time.
 std::tm timeAt(long long seconds);
 
-// Writes the whole script for the current settings. Reads the store only.
-// Throws NothingToGenerate, or a UserError that stops the generation.
+// A written script and what the check finds in it, told at the lines of the
+// user's own texts (see checkWrittenScript).
+struct CheckedScript {
+    std::vector<std::string> lines;
+    std::vector<Finding> findings;
+};
+
+// Writes the whole script for the current settings and checks it. Reads the
+// store only. Throws NothingToGenerate, or a UserError that stops the
+// generation: every refusal a setting explains names that setting.
+CheckedScript generateCheckedScript(const Store& store, const std::tm& when);
+
+// The lines alone, for callers that check or run the script themselves.
 std::vector<std::string> generateScript(const Store& store, const std::tm& when);
 inline std::vector<std::string> generateScript(const Store& store) { return generateScript(store, scriptTime()); }
 

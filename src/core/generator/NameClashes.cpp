@@ -1,9 +1,9 @@
 #include "generator/NameClashes.h"
 
-#include "check/ScriptCheck.h"
 #include "generator/ScriptContext.h"
 #include "model/Catalogue.h"
 #include "model/Errors.h"
+#include "model/ExistingScript.h"
 #include "model/FieldForm.h"
 
 #include <algorithm>
@@ -42,7 +42,13 @@ std::vector<const Setting*> namesInUse(const ScriptContext& ctx)
     return fields;
 }
 
-// The names a finding quotes: 'name'.
+bool changedByUser(const Setting& s) { return s.text() != s.def().text; }
+
+// The slots the switchable in-game layout renames: every role but the D-pad.
+bool renamedByLayout(int slot) { return slot < 11 || slot > 14; }
+
+} // namespace
+
 std::vector<std::string> quotedNames(const std::string& message)
 {
     std::vector<std::string> names;
@@ -57,30 +63,87 @@ std::vector<std::string> quotedNames(const std::string& message)
     return names;
 }
 
-} // namespace
+NameClashes::NameClashes(const ScriptContext& ctx) : ctx_(ctx), fields_(namesInUse(ctx)) {}
 
-void refuseClashingNames(const ScriptContext& ctx, const std::vector<std::string>& script,
-                         const std::vector<bool>& userCode)
+void NameClashes::refuseAtWrittenLine(const Problem& problem, const std::string& told) const
 {
-    const std::vector<Problem> problems = checkScript(script);
-    if (problems.empty())
-        return;
-    const std::vector<const Setting*> fields = namesInUse(ctx);
-    for (const Problem& problem : problems) {
-        const auto at = static_cast<size_t>(problem.line - 1);
-        if (at < userCode.size() && userCode[at])
-            continue;
-        for (const std::string& name : quotedNames(problem.message)) {
-            const auto field = std::find_if(fields.begin(), fields.end(),
-                                            [&name](const Setting* s) { return s->text() == name; });
-            if (field == fields.end())
-                continue;
-            throw SettingRefused((*field)->name(),
-                                 "The name " + quotedForMessage(name) + " in " + controlPlace((*field)->def()) +
-                                     " does not work in the script (line " + std::to_string(problem.line) + ": " +
-                                     problem.message + "). Choose another name there and generate again.");
-        }
+    for (const std::string& name : quotedNames(problem.message)) {
+        refuseExistingSlot(name, told);
+        refuseHolders(name, told);
     }
+}
+
+// A button slot taken from the existing script leaves its define to that
+// script: when the parts added from it do not define the name, every line
+// that uses the button fails.
+void NameClashes::refuseExistingSlot(const std::string& name, const std::string& told) const
+{
+    const Store& store = ctx_.store;
+    if (!store.isOn("led_ExistingScript"))
+        return;
+    for (int n = 1; n <= static_cast<int>(existingSlotCaptions().size()); ++n) {
+        if (existingSlot(store, n) != name)
+            continue;
+        throw SettingRefused("SyMemoCustomScript",
+                             "The button \"" + existingSlotCaptions()[static_cast<size_t>(n - 1)] +
+                                 "\" is taken from the existing script as " + quotedForMessage(name) +
+                                 ", but the parts added from that script do not define it (" + told +
+                                 "). Add the part that defines it with \"Add to Variables\", or press \"Reset "
+                                 "All \", and generate again.");
+    }
+}
+
+// The fields that hold the name. When two fields hold it, the one the user
+// changed is named first: the other most likely still holds its design text.
+void NameClashes::refuseHolders(const std::string& name, const std::string& told) const
+{
+    std::vector<const Setting*> holders;
+    std::copy_if(fields_.begin(), fields_.end(), std::back_inserter(holders),
+                 [&name](const Setting* s) { return s->text() == name; });
+    if (holders.empty())
+        return;
+    std::stable_partition(holders.begin(), holders.end(), [](const Setting* s) { return changedByUser(*s); });
+    const Setting& blamed = *holders.front();
+    const std::string where = "The name " + quotedForMessage(name) + " in " + controlPlace(blamed.def());
+    if (holders.size() == 1)
+        throw SettingRefused(blamed.name(), where + " does not work in the script (" + told +
+                                                "). Choose another name there and generate again.");
+    std::string others;
+    for (size_t i = 1; i < holders.size(); ++i) {
+        const SettingDef& other = holders[i]->def();
+        const bool samePanel = other.place.tab == blamed.def().place.tab &&
+                               other.place.page == blamed.def().place.page &&
+                               other.place.panel == blamed.def().place.panel;
+        others += (i == 1 ? "" : " and ") + (samePanel ? "\"" + other.caption + "\"" : controlPlace(other));
+    }
+    throw SettingRefused(blamed.name(), where + " is also the name in " + others +
+                                            ", and one name cannot stand for both in the script (" + told +
+                                            "). Choose another name in \"" + blamed.def().caption +
+                                            "\" and generate again.");
+}
+
+void NameClashes::refuseOldRoleName(const Problem& problem, const std::string& setting, int line,
+                                    const std::string& place) const
+{
+    const std::vector<std::string> names = quotedNames(problem.message);
+    if (names.size() != 1 || problem.message != "'" + names.front() + "' is not declared")
+        return;
+    const auto& usual = defaultRoleSymbols();
+    const auto at = std::find(usual.begin(), usual.end(), names.front());
+    if (at == usual.end())
+        return;
+    const int slot = static_cast<int>(at - usual.begin()) + 1;
+    const Setting* role = ctx_.store.numbered("CurvyEdit", slot, Kind::NameField);
+    if (!role || role->text() == *at || role->text().empty())
+        return;
+    const std::string why = ctx_.selected(81) && renamedByLayout(slot)
+                                ? " (the switchable in-game button layout, MOD 81, renames the buttons)"
+                                : "";
+    throw SettingRefused(setting,
+                         place + " names the button " + role->def().caption + " " + quotedForMessage(*at) +
+                             ", but this script names it " + quotedForMessage(role->text()) + why + ". Write " +
+                             role->text() + " there instead, and generate again.",
+                         line);
 }
 
 } // namespace brackwell

@@ -2,7 +2,10 @@
 
 #include "generator/Blocks.h"
 #include "generator/RegistryTables.h"
+#include "base/Blanks.h"
 #include "model/Errors.h"
+#include "model/FieldForm.h"
+#include "model/SavedFiles.h"
 #include "model/Store.h"
 
 #include <cctype>
@@ -12,6 +15,27 @@ namespace brackwell {
 namespace {
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// A menu entry without a name shows as a blank line in the device's menu.
+[[noreturn]] void refuseEmptyName(const Store& store, std::string_view hole)
+{
+    const Setting& field = store.at(hole.substr(1));  // "@edtMOD_1"
+    throw SettingRefused(field.name(), "The field " + controlPlace(field.def()) +
+                                           (field.text().empty() ? " is empty" : " holds only blanks") +
+                                           ", but the device's menu shows it as the MOD's name. Type a name there "
+                                           "and generate again.");
+}
+
+// The option names of a user mod go into the script one per string.
+void checkOptionNames(const Store& store, const std::string& list)
+{
+    for (const std::string& name : store.items(list))
+        if (const std::string problem = fieldFormProblem(SettingDef{}, name); !problem.empty()) {
+            const Setting& s = store.at(list);
+            throw SettingRefused(s.name(), "The option " + quotedForMessage(name) + " in " + controlPlace(s.def()) +
+                                               " must be " + problem + ". Correct it and generate again.");
+        }
+}
 
 // Option names of user mod `code` when its option switch is on; the menu then
 // cycles through them instead of ON and OFF.
@@ -25,6 +49,7 @@ void applyUserRule(const Store& store, int code, ModRow& row)
         return;
     }
     row.optionKind = nn;
+    checkOptionNames(store, "lb_OptionsM" + nn);
     row.ownOptionNames = store.items("lb_OptionsM" + nn);
     row.lastOption = std::to_string(static_cast<int>(row.ownOptionNames.size()) - 1);
     row.cycleLow = "0", row.cycleHigh = row.lastOption;
@@ -38,8 +63,10 @@ ModRow modRow(const Store& store, const ModTemplate& tmpl)
     row.code = tmpl.code;
     row.menuId = tmpl.menuId;
     row.displayName = fill(tmpl.displayName);
-    if (row.displayName.empty())
+    if (row.displayName.empty() && *tmpl.nameWhenEmpty)
         row.displayName = tmpl.nameWhenEmpty;
+    if (withoutBlanks(row.displayName).empty())
+        refuseEmptyName(store, tmpl.displayName);
     row.toggle = fill(tmpl.toggle);
     row.startValue = fill(tmpl.start);
     row.editFlag = tmpl.editVal;
@@ -143,19 +170,28 @@ void writeRegistration(ScriptContext& ctx, int code)
     addLeds(ctx, code);
 }
 
-void checkCapacity(const Registry& registry)
+void checkCapacity(const Store& store, const Registry& registry)
 {
     const int slots = registry.modCount() + registry.valueCount();
     if (slots > kStorageSlots)
-        throw UserError("The selected MODs need " + std::to_string(slots) + " storage slots, but the device has only " +
-                        std::to_string(kStorageSlots) + ". Remove some MODs and generate again.");
+        throw SettingRefused("LB_Mods", "The selected MODs need " + std::to_string(slots) +
+                                            " storage slots, but the device has only " + std::to_string(kStorageSlots) +
+                                            ". Remove some MODs from the list \"Selected MODs\" and generate again.");
     // Within the slots the mod, value and light tables cannot overflow: every
     // registered code adds at least one slot for each light row it adds.
-    for (const ModRow& row : registry.mods)
-        if (row.ownOptionNames.size() > static_cast<size_t>(kMaxOwnOptionNames))
-            throw UserError("The MOD \"" + row.displayName + "\" has " + std::to_string(row.ownOptionNames.size()) +
-                            " options, but the menu holds only " + std::to_string(kMaxOwnOptionNames) +
-                            ". Remove some options and generate again.");
+    for (const ModRow& row : registry.mods) {
+        if (row.ownOptionNames.size() <= static_cast<size_t>(kMaxOwnOptionNames))
+            continue;
+        const std::string count = std::to_string(row.ownOptionNames.size());
+        const std::string limit = std::to_string(kMaxOwnOptionNames);
+        const Setting* list = store.find(optionListSetting(row.code));
+        if (!list)
+            throw UserError("The MOD \"" + row.displayName + "\" has " + count + " options, but the menu holds only " +
+                            limit + ".");
+        throw SettingRefused(list->name(), "The list " + controlPlace(list->def()) + " holds " + count +
+                                               " options, but the menu holds only " + limit +
+                                               ". Remove some options there and generate again.");
+    }
 }
 
 } // namespace brackwell

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 namespace brackwell {
 
@@ -20,26 +21,28 @@ std::string doubledQuotes(std::string_view text)
     return out;
 }
 
-namespace {
-constexpr char kUserCodeMark = '\x03';
+void ScriptWriter::push(std::string text, LineSource source)
+{
+    written_.lines.push_back(std::move(text));
+    written_.sources.push_back(source);
 }
 
-void ScriptWriter::userCode(const std::vector<std::string>& text, const std::string& margin)
+void ScriptWriter::userText(std::string setting, std::string title, const std::vector<std::string>& text,
+                            const std::string& margin)
 {
-    for (const std::string& l : text)
-        lines_.push_back(kUserCodeMark + margin + l);
+    const int index = static_cast<int>(written_.texts.size());
+    written_.texts.push_back({std::move(setting), std::move(title)});
+    for (size_t i = 0; i < text.size(); ++i)
+        push(margin + text[i], {index, static_cast<int>(i) + 1, static_cast<int>(margin.size())});
 }
 
-std::vector<bool> takeUserCodeMarks(std::vector<std::string>& script)
+void ScriptWriter::userComment(std::string setting, std::string title, const std::vector<std::string>& text)
 {
-    std::vector<bool> marked(script.size(), false);
-    for (size_t i = 0; i < script.size(); ++i)
-        if (!script[i].empty() && script[i].front() == kUserCodeMark) {
-            script[i].erase(0, 1);
-            marked[i] = true;
-        }
-    return marked;
+    userText(std::move(setting), std::move(title), text);
+    written_.texts.back().code = false;
 }
+
+WrittenScript ScriptWriter::takeWritten() { return std::exchange(written_, {}); }
 
 std::string stringLiteral(std::string_view text) { return "\"" + doubledQuotes(text) + "\""; }
 
@@ -125,32 +128,33 @@ std::vector<std::string_view> templateLines(std::string_view templ)
     return lines;
 }
 
-void ScriptWriter::line(std::string text) { lines_.push_back(std::move(text)); }
+void ScriptWriter::line(std::string text) { push(std::move(text)); }
 
 void ScriptWriter::lines(const std::vector<std::string>& text)
 {
-    lines_.insert(lines_.end(), text.begin(), text.end());
+    for (const std::string& l : text)
+        push(l);
 }
 
 void ScriptWriter::emit(std::string_view templ, const Vars& vars)
 {
     for (std::string_view l : templateLines(templ))
-        lines_.push_back(substitute(l, vars));
+        push(substitute(l, vars));
 }
 
 void ScriptWriter::banner(std::string_view title)
 {
     const std::string sep = "//" + std::string(63, '=');
-    lines_.push_back(sep);
-    lines_.push_back("//    " + std::string(title));
-    lines_.push_back(sep);
+    push(sep);
+    push("//    " + std::string(title));
+    push(sep);
 }
 
 void ScriptWriter::slashBanner(std::string_view title)
 {
-    lines_.push_back(kSlashes77);
-    lines_.push_back(std::string(title));
-    lines_.push_back(kSlashes77);
+    push(kSlashes77);
+    push(std::string(title));
+    push(kSlashes77);
 }
 
 std::string ScriptWriter::pad(std::string_view text) const { return padRight(text, alignWidth_); }

@@ -15,6 +15,30 @@ using Vars = std::map<std::string, std::string, std::less<>>;
 // Substitutes whole tokens of one line.
 std::string substitute(std::string_view line, const Vars& vars);
 
+// Where a line of the script came from: a line of a text the user typed
+// (code, a merged script, picture data, art), or the generator itself.
+struct LineSource {
+    int text = -1;  // index into WrittenScript::texts; -1: a line the generator wrote
+    int line = 0;   // the line within that text, from 1
+    int margin = 0; // characters the writer put before the user's line
+
+    bool fromUser() const { return text >= 0; }
+};
+
+// A text of the user that lines of the script were copied from.
+struct UserText {
+    std::string setting;  // the setting that holds it
+    std::string title;    // as the user knows it: "User MOD 56, main code"
+    bool code = true;     // false: it stands inside a comment of the script
+};
+
+// A finished script with the source of every line.
+struct WrittenScript {
+    std::vector<std::string> lines;
+    std::vector<LineSource> sources;  // one per line
+    std::vector<UserText> texts;
+};
+
 // The line sink of a generation: templates in, script lines out.
 class ScriptWriter {
 public:
@@ -22,9 +46,13 @@ public:
 
     void line(std::string text);
     void lines(const std::vector<std::string>& text);
-    // Lines of the user's own code, copied as they stand: marked so that
-    // what the check finds in them can be told apart (takeUserCodeMarks).
-    void userCode(const std::vector<std::string>& text, const std::string& margin = {});
+    // The lines of a text the user typed, copied as they stand after
+    // `margin`: each remembers the setting and line it came from, so that
+    // what the check finds there is told as that text's line.
+    void userText(std::string setting, std::string title, const std::vector<std::string>& text,
+                  const std::string& margin = {});
+    // The same for a text that the script holds inside a comment.
+    void userComment(std::string setting, std::string title, const std::vector<std::string>& text);
     // A block of script lines as written in the source: the common left margin
     // and the first and last empty lines of the raw string are dropped, every
     // line is substituted with `vars`.
@@ -38,17 +66,16 @@ public:
     std::string pad(std::string_view text) const;
     int alignWidth() const { return alignWidth_; }
 
-    const std::vector<std::string>& script() const { return lines_; }
-    std::vector<std::string> take() { return std::move(lines_); }
+    const std::vector<std::string>& script() const { return written_.lines; }
+    std::vector<std::string> take() { return takeWritten().lines; }
+    WrittenScript takeWritten();
 
 private:
-    int alignWidth_;
-    std::vector<std::string> lines_;
-};
+    void push(std::string text, LineSource source = {});
 
-// Removes the marks of the user's own code lines; true at the lines that
-// carried one.
-std::vector<bool> takeUserCodeMarks(std::vector<std::string>& script);
+    int alignWidth_;
+    WrittenScript written_;
+};
 
 // A text of the user inside a script string: a double quote is written twice.
 std::string doubledQuotes(std::string_view text);

@@ -1,5 +1,8 @@
 #include "generator/Blocks.h"
 #include "generator/MenuText.h"
+#include "model/Errors.h"
+#include "model/FieldForm.h"
+#include "model/Logos.h"
 
 // The start screen of the script: the title in text, or the logo picture
 // with the function that draws it.
@@ -28,6 +31,14 @@ void writeStartScreen(ScriptContext& ctx)
 
 void writeLogoPicture(ScriptContext& ctx)
 {
+    try {
+        decodePicture(ctx.store.lines("SyntaxMemo2"));
+    } catch (const UserError& e) {
+        const Setting& choice = ctx.store.at("ComboBox1");
+        throw SettingRefused(choice.name(), std::string("The logo picture holds no picture. ") + e.what() +
+                                                " Choose a picture in " + controlPlace(choice.def()) +
+                                                " or load one, and generate again.");
+    }
     const std::string rule(60, '=');
     ctx.out.line("/*");
     ctx.out.line(rule);
@@ -36,7 +47,7 @@ void writeLogoPicture(ScriptContext& ctx)
     ctx.out.line("*/");
     ctx.out.line("");
     ctx.out.line(" const int16 BOOT_LOGO[] = { ");
-    ctx.out.lines(ctx.store.lines("SyntaxMemo2"));
+    ctx.out.userText("SyntaxMemo2", "Logo picture data", ctx.store.lines("SyntaxMemo2"));
     ctx.out.line(" } // picture ");
     ctx.emit(R"(
         /*

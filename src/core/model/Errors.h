@@ -13,15 +13,18 @@ public:
 };
 
 // A setting holds a value that the script cannot use. Names the setting, so
-// that a front can take the user to the control to fix.
+// that a front can take the user to the control to fix, and for a text of
+// several lines the line (from 1; 0 for the control as a whole).
 class SettingRefused : public UserError {
 public:
-    SettingRefused(std::string setting, const std::string& message)
-        : UserError(message), setting_(std::move(setting)) {}
+    SettingRefused(std::string setting, const std::string& message, int line = 0)
+        : UserError(message), setting_(std::move(setting)), line_(line) {}
     const std::string& setting() const { return setting_; }
+    int line() const { return line_; }
 
 private:
     std::string setting_;
+    int line_ = 0;
 };
 
 // A text that had to be a whole number and is not.

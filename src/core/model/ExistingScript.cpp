@@ -3,13 +3,17 @@
 #include "model/Store.h"
 #include "model/Text.h"
 
+#include <algorithm>
+
 namespace brackwell {
 
 namespace {
 
 std::string slotName(int n) { return "ExistingSlot" + std::to_string(n); }
 
-const char* partName(ExistingPart part)
+} // namespace
+
+const char* existingPartSetting(ExistingPart part)
 {
     switch (part) {
     case ExistingPart::Variables: return "SyMemoVariables";
@@ -19,7 +23,15 @@ const char* partName(ExistingPart part)
     return "";
 }
 
-} // namespace
+std::string existingPartTitle(ExistingPart part)
+{
+    switch (part) {
+    case ExistingPart::Variables: return "Existing script, part added to Variables";
+    case ExistingPart::MainBlock: return "Existing script, part added to Main Block";
+    case ExistingPart::Combos: return "Existing script, part added to Combo/Functions";
+    }
+    return "";
+}
 
 std::string existingSlot(const Store& store, int n)
 {
@@ -52,7 +64,7 @@ void setExistingPart(Store& store, ExistingPart part, const std::string& selecti
     for (std::string& line : lines)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-    store.setItems(partName(part), std::move(lines));
+    store.setItems(existingPartSetting(part), std::move(lines));
 }
 
 void resetExistingScript(Store& store)
@@ -61,7 +73,34 @@ void resetExistingScript(Store& store)
         if (Setting* slot = store.find(slotName(n)))
             store.setText(*slot, "");
     for (ExistingPart part : {ExistingPart::Variables, ExistingPart::MainBlock, ExistingPart::Combos})
-        store.setItems(partName(part), {});
+        store.setItems(existingPartSetting(part), {});
+}
+
+std::optional<ExistingPart> existingPartOf(std::string_view setting)
+{
+    for (ExistingPart part : {ExistingPart::Variables, ExistingPart::MainBlock, ExistingPart::Combos})
+        if (setting == existingPartSetting(part))
+            return part;
+    return std::nullopt;
+}
+
+int pastedScriptLine(const Store& store, ExistingPart part, int line)
+{
+    const std::vector<std::string>& lines = store.lines(existingPartSetting(part));
+    if (lines.empty())
+        return 0;
+    std::string sent;
+    for (const std::string& l : lines)
+        sent += l + '\n';
+    sent.pop_back();
+    std::string pasted;
+    for (const std::string& l : store.lines("SyMemoCustomScript"))
+        pasted += l + '\n';
+    const size_t at = pasted.find(sent);
+    if (at == std::string::npos)
+        return 0;
+    const auto before = std::count(pasted.begin(), pasted.begin() + static_cast<long>(at), '\n');
+    return static_cast<int>(before) + line;
 }
 
 } // namespace brackwell

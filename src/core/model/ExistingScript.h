@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brackwell {
@@ -25,5 +27,16 @@ void setExistingPart(Store& store, ExistingPart part, const std::string& selecti
 
 // "Reset All ": empties the slots and the three parts; symbols keep their text.
 void resetExistingScript(Store& store);
+
+// The hidden setting that holds a part, and the part as the user knows it:
+// "Existing script, part added to Variables".
+const char* existingPartSetting(ExistingPart part);
+std::string existingPartTitle(ExistingPart part);
+// The part held by a setting, if `setting` holds one.
+std::optional<ExistingPart> existingPartOf(std::string_view setting);
+// The line of the pasted script (`SyMemoCustomScript`) that line `line`
+// (from 1) of a part was sent from; 0 when the pasted script no longer holds
+// the part's text.
+int pastedScriptLine(const Store& store, ExistingPart part, int line);
 
 } // namespace brackwell

@@ -63,6 +63,15 @@ bool isScriptName(std::string_view text)
 
 std::string fieldFormProblem(const SettingDef& def, std::string_view text)
 {
+    // A field holds one line: a line break inside it would split the line of
+    // the script it goes into, and a carriage return alone is a line break
+    // to some readers of the script and none to others.
+    const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+    if (control)
+        return "one line without line breaks, tabs or other control characters";
     switch (def.form) {
     case FieldForm::Free:
         return {};
@@ -78,8 +87,11 @@ std::string fieldFormProblem(const SettingDef& def, std::string_view text)
     case FieldForm::ScriptName:
         if (isScriptName(text) && !check::findBuiltin(text))
             return {};
-        return "a name for the script (a letter or _ first, then letters, digits or _) that the device does "
-               "not use itself";
+        if (check::findSymbol(text))
+            return "a name that is not a word of the language";
+        if (check::findBuiltin(text))
+            return "a name that the device does not use itself";
+        return "a name for the script (a letter or _ first, then letters, digits or _)";
     case FieldForm::Constant:
         if (wholeNumber(text) || isDeviceConstant(text))
             return {};

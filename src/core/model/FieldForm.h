@@ -17,7 +17,8 @@ std::optional<long long> wholeNumber(std::string_view text);
 bool isScriptName(std::string_view text);
 
 // What a field's text must be, when `text` does not suit the field's form;
-// empty when it does. For example "a whole number from 0 to 200".
+// empty when it does. For example "a whole number from 0 to 200". Every
+// field holds one line without control characters.
 std::string fieldFormProblem(const SettingDef& def, std::string_view text);
 
 // The indexes a choice, colour choice, option group or list may hold, lowest

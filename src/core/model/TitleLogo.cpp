@@ -97,8 +97,15 @@ void loadLogoFile(Store& store, const std::filesystem::path& file)
     } catch (const UserError&) {
         throw UserError("Error : can not load the file !");
     }
+    try {
+        decodePicture(lines);
+    } catch (const UserError& e) {
+        throw UserError("The file \"" + printable(file.filename().string()) + "\" holds no picture. " + e.what() +
+                        " The picture was not changed.");
+    }
     store.setItems("SyntaxMemo2", std::move(lines));
-    store.setText("lblPicture", file.filename().string());
+    // The name goes into a comment line of the script: one line, printable.
+    store.setText("lblPicture", printable(file.filename().string()));
 }
 
 void applyMenuFont(Store& store)

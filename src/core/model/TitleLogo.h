@@ -35,8 +35,9 @@ void pictureSwitchClicked(Store& store);
 void applyLogoChoice(Store& store);
 // A picture file exported by the device maker's message tool becomes the
 // picture data; its file name becomes the picture's name. Throws UserError
-// "Error : can not load the file !" when the file cannot be read, and names
-// the size of a file too large to be a picture.
+// "Error : can not load the file !" when the file cannot be read, names the
+// size of a file too large to be a picture, and refuses a file that is not
+// picture data (a script, say), leaving the picture as it was.
 void loadLogoFile(Store& store, const std::filesystem::path& file);
 
 // The menu font choice (`ComboBox2`) sets the font, width, name length and line.

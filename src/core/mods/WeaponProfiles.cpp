@@ -11,6 +11,7 @@
 #include "model/Text.h"
 
 #include <algorithm>
+#include <cctype>
 
 // The weapon profiles: progressive anti-recoil with a primary and a secondary
 // weapon (mod 77) and the list of up to four named weapons, each with its own
@@ -174,28 +175,49 @@ std::string normaliseWeaponName(std::string_view text)
     return replaced ? name : std::string(text);
 }
 
+namespace {
+
+// What keeps a normalised weapon name from naming the weapon in the script
+// (as <name>_Weapon), as the user reads it; empty when nothing does. Blanks
+// before the name do no harm there.
+std::string weaponNameProblem(const std::string& normalised)
+{
+    const std::string name = normalised.substr(std::min(normalised.find_first_not_of(" \t"), normalised.size()));
+    if (name.empty())
+        return "is empty; type the weapon's name there";
+    if (isScriptName(name + "_Weapon"))
+        return {};
+    if (name.back() == ' ' || name.back() == '\t')
+        return "ends with a blank; remove the blank";
+    if (name.front() >= '0' && name.front() <= '9')
+        return "starts with a digit; begin it with a letter or _";
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ' ' && c != '.')
+            return "holds " + quotedForMessage(std::string(1, c)) + "; use letters, digits, blanks, full stops and _ only";
+    return "cannot name the weapon in the script; use letters, digits, blanks, full stops and _ only";
+}
+
+} // namespace
+
 std::vector<std::string> weaponNames(const Store& store)
 {
     const auto slots = slotsInUse(store);
     std::vector<std::string> names;
     for (size_t i = 0; i < slots.size(); ++i) {
+        const Setting& field = store.at(slotName("edtWeapon", slots[i].first));
+        if (const std::string problem = weaponNameProblem(slots[i].second); !problem.empty())
+            throw SettingRefused(field.name(), "The weapon name " + quotedForMessage(field.text()) + " in " +
+                                                   controlPlace(field.def()) + " " + problem +
+                                                   ", and generate again.");
         // Blanks around a name vanish in the script, so " M4A1" and "M4A1"
         // would define the same weapon.
         for (size_t j = 0; j < i; ++j)
             if (trimmed(slots[j].second) == trimmed(slots[i].second))
-                throw UserError("Weapon slots " + std::to_string(slots[j].first) + " and " +
-                                std::to_string(slots[i].first) + " both hold the weapon \"" +
-                                trimmed(slots[i].second) + "\". Give each weapon its own name.");
-        // The script defines the weapon as <name>_Weapon; blanks before the
-        // name do no harm there.
-        const std::string& name = slots[i].second;
-        if (!isScriptName(name.substr(std::min(name.find_first_not_of(" \t"), name.size())) + "_Weapon")) {
-            const Setting& field = store.at(slotName("edtWeapon", slots[i].first));
-            throw SettingRefused(field.name(), "The weapon name " + quotedForMessage(field.text()) + " in " +
-                                                   controlPlace(field.def()) +
-                                                   " cannot name the weapon in the script. Use letters, digits, "
-                                                   "blanks and _ only, and generate again.");
-        }
+                throw SettingRefused(field.name(), "The weapon name " + quotedForMessage(field.text()) + " in " +
+                                                       controlPlace(field.def()) + " names the weapon of slot " +
+                                                       std::to_string(slots[j].first) +
+                                                       " again. Give each weapon its own name, and generate "
+                                                       "again.");
         names.push_back(slots[i].second);
     }
     return names;
@@ -252,8 +274,8 @@ void writeWeaponList(ScriptContext& ctx)
         if (!colourIsOff(colour))
             ctx.emitIndented(8, "{colourled(@colour);}", {{"@colour", colourName(colour)}});
         ctx.emitIndented(8, "if(get_ival(FIRE_BTN)){");
-        for (const std::string& line : ctx.store.lines(weaponSlotSetting(slot)))
-            ctx.out.line("            " + line);  // the user's own lines, as typed
+        const Setting& code = ctx.store.at(weaponSlotSetting(slot));
+        ctx.out.userText(code.name(), code.def().place.panel + ", code", code.items(), std::string(12, ' '));
         ctx.emitIndented(8, R"(
                 set_val(PS4_RY, SmartSens_func(AR_5W_Vertical  , PS4_RY));
                 set_val(PS4_RX, SmartSens_func(AR_5W_Horizontal, PS4_RX));

@@ -56,17 +56,24 @@ void writeAfkToggleBlock(ScriptContext& ctx, const std::string& toggle)
     });
 }
 
+// One of the mod's two code texts, told by the caption of the mod's panel:
+// "User MOD 56, main code".
+void writeCode(ScriptContext& ctx, const char* setting, const char* what, const std::string& margin = {})
+{
+    const Setting& code = ctx.store.at(setting);
+    ctx.out.userText(code.name(), code.def().place.panel + ", " + what, code.items(), margin);
+}
+
 void writeMainBlock(ScriptContext& ctx, const UserMod& mod)
 {
-    const Store& store = ctx.store;
     const std::string toggle = ctx.text(mod.toggleField);
     ctx.out.line(kSeparator);
-    ctx.out.line("        //   " + store.text(modNameField(mod.code)) + std::string(22, ' '));
+    ctx.out.line("        //   " + ctx.text(modNameField(mod.code)) + std::string(22, ' '));
     ctx.out.line(kSeparator);
     if (mod.code == kAfk)
         writeAfkToggleBlock(ctx, toggle);
     ctx.out.line("        if( " + toggle + " ) { ");
-    ctx.out.userCode(store.lines(mod.mainCode), kCodeMargin);
+    writeCode(ctx, mod.mainCode, "main code", kCodeMargin);
     ctx.out.line(std::string("        }// end user MOD ") + mod.number);
 }
 
@@ -92,7 +99,7 @@ void writeFunctions(ScriptContext& ctx, std::initializer_list<int> codes)
             continue;
         if (code == kAfk)
             writeAfkFlag(ctx);
-        ctx.out.userCode(ctx.store.lines(userMod(code).functionCode));
+        writeCode(ctx, userMod(code).functionCode, "function code");
     }
 }
 
@@ -141,24 +148,32 @@ const UserMod& userMod(int code)
     throw std::out_of_range("No user mod has the code " + std::to_string(code) + ".");
 }
 
-void settleAfkFlag(std::vector<std::string>& script)
+void settleAfkFlag(WrittenScript& written)
 {
+    std::vector<std::string>& script = written.lines;
     const auto marked = [](const std::string& line) { return !line.empty() && line.front() == kAfkFlagMark; };
     const auto first = std::find_if(script.begin(), script.end(), marked);
     if (first == script.end())
         return;
-    std::vector<std::string> declaration;
     auto last = first;
-    for (; last != script.end() && marked(*last); ++last)
-        declaration.push_back(last->substr(1));
+    while (last != script.end() && marked(*last))
+        ++last;
     const long at = first - script.begin();
-    script.erase(first, last);
+    const long count = last - first;
+    for (auto line = first; line != last; ++line)
+        line->erase(0, 1);
     // "int NAME = TRUE;"
-    const std::string& line = declaration.front();
+    const std::string& line = *first;
     const size_t name = line.find("int ") + 4;
     const std::string flag = line.substr(name, line.find(' ', name) - name);
-    if (!declaresGlobally(script, flag))
-        script.insert(script.begin() + at, declaration.begin(), declaration.end());
+    std::vector<std::string> rest;
+    rest.reserve(script.size() - static_cast<size_t>(count));
+    rest.insert(rest.end(), script.begin(), first);
+    rest.insert(rest.end(), last, script.end());
+    if (!declaresGlobally(rest, flag))
+        return;  // the declaration stays where it was written
+    script = std::move(rest);
+    written.sources.erase(written.sources.begin() + at, written.sources.begin() + at + count);
 }
 
 void writeUserModMainBlocks(ScriptContext& ctx)

@@ -9,6 +9,7 @@ namespace brackwell {
 
 class Store;
 struct ScriptContext;
+struct WrittenScript;
 
 struct UserMod {
     int code;
@@ -34,7 +35,7 @@ void writeOtherUserModFunctions(ScriptContext& ctx);
 // starts, unless something else in the finished script declares that name:
 // the user's code, the existing script, another mod. The writer leaves a
 // mark there; this settles it on the whole script.
-void settleAfkFlag(std::vector<std::string>& script);
+void settleAfkFlag(WrittenScript& script);
 
 // ---- Option editor -----------------------------------------------------
 // Each action works on the option list of one user mod (`lb_OptionsM` + code)
