@@ -52,7 +52,7 @@ grep -q '^brackwell-cli: The button "Enter in Menu" of Menu buttons on tab 2 OLE
 
 # A script the check refuses is not written: each finding names the field and
 # its line, and --write-anyway writes the script with the findings as warnings.
-printf 'set_val(PS4_R2, 0);\na = ;\n' > "$tmp/user.txt"
+printf 'set_val(PS4_R2, 0);\na = 1;\nb = ;\n' > "$tmp/user.txt"
 "$cli" generate --click ledRCode_56 --set-file "smUserMOD1_Main=$tmp/user.txt" -o "$tmp/refused.vantic" \
   > "$tmp/out.txt" 2> "$tmp/err.txt"; rc=$?
 [ $rc -eq 1 ] || fail "generate with broken user code: exit $rc"
@@ -69,6 +69,6 @@ grep -qE "^<script>:[0-9]+:[0-9]+: error: User MOD 56, main code, line 2: 'a' is
 grep -qE "^<script>:[0-9]+:[0-9]+: warning: User MOD 56, main code, line 2: " "$tmp/err.txt" || fail "generate warnings: $(head -3 "$tmp/err.txt")"
 grep -vqE '^<script>:[0-9]+:[0-9]+: warning: ' "$tmp/err.txt" && fail "other text on standard error: $(cat "$tmp/err.txt")"
 line=$(grep -m1 -oE '^<script>:[0-9]+' "$tmp/err.txt" | cut -d: -f2)
-[ "$(sed -n "${line}p" "$tmp/script.txt")" = "$(printf '\t\t        a = ;')" ] || fail "the finding's script line: $(sed -n "${line}p" "$tmp/script.txt")"
+[ "$(sed -n "${line}p" "$tmp/script.txt")" = "$(printf '\t\t        a = 1;')" ] || fail "the finding's script line: $(sed -n "${line}p" "$tmp/script.txt")"
 
 echo "1 passed, 0 failed"
