@@ -13,17 +13,26 @@ class Findings {
 public:
     static constexpr size_t kKept = 2 * kMaxProblems;
 
-    void add(int line, int column, std::string message)
+    void add(Problem problem)
     {
         if (kept_.size() < kKept)
-            kept_.push_back({line, column, std::move(message)});
+            kept_.push_back(std::move(problem));
         else
             ++dropped_;
     }
+    void add(int line, int column, std::string message) { add(Problem{line, column, std::move(message)}); }
     template <typename At>
     void add(const At& at, std::string message)
     {
         add(at.line, at.column, std::move(message));
+    }
+    // A problem about a name, pointing back to an earlier line if any.
+    template <typename At>
+    void add(const At& at, std::string message, std::string_view name, int earlierLine = 0)
+    {
+        Problem p{at.line, at.column, std::move(message), std::string(name)};
+        p.earlierLine = earlierLine;
+        add(std::move(p));
     }
     size_t count() const { return kept_.size() + dropped_; }
 

@@ -216,7 +216,7 @@ void Lexer::blockComment(int line, int column)
     const size_t close = text_.find("*/", pos_ + 2);
     if (close == std::string_view::npos) {
         jumpTo(text_.size());
-        report(line, column, "comment is not closed: '*/' is missing");
+        report(line, column, std::string(kUnclosedComment));
         return;
     }
     jumpTo(close + 2);

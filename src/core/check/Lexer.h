@@ -102,6 +102,9 @@ struct Token {
     bool between(Sym first, Sym last) const { return symbol >= first.id && symbol <= last.id; }
 };
 
+// What the lexer says of a block comment that the text leaves open.
+inline constexpr std::string_view kUnclosedComment = "comment is not closed: '*/' is missing";
+
 // Splits a script into tokens, one at a time as the reader asks for them, so
 // that a large script is never held as tokens all at once. Comments, blanks
 // and lines that begin with '#' are dropped. Malformed pieces (an unclosed

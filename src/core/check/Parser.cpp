@@ -297,8 +297,9 @@ void Parser::blockInto(Stmt& block, bool switchBody)
             return;
         }
         if (standsOnlyOutsideBlocks(t)) {
-            report(t, "'}' is missing before '" + std::string(t.text) + "': the '{' at line " +
-                          std::to_string(open_.back().line) + " is still open");
+            problems_.add(t, "'}' is missing before '" + std::string(t.text) + "': the '{' at line " +
+                                 std::to_string(open_.back().line) + " is still open",
+                          t.text, open_.back().line);
             abandon_ = Abandon::BackToTopLevel;
             return;
         }

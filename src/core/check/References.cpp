@@ -48,7 +48,7 @@ private:
         ~Scope() { w.scopes_.pop_back(); }
     };
 
-    void report(const Node& at, std::string message) { problems_.add(at, std::move(message)); }
+    void report(const Node& at, std::string message, std::string_view name) { problems_.add(at, std::move(message), name); }
 
     bool isLocal(std::string_view name) const
     {
@@ -178,7 +178,7 @@ private:
                 expression(e.kid(i));
         }
         if (local)
-            report(e, quoted(e.text) + " is not a function");
+            report(e, quoted(e.text) + " is not a function", e.text);
         else
             use(e, Reference::Call, static_cast<int>(e.kids.size()));
     }
@@ -187,13 +187,13 @@ private:
     {
         if (argument.kind == Expr::Name) {
             if (isLocal(argument.text))
-                report(argument, quoted(argument.text) + " is not a combo");
+                report(argument, quoted(argument.text) + " is not a combo", argument.text);
             else
                 use(argument, Reference::ComboName);
             return;
         }
         expression(argument);
-        report(argument, quoted(function.text) + " expects the name of a combo");
+        report(argument, quoted(function.text) + " expects the name of a combo", function.text);
     }
 
     Findings& problems_;

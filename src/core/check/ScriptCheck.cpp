@@ -37,8 +37,9 @@ public:
     {
         declareAll();
         for (size_t i = 1; i < script_.data.size(); ++i)
-            report(script_.data[i], "a script holds one data segment; the first is at line " +
-                                        std::to_string(script_.data.front().line));
+            problems_.add(script_.data[i], "a script holds one data segment; the first is at line " +
+                                               std::to_string(script_.data.front().line),
+                          "data", script_.data.front().line);
         for (const Reference& use : references(script_, problems_))
             resolve(use);
     }
@@ -54,10 +55,14 @@ private:
         bool reported = false;  // a name wrong at every use is reported once
     };
 
-    template <typename At>
-    void report(const At& at, std::string message)
+    // A problem about the name a use names.
+    void report(const Reference& use, std::string message) { problems_.add(use, std::move(message), use.name); }
+
+    void undeclared(const Reference& use)
     {
-        problems_.add(at, std::move(message));
+        Problem p{use.line, use.column, quoted(use.name) + " is not declared", std::string(use.name)};
+        p.undeclared = true;
+        problems_.add(std::move(p));
     }
 
     void declareAll()
@@ -75,9 +80,11 @@ private:
                 continue;
             const std::string first = std::to_string(earlier->line);
             if (d.kind == syntax::Global::Block)
-                report(d, "a script holds one '" + std::string(d.name) + "' block; the first is at line " + first);
+                problems_.add(d, "a script holds one '" + std::string(d.name) + "' block; the first is at line " + first,
+                              d.name, earlier->line);
             else
-                report(d, quoted(d.name) + " is declared twice; the first declaration is at line " + first);
+                problems_.add(d, quoted(d.name) + " is declared twice; the first declaration is at line " + first,
+                              d.name, earlier->line);
         }
     }
 
@@ -96,7 +103,7 @@ private:
         const Builtin* builtin = code || m.data ? nullptr : m.builtin;
         if (!code && !m.data && !builtin) {
             if (!std::exchange(m.reported, true))
-                report(use, quoted(use.name) + " is not declared");
+                undeclared(use);
             return;
         }
         if (use.inDefine && !fixedWhenCompiled(use, m)) {

@@ -12,7 +12,18 @@ struct Problem {
     int column = 0;
     std::string message;
 
-    bool operator==(const Problem&) const = default;
+    // What the problem is about, for whoever acts on it rather than shows
+    // it: the name it concerns, whether that name is declared nowhere, and
+    // the line it points back to (a first declaration, a brace left open).
+    std::string name;
+    bool undeclared = false;
+    int earlierLine = 0;
+
+    // Two problems are the same when they are told the same at one place.
+    bool operator==(const Problem& other) const
+    {
+        return line == other.line && column == other.column && message == other.message;
+    }
 };
 
 // Reads a script in the device language and lists what the device maker's

@@ -49,28 +49,14 @@ bool renamedByLayout(int slot) { return slot < 11 || slot > 14; }
 
 } // namespace
 
-std::vector<std::string> quotedNames(const std::string& message)
-{
-    std::vector<std::string> names;
-    size_t open = message.find('\'');
-    while (open != std::string::npos) {
-        const size_t close = message.find('\'', open + 1);
-        if (close == std::string::npos)
-            break;
-        names.push_back(message.substr(open + 1, close - open - 1));
-        open = message.find('\'', close + 1);
-    }
-    return names;
-}
-
 NameClashes::NameClashes(const ScriptContext& ctx) : ctx_(ctx), fields_(namesInUse(ctx)) {}
 
 void NameClashes::refuseAtWrittenLine(const Problem& problem, const std::string& told) const
 {
-    for (const std::string& name : quotedNames(problem.message)) {
-        refuseExistingSlot(name, told);
-        refuseHolders(name, told);
-    }
+    if (problem.name.empty())
+        return;
+    refuseExistingSlot(problem.name, told);
+    refuseHolders(problem.name, told);
 }
 
 // A button slot taken from the existing script leaves its define to that
@@ -125,11 +111,10 @@ void NameClashes::refuseHolders(const std::string& name, const std::string& told
 void NameClashes::refuseOldRoleName(const Problem& problem, const std::string& setting, int line,
                                     const std::string& place) const
 {
-    const std::vector<std::string> names = quotedNames(problem.message);
-    if (names.size() != 1 || problem.message != "'" + names.front() + "' is not declared")
+    if (!problem.undeclared)
         return;
     const auto& usual = defaultRoleSymbols();
-    const auto at = std::find(usual.begin(), usual.end(), names.front());
+    const auto at = std::find(usual.begin(), usual.end(), problem.name);
     if (at == usual.end())
         return;
     const int slot = static_cast<int>(at - usual.begin()) + 1;

@@ -37,7 +37,4 @@ private:
     std::vector<const Setting*> fields_;
 };
 
-// The names a finding quotes: 'name'.
-std::vector<std::string> quotedNames(const std::string& message);
-
 } // namespace brackwell

@@ -121,13 +121,10 @@ public:
         return out + message.substr(from);
     }
 
-    // The first line from the user's texts that the message names; 0 for none.
-    int firstUserLineNamed(const std::string& message) const
+    // The line of the user's text a problem points back to, 0 for none.
+    int userLinePointedTo(const Problem& problem) const
     {
-        for (const LineMention& m : lineMentions(message))
-            if (fromUser(m.line))
-                return m.line;
-        return 0;
+        return fromUser(problem.earlierLine) ? problem.earlierLine : 0;
     }
 
     // A finding at a line of the user's text, told there; and where the
@@ -238,7 +235,7 @@ std::vector<Finding> checkWrittenScript(const ScriptContext& ctx, const WrittenS
         }
         const std::string found = "line " + std::to_string(problem.line) + " of the script";
         // A name declared twice, the user's line first; a bracket opened there.
-        if (const int user = places.firstUserLineNamed(problem.message)) {
+        if (const int user = places.userLinePointedTo(problem)) {
             findings.push_back(places.at(Problem{user, 1, problem.message},
                                          places.told(problem.message, user) + " (found at " + found + ")"));
             toldAtUsersText = true;
