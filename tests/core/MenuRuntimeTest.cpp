@@ -1,9 +1,11 @@
 #include "ModBlocks.h"
 #include "TrimmedLines.h"
 
+#include "check/Lexer.h"
 #include "generator/Blocks.h"
 #include "generator/Generator.h"
 #include "model/ButtonLayout.h"
+#include "model/Errors.h"
 #include "model/Project.h"
 #include "model/Text.h"
 #include "model/TitleLogo.h"
@@ -15,37 +17,18 @@ using namespace trimmedlines;
 
 namespace {
 
-// Opening minus closing braces outside comments and string literals.
+// Opening minus closing braces, as the language reads them (not those in
+// comments and texts).
 int braceBalance(const Lines& lines)
 {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    check::Findings ignored;
+    check::Lexer lexer(text, ignored);
     int balance = 0;
-    bool inBlockComment = false;
-    for (const std::string& line : lines) {
-        bool inString = false;
-        for (size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
-            const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-            if (inBlockComment) {
-                if (c == '*' && next == '/') {
-                    inBlockComment = false;
-                    ++i;
-                }
-            } else if (inString) {
-                inString = c != '"';
-            } else if (c == '"') {
-                inString = true;
-            } else if (c == '/' && next == '/') {
-                break;
-            } else if (c == '/' && next == '*') {
-                inBlockComment = true;
-                ++i;
-            } else if (c == '{') {
-                ++balance;
-            } else if (c == '}') {
-                --balance;
-            }
-        }
-    }
+    for (check::Token t = lexer.next(); t.kind != check::TokenKind::End; t = lexer.next())
+        balance += t.is("{") ? 1 : t.is("}") ? -1 : 0;
     return balance;
 }
 
@@ -181,6 +164,34 @@ TEST_F(MenuRuntimeTest, ChosenButtonsKeyboardKeyAndTimeOut)
     EXPECT_TRUE(runOf(lines, {"if(get_ival(AIM_BTN)){", "if(event_press(PS4_SHARE)){"}));
     EXPECT_TRUE(runOf(lines, {"if(get_ival(AIM_BTN)){", "if(press_hold(PS4_RIGHT)){"}));
     EXPECT_EQ(at(lines, "if(get_ival(ADS_BTN)){"), -1);
+}
+
+// Opening the menu must not press a button that acts in the menu at once:
+// the menu would close again, open its editor, or switch the first mod.
+TEST_F(MenuRuntimeTest, ButtonThatOpensTheMenuDiffersFromThoseThatActInIt)
+{
+    s.click("ledRCode_2");
+    for (const char* other : {"LMDListComboBox23", "LMDListComboBox25", "LMDListComboBox19", "LMDListComboBox22"}) {
+        Project fresh;
+        fresh.store().click("ledRCode_2");
+        fresh.store().setIndex("LMDListComboBox24", fresh.store().index(other));
+        try {
+            generateScript(fresh.store(), std::tm{});
+            ADD_FAILURE() << "opened with the button of " << other;
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), "LMDListComboBox24");
+            EXPECT_NE(std::string(e.what()).find("pressed to open the menu, it would act in the menu at once"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    // Going to the next or previous mod waits for ADS to be let go.
+    s.setIndex("LMDListComboBox24", s.index("LMDListComboBox20"));
+    EXPECT_NO_THROW(script());
+    // Opened with a key, the button is not pressed.
+    s.setIndex("LMDListComboBox24", s.index("LMDListComboBox23"));
+    s.click("led_Kb");
+    EXPECT_NO_THROW(script());
 }
 
 TEST_F(MenuRuntimeTest, MenuPageShowsEveryModRowInTheMenuFont)

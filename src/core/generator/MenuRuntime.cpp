@@ -1,5 +1,7 @@
 #include "generator/Blocks.h"
 #include "generator/MenuText.h"
+#include "model/Errors.h"
+#include "model/FieldForm.h"
 
 // The on-screen menu in the main block: kill switch, pages, title, screen
 // saver, opening and the input of the menu and the value editor.
@@ -153,6 +155,22 @@ void writeEditorInput(ScriptContext& ctx)
              withSlashes({57, 80, 79, 55}, menuButtons(ctx)));
 }
 
+// The buttons that act at once in the menu while ADS is held: the button
+// that opens the menu must differ from them, or opening the menu would close
+// it again, open the editor, or switch the first mod in the same moment.
+void refuseOpeningButtonInUse(const ScriptContext& ctx)
+{
+    const Setting& open = ctx.store.at("LMDListComboBox24");
+    for (const char* other : {"LMDListComboBox23", "LMDListComboBox25", "LMDListComboBox19", "LMDListComboBox22"}) {
+        if (ctx.button(other) != ctx.button(open.name()))
+            continue;
+        throw SettingRefused(open.name(), "The button " + controlPlace(open.def()) + " is " + ctx.button(other) +
+                                              ", as is \"" + ctx.store.at(other).def().caption +
+                                              "\": pressed to open the menu, it would act in the menu at once. "
+                                              "Choose another button for one of them and generate again.");
+    }
+}
+
 void writeOpening(ScriptContext& ctx)
 {
     ctx.out.line(slashes(57));
@@ -161,8 +179,10 @@ void writeOpening(ScriptContext& ctx)
     // form is the design default.
     if (ctx.store.isOn("led_Kb"))
         ctx.out.line("if(get_keyboard(" + ctx.button("KeyboardBtn_2") + ")){");
-    else
+    else {
+        refuseOpeningButtonInUse(ctx);
         ctx.emit("if(get_ival(ADS_BTN) && event_press(@open)){", menuButtons(ctx));
+    }
     ctx.emit(R"(
             ModMenu = TRUE;
             // toggle EditMenu ON/OFF
