@@ -46,7 +46,7 @@ grep -q '^RGroupRF=2' "$tmp/my settings_Choices.txt" || fail "choices file: $(ca
 # so and fails, after saving the changes that are kept.
 "$cli" set --settings "$tmp/fresh.ini" --click ledRCode_2 --set EdtAlingText=44 2> "$tmp/err.txt"; rc=$?
 [ $rc -eq 1 ] || fail "changes not kept: exit $rc"
-[ "$(cat "$tmp/err.txt")" = "brackwell-cli: The settings file does not keep ledRCode_2, LB_Mods: these changes are lost when the command ends. The selected MODs are kept while led_SaveSelctedMODS is on." ] \
+[ "$(cat "$tmp/err.txt")" = "brackwell-cli: The settings file does not keep ledRCode_2: this change is lost when the command ends. The selected MODs are kept while led_SaveSelctedMODS is on." ] \
   || fail "changes not kept: $(cat "$tmp/err.txt")"
 [ "$("$cli" get --settings "$tmp/fresh.ini" EdtAlingText LB_Mods)" = "44" ] || fail "kept and lost changes"
 
