@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "SettingControls.h"
 #include "model/Project.h"
+#include "model/Text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -153,6 +154,18 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     }
     layout->addLayout(lists, 1);
 
+    notKept_ = new QLabel(QStringLiteral("These MODs are not kept when Brackwell closes: turn on \"Save selected "
+                                         "MODs\" on tab 2 to keep them."));
+    notKept_->setObjectName(QStringLiteral("lblModsNotKept"));
+    notKept_->setWordWrap(true);
+    notKept_->setStyleSheet(QStringLiteral("color: #a05000;"));
+    layout->addWidget(notKept_);
+    listener_ = project_.store().listen([this](Setting& s, Change) {
+        if (equalsIgnoreCase(s.name(), "LB_Mods") || equalsIgnoreCase(s.name(), "led_SaveSelctedMODS"))
+            showWhetherKept();
+    });
+    showWhetherKept();
+
     if (rows_) {
         // A click on a row makes it the current entry; a right click too,
         // and then opens the pop-up menu for that row.
@@ -177,6 +190,14 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     modsMenu_->addSeparator();
     act(QStringLiteral("Remove MOD"), [](SelectedMods& m) { m.removeCurrent(); });
     return panel;
+}
+
+LeftPanel::~LeftPanel() { project_.store().unlisten(listener_); }
+
+void LeftPanel::showWhetherKept()
+{
+    const Store& store = project_.store();
+    notKept_->setVisible(!store.isOn("led_SaveSelctedMODS") && !store.items("LB_Mods").empty());
 }
 
 void LeftPanel::showModsMenu(const QPoint& pos)
