@@ -504,7 +504,10 @@ void MainWindow::showFound(const SettingMatch& match)
         }
         return;
     }
-    auto* button = findChild<QPushButton*>(QString::fromStdString(match.name));
+    // the buttons of a page not made yet are not in the window yet
+    const QString name = QString::fromStdString(match.name);
+    auto own = std::find_if(ownButtons_.begin(), ownButtons_.end(), [&](QPushButton* b) { return b->objectName() == name; });
+    QPushButton* button = own != ownButtons_.end() ? *own : findChild<QPushButton*>(name);
     if (!button)
         return;
     if (match.at.tab == "MODS") {

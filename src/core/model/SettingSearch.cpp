@@ -83,13 +83,27 @@ std::string tabNumber(std::string_view caption)
     return q ? q->number : std::string();
 }
 
-std::string withoutBlanks(std::string_view text)
+std::string withoutSpaces(std::string_view text)
 {
     std::string out;
     for (char c : text)
         if (c != ' ')
             out += c;
     return out;
+}
+
+// "g e n e r a t e": a word spelled out letter by letter.
+bool spelledOut(std::string_view caption)
+{
+    size_t letters = 0;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == ' ')
+            continue;
+        if ((i > 0 && caption[i - 1] != ' ') || (i + 1 < caption.size() && caption[i + 1] != ' '))
+            return false;
+        ++letters;
+    }
+    return letters >= 3;
 }
 
 std::vector<std::string> words(std::string_view text)
@@ -134,7 +148,7 @@ void SettingSearch::add(SettingMatch match, std::string context)
 {
     Entry e;
     e.caption = toLower(match.caption);
-    e.joined = withoutBlanks(e.caption);
+    e.joined = spelledOut(e.caption) ? withoutSpaces(e.caption) : e.caption;
     e.name = toLower(match.name);
     e.context = toLower(match.place) + (context.empty() ? "" : " " + context);
     if (match.found == Found::Tab)
@@ -198,7 +212,8 @@ std::vector<SettingMatch> SettingSearch::find(std::string_view query, size_t lim
         number = std::stoi(tab->number);
     for (const Entry& e : entries_) {
         if (tab && !e.number.empty() && e.number == tab->number) {
-            ranked.emplace_back(tab->named ? 0 : 1, &e);
+            // after the switch of a mod of that number, unless the query names the tab
+            ranked.emplace_back(number && !tab->named ? 1 : 0, &e);
             continue;
         }
         if (number) {
@@ -217,9 +232,9 @@ std::vector<SettingMatch> SettingSearch::find(std::string_view query, size_t lim
         int rank = 4;
         if (!e.name.empty() && e.name == joined)
             rank = 0;
-        else if (e.caption.rfind(joined, 0) == 0 || e.joined.rfind(withoutBlanks(joined), 0) == 0)
+        else if (e.caption.rfind(joined, 0) == 0 || e.joined.rfind(withoutSpaces(joined), 0) == 0)
             rank = 1;
-        else if (e.caption.find(joined) != std::string::npos || e.joined.find(withoutBlanks(joined)) != std::string::npos)
+        else if (e.caption.find(joined) != std::string::npos || e.joined.find(withoutSpaces(joined)) != std::string::npos)
             rank = 2;
         else if (e.name.find(joined) != std::string::npos)
             rank = 3;

@@ -27,8 +27,9 @@ struct SettingMatch {
 // Finds the shown settings of the description by part of their caption, a
 // mod's name or number, or the setting's name. A query of a number alone
 // ("8", "mod 8") finds the settings of that mod. Several words must all
-// occur, in the caption, the name or the place; blanks inside a caption do
-// not count ("generate" finds "G E N E R A T E").
+// occur, in the caption, the name or the place; the blanks of a caption
+// spelled out letter by letter do not count ("generate" finds
+// "G E N E R A T E").
 class SettingSearch {
 public:
     static constexpr size_t kMaxMatches = 50;
@@ -50,7 +51,7 @@ private:
     struct Entry {
         SettingMatch match;
         std::string caption;  // lower case, as the queries
-        std::string joined;   // the same without blanks
+        std::string joined;   // the same without blanks when spelled out letter by letter
         std::string name;
         std::string context;  // place and mod names
         std::string number;   // a tab's number ("8", "3b"), lower case
