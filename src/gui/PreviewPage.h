@@ -58,6 +58,7 @@ public:
     bool running() const;
 
     const sim::Adapter* adapter() const { return live_.adapter(); }
+    const preview::LivePreview& live() const { return live_; }
     const ScreenView& screenView() const { return *screen_; }
     ControllerView& controller() { return *controller_; }
 

@@ -380,6 +380,8 @@ SettingsPages::Panel& SettingsPages::subpage(Panel& outer, const std::string& na
     if (!outer.subpageTabs) {
         outer.subpageTabs = new QTabWidget;
         outer.subpageTabs->setObjectName(QString::fromStdString(outer.name + " pages"));
+        // its tab bar is the stop of Tab, at its place in the reading order
+        outer.subpageTabs->setFocusPolicy(Qt::NoFocus);
     }
     auto sub = std::make_unique<Panel>();
     sub->name = name;
