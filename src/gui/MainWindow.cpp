@@ -746,7 +746,7 @@ void MainWindow::keepOnScreen()
     if (!isVisible() || frame.isNull())
         frame = QMargins(4, 30, 4, 4);
     const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
-    const QSize size = this->size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room));
+    const QSize size = this->size().boundedTo(room);  // the layouts keep it from shrinking below their least
     if (size != this->size())
         resize(size);
     QRect place(geometry().topLeft(), size);
