@@ -283,7 +283,7 @@ void PreviewPage::showState()
         shownFault_ = live_.fault();
         status_->setStyleSheet(shownFault_ ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
     }
-    plot_->update();
+    plot_->refresh();
     const sim::Adapter* adapter = live_.adapter();
     if (!adapter)
         return;

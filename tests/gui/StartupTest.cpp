@@ -88,6 +88,20 @@ private slots:
         QCOMPARE(messages->warnings.size(), 1);
     }
 
+    // The window shows only once made, and the splash goes only once the
+    // window has painted: no unpainted window shows behind it or after it.
+    void theSplashGoesOnceTheWindowHasPainted()
+    {
+        SplashScreen splash;
+        splash.showPainted();
+        MainWindow window;
+        QVERIFY(!window.isVisible() && splash.isVisible());
+        splash.finish(&window);
+        QVERIFY(window.isVisible());
+        QVERIFY(splash.windowPainted());
+        QVERIFY(!splash.isVisible());
+    }
+
     void aCleanStartTellsNothing()
     {
         QTemporaryDir dir;
