@@ -214,9 +214,11 @@ void LeftPanel::showModsMenu(const QPoint& pos)
 
 void LeftPanel::toggleModsPanel()
 {
+    // What goes is hidden first: both shown at once, even for a moment,
+    // would stretch the window to hold them.
     const bool show = modsPanel_->isHidden();
-    modsPanel_->setVisible(show);
-    pictures_->setVisible(!show);
+    (show ? pictures_ : modsPanel_)->hide();
+    (show ? modsPanel_ : pictures_)->show();
 }
 
 void LeftPanel::setCreditsInterval(int milliseconds) { timer1_->setInterval(milliseconds); }

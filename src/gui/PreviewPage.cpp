@@ -70,17 +70,21 @@ PreviewPage::PreviewPage(Project& project, std::optional<std::filesystem::path> 
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
     keys->setObjectName(QStringLiteral("PreviewKeyMap"));
+    // The key map, which tells how to open the menu, right under the screen.
+    // The plot takes the width left, below.
     grid->addWidget(buildButtons(), 0, 0, 1, 3);
     grid->addWidget(problems_, 1, 0, 1, 3);
-    grid->addWidget(screen_, 2, 0);
+    grid->addWidget(screen_, 2, 0, Qt::AlignTop);
     grid->addWidget(buildSignals(), 2, 1);
-    grid->addWidget(plot_, 2, 2);
-    grid->addWidget(controller_, 3, 0);
-    grid->addWidget(keys, 3, 1, 1, 2);
+    grid->addWidget(keys, 3, 0, 1, 3);
+    grid->addWidget(controller_, 4, 0, 1, 2);
+    grid->addWidget(plot_, 5, 0, 1, 3);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(6, 1);
+    keyMap_ = keys;
     // The page scrolls rather than stretch the window when it is small.
     auto* scroll = new QScrollArea;
+    scroll_ = scroll;
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -158,8 +162,8 @@ QWidget* PreviewPage::buildConsoleRumble()
                 [this, motor](int value) { live_.controller().setConsoleRumble(motor, value); });
         auto* label = new QLabel(QStringLiteral("RUMBLE_") + name);
         label->setBuddy(speed);
-        grid->addWidget(label, motor / 2, (motor % 2) * 2);
-        grid->addWidget(speed, motor / 2, (motor % 2) * 2 + 1);
+        grid->addWidget(label, motor, 0);
+        grid->addWidget(speed, motor, 1);
     }
     return box;
 }
@@ -384,6 +388,11 @@ void PreviewPage::showEvent(QShowEvent* event)
         runCurrentSettings();
     lastTick_ = clock_();
     updateTimer();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        // On a small screen the page first scrolls as far as the key map.
+        QTimer::singleShot(0, this, [this] { scroll_->ensureWidgetVisible(keyMap_, 0, 0); });
+    }
     // Turned to with the mouse, the page takes the keys at once; a keyboard
     // on the tabs stays there.
     if (!WrappingTabs::isTab(QApplication::focusWidget()))

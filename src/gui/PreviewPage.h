@@ -15,6 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace brackwell::gui {
@@ -99,6 +100,9 @@ private:
     OutputPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* keysState_ = nullptr;
+    QLabel* keyMap_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    bool shownBefore_ = false;
     QPushButton* pause_ = nullptr;
     QLabel* light_ = nullptr;
     sim::Colour shownLight_{-1, -1, -1};
