@@ -268,7 +268,7 @@ void PreviewPage::setPaused(bool paused)
 // hidden page, a paused preview, or a script that stopped or never started.
 void PreviewPage::updateTimer()
 {
-    const bool run = isVisible() && !paused_ && live_.adapter() && !live_.fault();
+    const bool run = isVisible() && !window()->isMinimized() && !paused_ && live_.adapter() && !live_.fault();
     if (run && !timer_->isActive()) {
         lastTick_ = clock_();
         timer_->start();
