@@ -5,7 +5,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brackwell)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Brackwell")
-set(CPACK_PACKAGE_CONTACT "Brackwell developers <brackwell@invalid>")
+set(CPACK_PACKAGE_CONTACT "Brackwell developers <brackwell@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "script generator for the KESTO controller adapter")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Brackwell writes complete scripts in the Vantic language for the KESTO
@@ -13,7 +13,7 @@ game-controller adapter, each with a menu on the adapter's screen: rapid
 fire, anti-recoil, aim assist, slide cancel, shot and movement macros, game
 macros and the player's own code. The window brackwell and the command line
 brackwell-cli share the same settings.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so no library names them.

@@ -10,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   xvfb xauth
-  # packaging: the Debian package, its icon, manual page and desktop checks
-  dpkg-dev file librsvg2-bin groff-base man-db desktop-file-utils appstream
+  # packaging: the Debian package, its icon, manual page and desktop checks,
+  # and Debian's own checker of packages
+  dpkg-dev file librsvg2-bin groff-base man-db desktop-file-utils appstream lintian
   # the command line for Windows, tested under Wine
   g++-mingw-w64-x86-64-posix wine64
   # the web page: the core built with Emscripten, tested in a headless browser

@@ -5,7 +5,10 @@
 #include "SettingsFiles.h"
 
 #include "model/KeptSettings.h"
+#include "model/SelectedMods.h"
 #include "model/SettingsFile.h"
+
+#include <algorithm>
 
 namespace brackwell::cli {
 
@@ -24,8 +27,11 @@ int reportNotKept(const Project& project, const SettingsLocation& where, const s
     std::string list;
     for (const std::string& name : lost)
         list += (list.empty() ? "" : ", ") + name;
+    const bool selection =
+        std::any_of(lost.begin(), lost.end(), [](const std::string& name) { return isSelectionSetting(name); });
     printError("The settings file does not keep " + list + ": " +
-               (lost.size() == 1 ? "this change is" : "these changes are") + " lost when the command ends.");
+               (lost.size() == 1 ? "this change is" : "these changes are") + " lost when the command ends." +
+               (selection ? " The selected MODs are kept while led_SaveSelctedMODS is on." : ""));
     return 1;
 }
 

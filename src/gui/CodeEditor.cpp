@@ -3,6 +3,7 @@
 #include "VanticLexer.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 
 namespace brackwell::gui {
 
@@ -21,6 +22,50 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
     setEolMode(QsciScintilla::EolUnix);
     setWrapMode(QsciScintilla::WrapNone);
+    setAccessibleDescription(QStringLiteral("Tab moves on to the next control; Ctrl+] and Ctrl+[ indent and unindent "
+                                            "the lines."));
+}
+
+bool CodeEditor::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(!back);
+            return true;
+        }
+    }
+    return QsciScintilla::event(event);
+}
+
+void CodeEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier &&
+        (event->key() == Qt::Key_BracketRight || event->key() == Qt::Key_BracketLeft)) {
+        indentSelection(event->key() == Qt::Key_BracketRight);
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void CodeEditor::indentSelection(bool in)
+{
+    int fromLine = 0, fromIndex = 0, toLine = 0, toIndex = 0;
+    if (hasSelectedText()) {
+        getSelection(&fromLine, &fromIndex, &toLine, &toIndex);
+        if (toIndex == 0 && toLine > fromLine)
+            --toLine;  // a selection that ends at a line's start leaves that line
+    } else {
+        getCursorPosition(&fromLine, &fromIndex);
+        toLine = fromLine;
+    }
+    beginUndoAction();
+    for (int line = fromLine; line <= toLine; ++line)
+        in ? indent(line) : unindent(line);
+    endUndoAction();
 }
 
 QStringList CodeEditor::lines() const

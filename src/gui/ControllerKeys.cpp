@@ -30,7 +30,7 @@ QString keyMapText()
         }
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><p>") + text(preview::keyMapNote()).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+    html += QStringLiteral("</table><p>") + text(preview::keyMapNoteWithEscapeBack()).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
             QStringLiteral("</p>");
     return html;
 }

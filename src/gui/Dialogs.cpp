@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace brackwell::gui {
 
@@ -19,6 +20,26 @@ void DialogMessages::information(const QString& text) { show(parent_, QMessageBo
 void DialogMessages::warning(const QString& text) { show(parent_, QMessageBox::Warning, text); }
 void DialogMessages::error(const QString& text) { show(parent_, QMessageBox::Critical, text); }
 void DialogMessages::confirmation(const QString& text) { show(parent_, QMessageBox::Question, text); }
+
+FailedSave DialogMessages::saveFailed(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Brackwell"),
+                    text + QStringLiteral("\n\nYour changes are not saved yet."), QMessageBox::NoButton, parent_);
+    QPushButton* again = box.addButton(QStringLiteral("Try again"), QMessageBox::AcceptRole);
+    QPushButton* elsewhere = box.addButton(QStringLiteral("Save elsewhere..."), QMessageBox::ActionRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Close without saving"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Keep the window open"), QMessageBox::RejectRole);
+    box.setDefaultButton(again);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == again)
+        return FailedSave::TryAgain;
+    if (box.clickedButton() == elsewhere)
+        return FailedSave::SaveElsewhere;
+    if (box.clickedButton() == discard)
+        return FailedSave::CloseWithoutSaving;
+    return FailedSave::KeepOpen;
+}
 
 void HeldMessages::pass(void (MessageSink::*kind)(const QString&), const QString& text)
 {

@@ -12,8 +12,13 @@ class QWidget;
 
 namespace brackwell::gui {
 
-// Messages to the user, each a dialog with one OK button. The window talks to
-// this interface so that tests can record the messages instead of blocking.
+// What the user chooses when the settings could not be saved as the window
+// closes: nothing is lost unless the user says so.
+enum class FailedSave { TryAgain, SaveElsewhere, CloseWithoutSaving, KeepOpen };
+
+// Messages to the user, each a dialog with one OK button, and the one
+// question of a failed save at close. The window talks to this interface so
+// that tests can record the messages instead of blocking.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -21,6 +26,8 @@ public:
     virtual void warning(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual void confirmation(const QString& text) = 0;
+    // Closing all the same, or cancelling the question, keeps the window open.
+    virtual FailedSave saveFailed(const QString& text) = 0;
 };
 
 // Passes messages on to another sink, except while held: their texts are
@@ -37,6 +44,8 @@ public:
     void warning(const QString& text) override { pass(&MessageSink::warning, text); }
     void error(const QString& text) override { pass(&MessageSink::error, text); }
     void confirmation(const QString& text) override { pass(&MessageSink::confirmation, text); }
+    // A question is never held: it waits for its answer.
+    FailedSave saveFailed(const QString& text) override { return target_->saveFailed(text); }
 
 private:
     void pass(void (MessageSink::*kind)(const QString&), const QString& text);
@@ -63,6 +72,7 @@ public:
     void warning(const QString& text) override;
     void error(const QString& text) override;
     void confirmation(const QString& text) override;
+    FailedSave saveFailed(const QString& text) override;
 
 private:
     QWidget* parent_;

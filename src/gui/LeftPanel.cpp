@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "SettingControls.h"
 #include "model/Project.h"
+#include "model/Text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -153,6 +154,18 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     }
     layout->addLayout(lists, 1);
 
+    notKept_ = new QLabel(QStringLiteral("These MODs are not kept when Brackwell closes: turn on \"Save selected "
+                                         "MODs\" on tab 2 to keep them."));
+    notKept_->setObjectName(QStringLiteral("lblModsNotKept"));
+    notKept_->setWordWrap(true);
+    notKept_->setStyleSheet(QStringLiteral("color: #a05000;"));
+    layout->addWidget(notKept_);
+    listener_ = project_.store().listen([this](Setting& s, Change) {
+        if (equalsIgnoreCase(s.name(), "LB_Mods") || equalsIgnoreCase(s.name(), "led_SaveSelctedMODS"))
+            showWhetherKept();
+    });
+    showWhetherKept();
+
     if (rows_) {
         // A click on a row makes it the current entry; a right click too,
         // and then opens the pop-up menu for that row.
@@ -179,6 +192,14 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     return panel;
 }
 
+LeftPanel::~LeftPanel() { project_.store().unlisten(listener_); }
+
+void LeftPanel::showWhetherKept()
+{
+    const Store& store = project_.store();
+    notKept_->setVisible(!store.isOn("led_SaveSelctedMODS") && !store.items("LB_Mods").empty());
+}
+
 void LeftPanel::showModsMenu(const QPoint& pos)
 {
     if (!rows_)
@@ -193,9 +214,11 @@ void LeftPanel::showModsMenu(const QPoint& pos)
 
 void LeftPanel::toggleModsPanel()
 {
+    // What goes is hidden first: both shown at once, even for a moment,
+    // would stretch the window to hold them.
     const bool show = modsPanel_->isHidden();
-    modsPanel_->setVisible(show);
-    pictures_->setVisible(!show);
+    (show ? pictures_ : modsPanel_)->hide();
+    (show ? modsPanel_ : pictures_)->show();
 }
 
 void LeftPanel::setCreditsInterval(int milliseconds) { timer1_->setInterval(milliseconds); }

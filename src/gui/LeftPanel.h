@@ -30,6 +30,7 @@ public:
     // lists among them go into the "MODS" panel.
     LeftPanel(Project& project, SettingControls& controls, const std::vector<Setting*>& settings,
               QWidget* parent = nullptr);
+    ~LeftPanel() override;
 
     QPushButton* donateButton() const { return donate_; }
     QPushButton* generateButton() const { return generate_; }
@@ -39,6 +40,9 @@ public:
     // "MODS": shows the panel of the selected mods if hidden, hides it if shown.
     void toggleModsPanel();
     QWidget* modsPanel() const { return modsPanel_; }
+    // Beside the list: the selected mods will not be kept, while
+    // "Save selected MODs" is off and mods are selected.
+    QLabel* notKeptNote() const { return notKept_; }
     // The pop-up menu of the selected list, shown for the row under `pos`
     // (viewport coordinates), which becomes the current entry.
     void showModsMenu(const QPoint& pos);
@@ -61,6 +65,7 @@ signals:
 private:
     QWidget* buildModsPanel(SettingControls& controls, const std::vector<Setting*>& settings);
     void showPicture(QLabel* label, int index);
+    void showWhetherKept();
 
     Project& project_;
     QPushButton* donate_ = nullptr;
@@ -70,6 +75,8 @@ private:
     QWidget* pictures_ = nullptr;
     QWidget* modsPanel_ = nullptr;
     QListWidget* rows_ = nullptr;
+    QLabel* notKept_ = nullptr;
+    int listener_ = 0;
     QMenu* modsMenu_ = nullptr;
     QLabel* turningImage_ = nullptr;
     QLabel* creditsImage_ = nullptr;

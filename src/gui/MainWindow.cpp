@@ -2,6 +2,7 @@
 
 #include "CodeEditor.h"
 #include "Dialogs.h"
+#include "FocusOrder.h"
 #include "GenerationFindings.h"
 #include "Highlight.h"
 #include "LeftPanel.h"
@@ -10,11 +11,13 @@
 #include "SettingControls.h"
 #include "SettingFinder.h"
 #include "SettingsPages.h"
+#include "WrappingTabs.h"
 #include "files/TextFile.h"
 #include "generator/Generation.h"
 #include "generator/Generator.h"
 #include "mods/WeaponSlots.h"
 #include "model/ButtonLayout.h"
+#include "model/Description.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
 #include "model/Instructions.h"
@@ -25,6 +28,7 @@
 #include "model/Text.h"
 #include "model/TitleLogo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -55,6 +59,48 @@ constexpr int kWindowWidth = 1384;
 constexpr int kWindowHeight = 713;
 // Room left around a control that the window scrolls to.
 constexpr int kRevealMargin = 20;
+constexpr const char* kWindowPlace = "WindowPlace";
+const QKeySequence kGenerateKey(Qt::CTRL | Qt::Key_G);
+
+// "x y width height", and " maximized": where the window was.
+struct WindowPlace {
+    QRect geometry;
+    bool maximized = false;
+};
+
+std::optional<WindowPlace> readPlace(const std::string& text)
+{
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() < 4)
+        return std::nullopt;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (values[2] <= 0 || values[3] <= 0)
+        return std::nullopt;
+    return WindowPlace{QRect(values[0], values[1], values[2], values[3]),
+                       parts.size() > 4 && parts[4] == QLatin1String("maximized")};
+}
+
+// The settings file a save elsewhere writes.
+const FileDialogKind& settingsFileDialog()
+{
+    static const FileDialogKind kind{"Brackwell settings", "*.ini", "ini"};
+    return kind;
+}
+
+// The innermost strip of tabs around a widget, or null.
+WrappingTabs* stripAround(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* strip = qobject_cast<WrappingTabs*>(w))
+            return strip;
+    return nullptr;
+}
 
 } // namespace
 
@@ -110,10 +156,11 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         controls_->guarded([&] { project_.captionClicked(name.toStdString()); });
     });
     applyCreditsInterval();
+    addShortcuts();
+    pages_->onPageBuilt([this] { orderFocus(); });
+    orderFocus();
 
-    resize(kWindowWidth, kWindowHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen();
     held_->hold(false);
 }
 
@@ -150,6 +197,7 @@ QPushButton* MainWindow::makeButton(const QString& caption, const QString& name,
     button->setToolTip(hint);
     button->setStatusTip(hint);
     connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] { controls_->guarded(action); });
+    ownButtons_ << button;
     return button;
 }
 
@@ -206,8 +254,11 @@ void MainWindow::buildGeneratePanels()
     instructions_->installEventFilter(this);
 
     QGroupBox* box = pages_->panel(tab, {}, "GENERATE", true);
+    const QString key = kGenerateKey.toString(QKeySequence::NativeText);
     auto* main = makeButton(QStringLiteral("G E N E R A T E"), QStringLiteral("btn_Generate"),
-                            QStringLiteral("Write the script and copy it to the clipboard."), [this] { generate(); });
+                            QStringLiteral("Write the script and copy it to the clipboard (%1).").arg(key),
+                            [this] { generate(); });
+    main->setAccessibleName(QStringLiteral("Generate"));
     main->setMinimumHeight(56);
     QFont big = main->font();
     big.setBold(true);
@@ -380,7 +431,9 @@ QWidget* MainWindow::withFinder(QWidget* tabs)
 {
     finder_ = new SettingFinder;
     finder_->setMaximumWidth(360);
+    finder_->setExtension([this](SettingSearch& search) { addSearchTargets(search); });
     connect(finder_, &SettingFinder::settingChosen, this, [this](const QString& name) { goToSetting(name.toStdString()); });
+    connect(finder_, &SettingFinder::found, this, [this](const SettingMatch& m) { showFound(m); });
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         finder_->setFocus(Qt::ShortcutFocusReason);
@@ -406,11 +459,17 @@ QWidget* MainWindow::goToSetting(const std::string& name)
         return nullptr;
     // A control hidden with its option editor is shown by its panel.
     QWidget* target = control->isVisibleTo(this) ? control : pages_->panelOf(name);
-    if (target == control)
-        control->setFocus(Qt::OtherFocusReason);
+    showControl(target, pages_->scrollAreaOf(name), target == control);
+    return control;
+}
+
+void MainWindow::showControl(QWidget* target, QScrollArea* scrollArea, bool focus)
+{
+    if (focus)
+        target->setFocus(Qt::OtherFocusReason);
     // A page made or turned to just now has its final layout once the layout
     // requests it raised are handled.
-    QTimer::singleShot(0, target, [target, scroll = QPointer<QScrollArea>(pages_->scrollAreaOf(name))] {
+    QTimer::singleShot(0, target, [target, scroll = QPointer<QScrollArea>(scrollArea)] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (scroll) {
             // the whole control where it fits, not only an editor's cursor
@@ -420,7 +479,51 @@ QWidget* MainWindow::goToSetting(const std::string& name)
         }
         highlightFor(target);
     });
-    return control;
+}
+
+void MainWindow::addSearchTargets(SettingSearch& search)
+{
+    std::vector<TabDef> tabs = windowTabs();
+    tabs.push_back({"Preview", {}});  // the window's own page
+    search.addTabs(tabs);
+    for (QPushButton* b : ownButtons_)
+        if (const std::optional<Place> place = pages_->placeOfWidget(b))
+            search.addButton(b->objectName().toStdString(), b->text().toStdString(), *place,
+                             b->toolTip().toStdString());
+    for (QPushButton* b : {left_->generateButton(), left_->saveModsButton(), left_->loadModsButton()})
+        search.addButton(b->objectName().toStdString(), b->text().toStdString(), Place{"MODS", {}, {}, {}},
+                         b->toolTip().toStdString());
+}
+
+void MainWindow::showFound(const SettingMatch& match)
+{
+    if (match.found == Found::Tab) {
+        pages_->showTab(match.at.tab, match.at.page);
+        WrappingTabs* strip = match.at.page.empty() ? pages_->topStrip() : pages_->shownNestedStrip();
+        if (strip && strip->currentTab()) {
+            strip->currentTab()->setFocus(Qt::OtherFocusReason);
+            highlightFor(strip->currentTab());
+        }
+        return;
+    }
+    // the buttons of a page not made yet are not in the window yet
+    const QString name = QString::fromStdString(match.name);
+    auto own = std::find_if(ownButtons_.begin(), ownButtons_.end(), [&](QPushButton* b) { return b->objectName() == name; });
+    QPushButton* button = own != ownButtons_.end() ? *own : findChild<QPushButton*>(name);
+    if (!button)
+        return;
+    if (match.at.tab == "MODS") {
+        if (left_->modsPanel()->isHidden())
+            left_->toggleModsPanel();
+        showControl(button, nullptr, true);
+        return;
+    }
+    if (!pages_->revealWidget(button))
+        return;
+    QScrollArea* scroll = nullptr;
+    for (QWidget* w = button->parentWidget(); w && !scroll; w = w->parentWidget())
+        scroll = qobject_cast<QScrollArea*>(w);
+    showControl(button, scroll, true);
 }
 
 void MainWindow::goToLine(const std::string& setting, int line, int column)
@@ -441,14 +544,51 @@ PreviewPage& MainWindow::preview()
         preview_ = new PreviewPage(project_, services_.settings ? std::optional(preview::slotFileOf(*services_.settings))
                                                                 : std::nullopt);
         previewHolder_->layout()->addWidget(preview_);
+        connect(preview_, &PreviewPage::keysGivenBack, this, [this] {
+            if (QAbstractButton* tab = pages_->topStrip()->currentTab())
+                tab->setFocus(Qt::OtherFocusReason);
+        });
+        orderFocus();
     }
     return *preview_;
+}
+
+void MainWindow::addShortcuts()
+{
+    auto shortcut = [this](const QKeySequence& keys, auto run) {
+        auto* s = new QShortcut(keys, this);
+        connect(s, &QShortcut::activated, this, run);
+    };
+    shortcut(kGenerateKey, [this] { generate(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { stepTabs(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { stepTabs(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { stepTabs(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { stepTabs(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { stepTabs(-1); });
+}
+
+void MainWindow::stepTabs(int steps)
+{
+    WrappingTabs* strip = stripAround(QApplication::focusWidget());
+    if (!strip || !strip->isVisible())
+        strip = pages_->topStrip();
+    strip->step(steps);
+    if (QAbstractButton* tab = strip->currentTab())
+        tab->setFocus(Qt::TabFocusReason);
+}
+
+void MainWindow::orderFocus()
+{
+    if (QWidget* central = centralWidget())
+        chainFocus(focusReadingOrder(central));
 }
 
 void MainWindow::connectLeftPanel()
 {
     connect(left_->donateButton(), &QPushButton::clicked, this, [this] { openLink(donationPage()); });
     connect(left_->generateButton(), &QPushButton::clicked, this, [this] { generate(); });
+    left_->generateButton()->setToolTip(QStringLiteral("Write the script and copy it to the clipboard (%1).")
+                                            .arg(kGenerateKey.toString(QKeySequence::NativeText)));
     connect(left_, &LeftPanel::tabRequested, this, [this](int index) { tabs()->setCurrentIndex(index); });
     connect(left_->saveModsButton(), &QPushButton::clicked, this,
             [this] { withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); }); });
@@ -499,6 +639,7 @@ void MainWindow::loadSettings()
     }
     held_->hold(false);
     tabs()->setCurrentIndex(0);
+    placeOnScreen();
 }
 
 void MainWindow::showStartupProblems()
@@ -524,10 +665,121 @@ bool MainWindow::saveSettings()
     return true;
 }
 
+bool MainWindow::saveBeforeClosing()
+{
+    if (!services_.settings)
+        return true;
+    rememberPlace();
+    SettingsLocation where = *services_.settings;
+    for (;;) {
+        try {
+            brackwell::saveSettings(project_, where);
+            if (where.settingsFile != services_.settings->settingsFile)
+                message(&MessageSink::information,
+                        "The settings are saved as \"" + where.settingsFile.string() +
+                            "\" with their companion files beside it. Put them in the place of \"" +
+                            services_.settings->settingsFile.string() + "\" to find them at the next start.");
+            return true;
+        } catch (const UserError& e) {
+            switch (services_.messages->saveFailed(QString::fromUtf8(e.what()))) {
+            case FailedSave::TryAgain:
+                break;
+            case FailedSave::SaveElsewhere:
+                if (const QString file = services_.files->saveFile(settingsFileDialog()); !file.isEmpty())
+                    where = settingsAt(file.toStdString());
+                break;
+            case FailedSave::CloseWithoutSaving:
+                return true;
+            case FailedSave::KeepOpen:
+                return false;
+            }
+        }
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    saveSettings();
-    event->accept();
+    if (saveBeforeClosing())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::rememberPlace()
+{
+    if (!isVisible() && !placed_)
+        return;
+    const QRect r = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    std::string text = std::to_string(r.x()) + " " + std::to_string(r.y()) + " " + std::to_string(r.width()) + " " +
+                       std::to_string(r.height());
+    if (isMaximized())
+        text += " maximized";
+    controls_->guarded([&] { project_.store().setText(kWindowPlace, text); });
+}
+
+void MainWindow::placeOnScreen()
+{
+    const std::optional<WindowPlace> kept = readPlace(project_.store().text(kWindowPlace));
+    QScreen* screen = kept ? QGuiApplication::screenAt(kept->geometry.center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    if (kept) {
+        setGeometry(kept->geometry);
+    } else {
+        resize(kWindowWidth, kWindowHeight);
+        move(free.center() - rect().center());
+    }
+    keepOnScreen();
+    if (kept && kept->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::keepOnScreen()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    // The frame is known once the window is on the screen; before, a title
+    // bar's room is kept.
+    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (!isVisible() || frame.isNull())
+        frame = QMargins(4, 30, 4, 4);
+    const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
+    const QSize size = this->size().boundedTo(room);  // the layouts keep it from shrinking below their least
+    if (size != this->size())
+        resize(size);
+    QRect place(geometry().topLeft(), size);
+    const QRect outer = place.marginsAdded(frame);
+    QPoint shift;
+    if (outer.right() > free.right())
+        shift.rx() = free.right() - outer.right();
+    if (outer.bottom() > free.bottom())
+        shift.ry() = free.bottom() - outer.bottom();
+    if (outer.left() + shift.x() < free.left())
+        shift.rx() = free.left() - outer.left();
+    if (outer.top() + shift.y() < free.top())
+        shift.ry() = free.top() - outer.top();
+    if (!shift.isNull())
+        move(pos() + shift);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // with its frame known, the window is brought within the screen once more
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 #include "files/SettingsLocation.h"
 #include "model/SavedFiles.h"
 #include "model/Project.h"
+#include "model/SettingSearch.h"
 
 #include <QMainWindow>
 #include <QUrl>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace brackwell::gui {
@@ -58,6 +60,20 @@ public:
     void showStartupProblems();
     // Writes the settings file; false when a file could not be written.
     bool saveSettings();
+    // Saves as the window closes. When that fails, asks the user to try
+    // again, to save elsewhere or to close without saving; false while the
+    // window is to stay open.
+    bool saveBeforeClosing();
+
+    // Places the window on the screen: where it was when it closed, when that
+    // is on a screen, else centred; never larger than the screen's free area.
+    void placeOnScreen();
+    // Moves and shrinks the window, frame and all, into the free area of its screen.
+    void keepOnScreen();
+
+    // Shows the page `steps` further on in the innermost page control of the
+    // focus (Ctrl+Tab, Ctrl+PageDown), and gives its tab the focus.
+    void stepTabs(int steps);
 
     // Shows the tab and page of a setting, scrolls to its control, gives it
     // the focus and highlights it for a moment; returns the control.
@@ -81,6 +97,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -98,6 +115,16 @@ private:
     void buildAppSettingsPanel();
     void buildCalibrationHelp();
     void connectLeftPanel();
+    void addShortcuts();
+    // Tab and Shift+Tab follow the reading order of the window.
+    void orderFocus();
+    // The tabs and the window's own buttons, for the search.
+    void addSearchTargets(SettingSearch& search);
+    void showFound(const SettingMatch& match);
+    // Shows a control the window scrolled or turned to: scrolled into view,
+    // focused when it can be, highlighted for a moment.
+    void showControl(QWidget* target, QScrollArea* scroll, bool focus);
+    void rememberPlace();
     void applyCreditsInterval();
     void indexChosen(const QString& name);
     void fieldEntered(const QString& name);
@@ -124,6 +151,8 @@ private:
     PreviewPage* preview_ = nullptr;
     QWidget* tickAllPanel_ = nullptr;
     QWidget* instructions_ = nullptr;
+    QList<QPushButton*> ownButtons_;  // the buttons the window adds to the panels
+    bool placed_ = false;             // kept on the screen since first shown
     int titleListener_ = 0;
     int optionsListener_ = 0;
 };

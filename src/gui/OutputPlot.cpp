@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace brackwell::gui {
 
 namespace {
@@ -11,6 +13,7 @@ using preview::OutputHistory;
 
 constexpr int kLabelWidth = 90;
 constexpr int kLaneHeight = 64;
+constexpr int kCycleMs = 10;  // the adapter's cycle: one sample each
 
 } // namespace
 
@@ -21,6 +24,22 @@ OutputPlot::OutputPlot(const OutputHistory& history, QWidget* parent) : QWidget(
 }
 
 QSize OutputPlot::sizeHint() const { return {500, OutputHistory::kLanes * kLaneHeight}; }
+
+void OutputPlot::refresh()
+{
+    using preview::OutputHistory;
+    const auto& samples = history_.samples();
+    std::optional<std::array<int, OutputHistory::kLanes>> still;
+    // the whole span is covered, and by one value per lane
+    if (!samples.empty() && samples.back().ms - samples.front().ms >= OutputHistory::kSpanMs - 2 * kCycleMs &&
+        std::all_of(samples.begin(), samples.end(),
+                    [&](const OutputHistory::Sample& s) { return s.values == samples.front().values; }))
+        still = samples.front().values;
+    if (still && still == still_)
+        return;
+    still_ = still;
+    update();
+}
 
 void OutputPlot::paintEvent(QPaintEvent*)
 {

@@ -2,11 +2,15 @@
 
 #include "ControllerKeys.h"
 #include "ControllerView.h"
+#include "FocusOrder.h"
 #include "OutputPlot.h"
 #include "ScreenView.h"
+#include "WrappingTabs.h"
 #include "generator/Generator.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,9 +35,10 @@ QPushButton* button(const QString& caption, const QString& name, const QString& 
     b->setObjectName(name);
     b->setToolTip(hint);
     b->setStatusTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);  // the page keeps the keyboard for the controller
     return b;
 }
+
+const char* const kRumbleMotors[] = {"A", "B", "LT", "RT"};
 
 } // namespace
 
@@ -40,12 +46,18 @@ PreviewPage::PreviewPage(Project& project, std::optional<std::filesystem::path> 
     : QWidget(parent), project_(project), live_(std::move(slotFile))
 {
     setObjectName(QStringLiteral("PreviewPage"));
+    setAccessibleName(QStringLiteral("Preview: the keys work the adapter"));
     setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the page's buttons first, then the page, which takes the keys.
+    setProperty(kFocusAfterChildren, true);
     elapsed_.start();
     clock_ = [this] { return elapsed_.elapsed(); };
 
     screen_ = new ScreenView;
     controller_ = new ControllerView(live_.controller());
+    // a click on the controller gives the page the keys
+    controller_->setFocusPolicy(Qt::ClickFocus);
+    controller_->setFocusProxy(this);
     plot_ = new OutputPlot(live_.history());
     auto* keys = new QLabel(keyMapText());
     keys->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -57,17 +69,22 @@ PreviewPage::PreviewPage(Project& project, std::optional<std::filesystem::path> 
 
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
+    keys->setObjectName(QStringLiteral("PreviewKeyMap"));
+    // The key map, which tells how to open the menu, right under the screen.
+    // The plot takes the width left, below.
     grid->addWidget(buildButtons(), 0, 0, 1, 3);
     grid->addWidget(problems_, 1, 0, 1, 3);
-    grid->addWidget(screen_, 2, 0);
+    grid->addWidget(screen_, 2, 0, Qt::AlignTop);
     grid->addWidget(buildSignals(), 2, 1);
-    grid->addWidget(plot_, 2, 2);
-    grid->addWidget(controller_, 3, 0);
-    grid->addWidget(keys, 3, 1, 1, 2);
+    grid->addWidget(keys, 3, 0, 1, 3);
+    grid->addWidget(controller_, 4, 0, 1, 2);
+    grid->addWidget(plot_, 5, 0, 1, 3);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(6, 1);
+    keyMap_ = keys;
     // The page scrolls rather than stretch the window when it is small.
     auto* scroll = new QScrollArea;
+    scroll_ = scroll;
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -92,21 +109,63 @@ QWidget* PreviewPage::buildButtons()
                            QStringLiteral("Power the adapter up again; the saved slots are kept."));
     auto* clear = button(QStringLiteral("Clear the slots"), QStringLiteral("btnPreviewClearSlots"),
                          QStringLiteral("Forget what the script saved and power up as a new device."));
+    pause_ = button(QStringLiteral("Pause"), QStringLiteral("btnPreviewPause"),
+                    QStringLiteral("Stop the adapter's clock; press again to let it run on."));
+    pause_->setCheckable(true);
     connect(run, &QPushButton::clicked, this, &PreviewPage::runCurrentSettings);
     connect(restart, &QPushButton::clicked, this, &PreviewPage::restart);
     connect(clear, &QPushButton::clicked, this, &PreviewPage::clearSlots);
+    connect(pause_, &QPushButton::toggled, this, &PreviewPage::setPaused);
     status_ = new QLabel(QStringLiteral("Generate a script, or press Run, to see it work on the adapter."));
     status_->setObjectName(QStringLiteral("PreviewStatus"));
     status_->setWordWrap(true);
+    keysState_ = new QLabel;
+    keysState_->setObjectName(QStringLiteral("PreviewKeysState"));
+    keysState_->setWordWrap(true);
 
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
     layout->addWidget(run);
     layout->addWidget(restart);
     layout->addWidget(clear);
+    layout->addWidget(pause_);
     layout->addWidget(status_, 1);
-    return row;
+    column->addLayout(layout);
+    column->addWidget(keysState_);
+    return box;
+}
+
+// What the game would send: the console asks the controller to rumble,
+// which a script reads with get_rumble.
+QWidget* PreviewPage::buildConsoleRumble()
+{
+    auto* box = new QGroupBox(QStringLiteral("Console rumble"));
+    box->setObjectName(QStringLiteral("PreviewConsoleRumble"));
+    const QString hint = QStringLiteral("The rumble the game asks of the controller, motor by motor (0 to 100); "
+                                        "the script reads it with get_rumble.");
+    box->setToolTip(hint);
+    box->setStatusTip(hint);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 4, 6, 4);
+    for (int motor = 0; motor < sim::kRumbleMotors; ++motor) {
+        const QString name = QString::fromLatin1(kRumbleMotors[motor]);
+        auto* speed = new QSpinBox;
+        speed->setObjectName(QStringLiteral("PreviewConsoleRumble") + name);
+        speed->setRange(0, 100);
+        speed->setAccessibleName(QStringLiteral("Console rumble ") + name);
+        speed->setToolTip(hint);
+        speed->setStatusTip(hint);
+        speed->setValue(live_.controller().consoleRumble(motor));
+        connect(speed, &QSpinBox::valueChanged, this,
+                [this, motor](int value) { live_.controller().setConsoleRumble(motor, value); });
+        auto* label = new QLabel(QStringLiteral("RUMBLE_") + name);
+        label->setBuddy(speed);
+        grid->addWidget(label, motor, 0);
+        grid->addWidget(speed, motor, 1);
+    }
+    return box;
 }
 
 QWidget* PreviewPage::buildSignals()
@@ -135,6 +194,7 @@ QWidget* PreviewPage::buildSignals()
     layout->addWidget(rumbleA_);
     layout->addWidget(new QLabel(QStringLiteral("Rumble B")));
     layout->addWidget(rumbleB_);
+    layout->addWidget(buildConsoleRumble());
     layout->addStretch(1);
     return box;
 }
@@ -179,6 +239,7 @@ void PreviewPage::started()
     problems_->setVisible(!list.isEmpty());
     lastTick_ = clock_();
     showState();
+    updateTimer();
 }
 
 void PreviewPage::tick()
@@ -187,42 +248,137 @@ void PreviewPage::tick()
     live_.advance(static_cast<double>(now - lastTick_));
     lastTick_ = now;
     showState();
+    if (live_.fault())
+        updateTimer();  // a script that stopped has nothing more to run
+}
+
+bool PreviewPage::running() const { return timer_->isActive(); }
+
+void PreviewPage::setPaused(bool paused)
+{
+    paused_ = paused;
+    if (pause_->isChecked() != paused)
+        pause_->setChecked(paused);
+    pause_->setText(paused ? QStringLiteral("Run on") : QStringLiteral("Pause"));
+    lastTick_ = clock_();  // the time paused does not count
+    updateTimer();
+}
+
+// The adapter runs only while it is seen and can run: nothing is spent on a
+// hidden page, a paused preview, or a script that stopped or never started.
+void PreviewPage::updateTimer()
+{
+    const bool run = isVisible() && !window()->isMinimized() && !paused_ && live_.adapter() && !live_.fault();
+    if (run && !timer_->isActive()) {
+        lastTick_ = clock_();
+        timer_->start();
+    } else if (!run) {
+        timer_->stop();
+    }
 }
 
 void PreviewPage::showState()
 {
-    status_->setText(qs(live_.status()));
-    status_->setStyleSheet(live_.fault() ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
-    plot_->update();
+    const QString status = qs(live_.status());
+    if (status_->text() != status)
+        status_->setText(status);
+    // style sheets cost a new styling of the label: set only when it changes
+    if (live_.fault() != shownFault_) {
+        shownFault_ = live_.fault();
+        status_->setStyleSheet(shownFault_ ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
+    }
+    plot_->refresh();
     const sim::Adapter* adapter = live_.adapter();
     if (!adapter)
         return;
     screen_->show(adapter->screen());
-    const sim::Colour c = adapter->lightBar();
-    light_->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.red).arg(c.green).arg(c.blue));
+    if (const sim::Colour c = adapter->lightBar(); !(c == shownLight_)) {
+        shownLight_ = c;
+        light_->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.red).arg(c.green).arg(c.blue));
+    }
     rumbleA_->setValue(adapter->rumble(0));
     rumbleB_->setValue(adapter->rumble(1));
 }
 
+// While the page has the focus, Tab is a key of the adapter's keyboard like
+// the others, rather than a move of the focus.
+bool PreviewPage::event(QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && hasFocus()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            this->key(key, event->type() == QEvent::KeyPress);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool PreviewPage::key(QKeyEvent* event, bool down)
+{
+    // Qt repeats a held key as releases and presses: the key stays held.
+    if (!down && event->isAutoRepeat())
+        return true;
+    const std::string name = previewKeyName(event->key() == Qt::Key_Backtab ? int(Qt::Key_Tab) : event->key());
+    const bool used = down ? live_.controller().keyDown(name) : live_.controller().keyUp(name);
+    if (used)
+        controller_->update();
+    return used;
+}
+
 void PreviewPage::keyPressEvent(QKeyEvent* event)
 {
-    if (!live_.controller().keyDown(previewKeyName(event->key()))) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        live_.controller().releaseAll();
+        controller_->update();
+        emit keysGivenBack();
+        event->accept();
+        return;
+    }
+    if (!key(event, true)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    controller_->update();
     event->accept();
 }
 
 void PreviewPage::keyReleaseEvent(QKeyEvent* event)
 {
-    // Qt repeats a held key as releases and presses: the key stays held.
-    if (event->isAutoRepeat() || !live_.controller().keyUp(previewKeyName(event->key()))) {
+    if (!key(event, false)) {
         QWidget::keyReleaseEvent(event);
         return;
     }
-    controller_->update();
     event->accept();
+}
+
+// A click on the page (its screen, its controller) gives it the keys.
+void PreviewPage::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
+
+void PreviewPage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    showKeysState();
+}
+
+// Without the focus, the page cannot see keys let go: everything is let go.
+void PreviewPage::focusOutEvent(QFocusEvent* event)
+{
+    live_.controller().releaseAll();
+    controller_->update();
+    QWidget::focusOutEvent(event);
+    showKeysState();
+}
+
+void PreviewPage::showKeysState()
+{
+    keysState_->setText(hasFocus() ? QStringLiteral("The keys work the adapter. Esc gives them back to the window.")
+                                   : QStringLiteral("Click the preview, or move to it with Tab, to work the adapter "
+                                                    "with the keys."));
 }
 
 void PreviewPage::showEvent(QShowEvent* event)
@@ -231,11 +387,19 @@ void PreviewPage::showEvent(QShowEvent* event)
     if (!live_.adapter() && live_.problems().empty())
         runCurrentSettings();
     lastTick_ = clock_();
-    timer_->start();
-    setFocus();
+    updateTimer();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        // On a small screen the page first scrolls as far as the key map.
+        QTimer::singleShot(0, this, [this] { scroll_->ensureWidgetVisible(keyMap_, 0, 0); });
+    }
+    // Turned to with the mouse, the page takes the keys at once; a keyboard
+    // on the tabs stays there.
+    if (!WrappingTabs::isTab(QApplication::focusWidget()))
+        setFocus();
+    showKeysState();
 }
 
-// Hidden, the page cannot see keys let go: everything is let go.
 void PreviewPage::hideEvent(QHideEvent* event)
 {
     timer_->stop();

@@ -15,6 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace brackwell::gui {
@@ -25,9 +26,11 @@ class ScreenView;
 
 // The Preview page: the script of the current settings running live on a
 // simulated adapter. The page draws the preview's state and hands it the
-// mouse on the controller picture and the keyboard; a timer runs the
-// adapter in real time while the page shows. The slots are kept in a file
-// when the page has one, so that they outlast the program.
+// mouse on the controller picture, and the keyboard while the page itself has
+// the focus (Tab included; Esc gives it back). A timer runs the adapter in
+// real time while the page shows and the preview is not paused; otherwise
+// nothing runs. The slots are kept in a file when the page has one, so that
+// they outlast the program.
 class PreviewPage : public QWidget {
     Q_OBJECT
 public:
@@ -49,21 +52,40 @@ public:
     void tick();
     void setClock(std::function<qint64()> clock);
 
+    // Stops the adapter's clock, or lets it run on from where it stopped.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    // Whether the timer runs the adapter now.
+    bool running() const;
+
     const sim::Adapter* adapter() const { return live_.adapter(); }
+    const preview::LivePreview& live() const { return live_; }
     const ScreenView& screenView() const { return *screen_; }
     ControllerView& controller() { return *controller_; }
 
+signals:
+    // Esc: the page gives the keyboard back to the window.
+    void keysGivenBack();
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* buildButtons();
     QWidget* buildSignals();
+    QWidget* buildConsoleRumble();
     void started();
     void showState();
+    void updateTimer();
+    void showKeysState();
+    bool key(QKeyEvent* event, bool down);
 
     Project& project_;
     preview::LivePreview live_;
@@ -77,7 +99,15 @@ private:
     ControllerView* controller_ = nullptr;
     OutputPlot* plot_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* keysState_ = nullptr;
+    QLabel* keyMap_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    bool shownBefore_ = false;
+    QPushButton* pause_ = nullptr;
     QLabel* light_ = nullptr;
+    sim::Colour shownLight_{-1, -1, -1};
+    bool shownFault_ = false;
+    bool paused_ = false;
     QProgressBar* rumbleA_ = nullptr;
     QProgressBar* rumbleB_ = nullptr;
     QPlainTextEdit* problems_ = nullptr;

@@ -25,12 +25,17 @@ QSize ScreenView::sizeHint() const
 
 void ScreenView::show(const sim::Screen& screen)
 {
+    bool changed = false;
     for (int y = 0; y < sim::Screen::kHeight; ++y) {
         uchar* row = image_.scanLine(y);
-        for (int x = 0; x < sim::Screen::kWidth; ++x)
-            row[x] = screen.lit(x, y) ? 255 : 0;
+        for (int x = 0; x < sim::Screen::kWidth; ++x) {
+            const uchar shade = screen.lit(x, y) ? 255 : 0;
+            changed = changed || row[x] != shade;
+            row[x] = shade;
+        }
     }
-    update();
+    if (changed)
+        update();  // a screen that stays as it was is not painted again
 }
 
 void ScreenView::paintEvent(QPaintEvent*)

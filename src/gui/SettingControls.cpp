@@ -275,6 +275,7 @@ QWidget* SettingControls::make(Setting& s)
     }
     case Kind::PlainText: {
         auto* edit = new QPlainTextEdit;
+        edit->setTabChangesFocus(true);  // Tab moves on, as everywhere in the window
         edit->setMinimumHeight(120);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setFont(QFont(QStringLiteral("Monospace")));

@@ -49,12 +49,17 @@ void SettingFinder::list(const QString& text)
         // Made at the first search, not at every start: the search's table
         // and the clear button's icon.
         search_.emplace(settingsDescription());
+        if (extend_)
+            extend_(*search_);
         setClearButtonEnabled(true);
     }
-    for (const SettingMatch& m : search_->find(text.toStdString())) {
-        auto* row = new QStandardItem(QString::fromStdString(m.caption + "  -  " + m.place));
-        row->setData(QString::fromStdString(m.setting->name), kNameRole);
-        row->setToolTip(QString::fromStdString(m.setting->hint));
+    listed_ = search_->find(text.toStdString());
+    for (const SettingMatch& m : listed_) {
+        const std::string kind = m.found == Found::Tab ? " (tab)" : m.found == Found::Button ? " (button)" : "";
+        auto* row = new QStandardItem(QString::fromStdString(m.caption + kind + "  -  " + m.place));
+        // a tab by its caption: "tab:8 SPECIAL MODS"
+        row->setData(QString::fromStdString(m.found == Found::Tab ? "tab:" + m.caption : m.name), kNameRole);
+        row->setToolTip(QString::fromStdString(m.hint));
         matches_->appendRow(row);
     }
     if (matches_->rowCount() == 0) {
@@ -77,9 +82,12 @@ void SettingFinder::choose(int row)
 {
     if (row < 0 || row >= matches_->rowCount())
         return;
-    const QString name = matches_->item(row)->data(kNameRole).toString();
     completer_->popup()->hide();
-    emit settingChosen(name);
+    const SettingMatch match = listed_.at(static_cast<size_t>(row));
+    if (match.found == Found::Setting)
+        emit settingChosen(QString::fromStdString(match.name));
+    else
+        emit found(match);
 }
 
 } // namespace brackwell::gui

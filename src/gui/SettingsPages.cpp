@@ -98,6 +98,7 @@ QScrollArea* flowArea(QWidget* holder, PanelFlowLayout*& flow)
     holder->layout()->addWidget(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to its controls; it scrolls to the one with the focus
     auto* content = new QWidget;
     flow = new PanelFlowLayout(content);
     scroll->setWidget(content);
@@ -198,6 +199,8 @@ void SettingsPages::buildPage(Page& pg)
         step();
     layOut(pg);
     pg.scroll->show();  // at once, with all it holds, rather than at the next turn of the event loop
+    if (pageBuilt_)
+        pageBuilt_();
 }
 
 void SettingsPages::buildAll()
@@ -236,6 +239,55 @@ QWidget* SettingsPages::reveal(const std::string& settingName)
         if (control && sub->grid->parentWidget()->isAncestorOf(control))
             outer.subpageTabs->setCurrentWidget(sub->grid->parentWidget());
     return control;
+}
+
+std::optional<Place> SettingsPages::placeOfWidget(const QWidget* widget) const
+{
+    for (auto& pg : pages_)
+        for (auto& p : pg->panels)
+            if (p->box && (p->box == widget || p->box->isAncestorOf(widget)))
+                return Place{pg->tab, pg->page, p->name, {}};
+    return std::nullopt;
+}
+
+bool SettingsPages::revealWidget(const QWidget* widget)
+{
+    const std::optional<Place> place = placeOfWidget(widget);
+    if (!place)
+        return false;
+    showTab(place->tab, place->page);
+    for (auto& pg : pages_)
+        if (pg->tab == place->tab && pg->page == place->page)
+            buildPage(*pg);
+    return true;
+}
+
+void SettingsPages::showTab(const std::string& tab, const std::string& pageName)
+{
+    for (auto& pg : pages_) {
+        if (pg->tab != tab || (!pageName.empty() && pg->page != pageName))
+            continue;
+        if (QTabWidget* nested = nestedTabs(tab)) {
+            tabs_->setCurrentWidget(nestedPages_.at(nested));
+            if (!pageName.empty())
+                nested->setCurrentWidget(pg->holder);
+        } else {
+            tabs_->setCurrentWidget(pg->holder);
+        }
+        return;
+    }
+    // a page of the window's own, after the settings' tabs
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (tabs_->tabText(i).toStdString() == tab)
+            tabs_->setCurrentIndex(i);
+}
+
+WrappingTabs* SettingsPages::shownNestedStrip() const
+{
+    for (const auto& [nested, strip] : nestedPages_)
+        if (strip == tabs_->currentWidget())
+            return strip;
+    return nullptr;
 }
 
 QScrollArea* SettingsPages::scrollAreaOf(const std::string& settingName) const
@@ -328,6 +380,8 @@ SettingsPages::Panel& SettingsPages::subpage(Panel& outer, const std::string& na
     if (!outer.subpageTabs) {
         outer.subpageTabs = new QTabWidget;
         outer.subpageTabs->setObjectName(QString::fromStdString(outer.name + " pages"));
+        // its tab bar is the stop of Tab, at its place in the reading order
+        outer.subpageTabs->setFocusPolicy(Qt::NoFocus);
     }
     auto sub = std::make_unique<Panel>();
     sub->name = name;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,7 +75,20 @@ public:
     // Headings over the control columns of a panel's rows.
     void setHeadings(QGroupBox* panel, const QStringList& headings);
 
+    // Shows a widget that the window added to a panel, as reveal does for a
+    // setting; false for a widget on no panel.
+    bool revealWidget(const QWidget* widget);
+    // The tab, page and panel of a widget the window added to a panel.
+    std::optional<Place> placeOfWidget(const QWidget* widget) const;
+    // Shows a tab, and the nested page when `page` names one.
+    void showTab(const std::string& tab, const std::string& page);
+    // Called after a page's controls were made (for the order of the focus).
+    void onPageBuilt(std::function<void()> built) { pageBuilt_ = std::move(built); }
+
     QTabWidget* tabs() const { return tabs_; }
+    WrappingTabs* topStrip() const { return top_; }
+    // The strip of the nested pages of the tab that shows, or null.
+    WrappingTabs* shownNestedStrip() const;
     // A page of the window's own after the settings' tabs.
     void addPage(QWidget* page, const QString& caption);
     // The nested page control of a top-level tab, or null.
@@ -110,6 +124,7 @@ private:
     std::map<std::string, bool> shownLater_;  // shown or hidden before their page was built
     std::map<std::string, QLabel*> captionOf_;
     bool finished_ = false;
+    std::function<void()> pageBuilt_;
 };
 
 } // namespace brackwell::gui

@@ -26,6 +26,26 @@ void waitUntilOnScreen(QWidget* widget)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Notes the first frame a window paints.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~FirstPaint() override { window_->removeEventFilter(this); }
+    bool painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint)
+            painted_ = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    bool painted_ = false;
+};
+
 } // namespace
 
 SplashScreen::SplashScreen(QWidget* parent)
@@ -63,7 +83,17 @@ void SplashScreen::showPainted()
 
 void SplashScreen::finish(QWidget* window)
 {
+    // The window is laid out before it shows, so that its first frame is
+    // painted at once rather than shown black while its layouts settle.
+    FirstPaint firstPaint(window);
+    window->ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->show();
     waitUntilOnScreen(window);
+    if (!firstPaint.painted())
+        window->repaint();
+    QCoreApplication::processEvents();  // hands the painted frame to the screen
+    windowPainted_ = firstPaint.painted();
     close();
 }
 

@@ -16,9 +16,13 @@ public:
     // Shows the splash and paints it at once, so that it is on the screen
     // while the caller goes on with the start.
     void showPainted();
-    // Closes the splash as soon as `window` is on the screen.
+    // Shows `window` and closes the splash as soon as the window has painted
+    // its first frame, so that no window shows unpainted behind the splash
+    // or after it.
     void finish(QWidget* window);
     bool painted() const { return painted_; }
+    // Whether the window had painted its first frame when the splash closed.
+    bool windowPainted() const { return windowPainted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +30,7 @@ protected:
 private:
     QLabel* version_ = nullptr;
     bool painted_ = false;
+    bool windowPainted_ = false;
 };
 
 } // namespace brackwell::gui

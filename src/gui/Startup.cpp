@@ -16,7 +16,6 @@ std::unique_ptr<MainWindow> startWindow(WindowServices services, const std::func
     if (beforeShow)
         beforeShow(*window);
 
-    window->show();
     splash.finish(window.get());
 
     MainWindow* shown = window.get();

@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace brackwell::gui {
 
@@ -72,15 +76,18 @@ private:
 };
 
 // A tab of the strip: a frame open at the bottom, white while its page
-// shows. Painted here rather than through a style sheet, which would cost
-// every start the styling of each of the window's tabs.
+// shows, with a line under its caption while it has the focus. Painted here
+// rather than through a style sheet, which would cost every start the
+// styling of each of the window's tabs.
 class TabButton : public QAbstractButton {
 public:
-    explicit TabButton(const QString& caption)
+    TabButton(const QString& caption, WrappingTabs& strip) : strip_(strip)
     {
         setText(caption);  // "&&" shows one ampersand, as on a tab
+        setAccessibleName(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")).trimmed());
         setCheckable(true);
         setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::NoFocus);  // the strip's one stop is the tab of the shown page
     }
 
     QSize sizeHint() const override
@@ -91,6 +98,24 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+            QAbstractButton::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Left: strip_.step(-1); break;
+        case Qt::Key_Right: strip_.step(1); break;
+        case Qt::Key_Home: strip_.step(-strip_.pages()->currentIndex()); break;
+        case Qt::Key_End: strip_.step(strip_.pages()->count() - 1 - strip_.pages()->currentIndex()); break;
+        case Qt::Key_Up: strip_.stepRow(-1); break;
+        case Qt::Key_Down: strip_.stepRow(1); break;
+        default: QAbstractButton::keyPressEvent(event); return;
+        }
+        event->accept();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -109,9 +134,16 @@ protected:
         p.drawPath(frame);
         p.setPen(isChecked() ? QColor(0x0040a0) : palette().color(QPalette::ButtonText));
         p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (hasFocus()) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(QRect(kPadX - 2, height() - 4, width() - 2 * kPadX + 4, 2), palette().color(QPalette::Highlight));
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(2, 2, -3, -1));
+        }
     }
 
 private:
+    WrappingTabs& strip_;
     static constexpr int kPadX = 7;
     static constexpr int kPadY = 3;
     static constexpr qreal kRadius = 3;
@@ -128,26 +160,78 @@ WrappingTabs::WrappingTabs(QWidget* parent) : QWidget(parent)
     buttons_->setExclusive(true);
     pages_ = new QTabWidget;
     pages_->tabBar()->hide();
+    // The strip stands in for the hidden tab bar, which must take no focus.
+    pages_->setFocusPolicy(Qt::NoFocus);
+    pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(strip_);
     layout->addWidget(pages_, 1);
 
     connect(buttons_, &QButtonGroup::idClicked, pages_, &QTabWidget::setCurrentIndex);
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (QAbstractButton* b = buttons_->button(index))
-            b->setChecked(true);
-    });
+    connect(pages_, &QTabWidget::currentChanged, this, &WrappingTabs::shown);
 }
 
 int WrappingTabs::addTab(QWidget* page, const QString& caption)
 {
     const int index = pages_->addTab(page, caption);
-    auto* button = new TabButton(caption);
+    auto* button = new TabButton(caption, *this);
     button->setObjectName(QStringLiteral("tab:") + caption);
     buttons_->addButton(button, index);
     flow_->addWidget(button);
     if (index == pages_->currentIndex())
-        button->setChecked(true);
+        shown(index);
     return index;
+}
+
+void WrappingTabs::shown(int index)
+{
+    const QList<QAbstractButton*> tabs = buttons_->buttons();
+    const bool hadFocus = std::any_of(tabs.begin(), tabs.end(), [](const QAbstractButton* b) { return b->hasFocus(); });
+    for (QAbstractButton* b : tabs)
+        b->setFocusPolicy(buttons_->id(b) == index ? Qt::TabFocus : Qt::NoFocus);
+    if (QAbstractButton* b = buttons_->button(index)) {
+        b->setChecked(true);
+        if (hadFocus)
+            b->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool WrappingTabs::isTab(const QWidget* widget) { return dynamic_cast<const TabButton*>(widget) != nullptr; }
+
+QAbstractButton* WrappingTabs::currentTab() const { return buttons_->button(pages_->currentIndex()); }
+
+void WrappingTabs::step(int steps)
+{
+    const int count = pages_->count();
+    if (count == 0)
+        return;
+    pages_->setCurrentIndex(((pages_->currentIndex() + steps) % count + count) % count);
+}
+
+bool WrappingTabs::stepRow(int rows)
+{
+    const QAbstractButton* from = currentTab();
+    if (!from)
+        return false;
+    const int x = from->geometry().center().x();
+    const int y = from->geometry().center().y();
+    QAbstractButton* best = nullptr;
+    int bestRow = 0;
+    for (QAbstractButton* b : buttons_->buttons()) {
+        const int dy = b->geometry().center().y() - y;
+        if (dy == 0 || (dy < 0) != (rows < 0))
+            continue;
+        // the nearest row in that direction, then the tab nearest across
+        const int row = std::abs(dy);
+        if (!best || row < bestRow ||
+            (row == bestRow && std::abs(b->geometry().center().x() - x) < std::abs(best->geometry().center().x() - x))) {
+            best = b;
+            bestRow = row;
+        }
+    }
+    if (!best)
+        return false;
+    pages_->setCurrentIndex(buttons_->id(best));
+    return true;
 }
 
 } // namespace brackwell::gui

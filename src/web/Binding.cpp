@@ -304,7 +304,7 @@ std::string findSettings(const std::string& query)
     json.beginArray();
     for (const SettingMatch& m : search.find(query))
         json.beginObject()
-            .key("name").value(m.setting->name)
+            .key("name").value(m.name)
             .key("caption").value(m.caption)
             .key("place").value(m.place)
             .key("mod").value(m.mod)

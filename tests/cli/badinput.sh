@@ -78,6 +78,16 @@ if [ -n "$posix" ]; then
   [ "$(cat "$tmp/real/linked.ini")" = "$before" ] || fail "a read-only settings file changed"
   [ ! -e "$tmp/link_OptM61.txt" ] && [ -e "$tmp/real/linked_OptM61.txt" ] || fail "companions not beside the linked file"
   ls "$tmp" "$tmp/real" | grep -q '\.tmp' && fail "a temporary file was left: $(ls "$tmp" "$tmp/real")"
+  # What a killed save left (its process is gone) goes with the next save.
+  chmod 644 "$tmp/real/linked.ini"
+  echo half > "$tmp/real/linked.ini.4194305-0.tmp"
+  "$cli" set --settings "$tmp/link.ini" --set LMDEdtTitle=Again || fail "set after a killed save"
+  [ ! -e "$tmp/real/linked.ini.4194305-0.tmp" ] || fail "a killed save's temporary file stayed"
+  # A settings path that loops is told, not read as missing.
+  ln -s loop-b.ini "$tmp/loop-a.ini"
+  ln -s loop-a.ini "$tmp/loop-b.ini"
+  [ "$("$cli" get --settings "$tmp/loop-a.ini" EdtAlingText 2> "$tmp/err.txt")" = 20 ] || fail "get through a loop"
+  grep -q 'loop-a.ini" is a loop of symbolic links' "$tmp/err.txt" || fail "loop not told: $(cat "$tmp/err.txt")"
 
   echo old > "$tmp/real/out.vantic"
   ln -s real/out.vantic "$tmp/out-link.vantic"

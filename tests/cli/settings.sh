@@ -31,15 +31,24 @@ ini="$tmp/my settings.ini"
 "$cli" generate --settings "$ini" > "$tmp/script.txt" 2>/dev/null || fail "generate with the kept selection exited $?"
 grep -q '^define SHOOT_BTN            = PS4_R2;' "$tmp/script.txt" || fail "script lacks the kept symbol"
 
-# A change that the settings file does not keep is named on standard error and
-# set fails, after saving the changes that are kept.
-"$cli" set --settings "$ini" --click led_Kb --set EdtAlingText=33 --set ComboBox2=1 2> "$tmp/err.txt"; rc=$?
-[ $rc -eq 1 ] || fail "changes not kept: exit $rc"
-[ "$(cat "$tmp/err.txt")" = "brackwell-cli: The settings file does not keep led_Kb, ComboBox2: these changes are lost when the command ends." ] \
-  || fail "changes not kept: $(cat "$tmp/err.txt")"
-[ "$("$cli" get --settings "$ini" EdtAlingText led_Kb)" = "$(printf '33\noff')" ] || fail "kept and lost changes"
+# Changes that the settings file itself does not hold are kept beside it in
+# the choices file, which leaves the settings file as other programs read it.
+printf ' *  *\n\n*****\n' > "$tmp/art.txt"
+"$cli" set --settings "$ini" --click led_Kb --set EdtAlingText=33 --set ComboBox2=1 --set RGroupRF=2 \
+  --set-file SMemoArtText="$tmp/art.txt" || fail "set of other choices exited $?"
+[ "$("$cli" get --settings "$ini" EdtAlingText led_Kb ComboBox2 RGroupRF SMemoArtText)" = "$(printf '33\non\n1\n2\n *  *\n\n*****')" ] \
+  || fail "other choices: $("$cli" get --settings "$ini" EdtAlingText led_Kb ComboBox2 RGroupRF SMemoArtText)"
+grep -q '^RGroupRF=2' "$tmp/my settings_Choices.txt" || fail "choices file: $(cat "$tmp/my settings_Choices.txt")"
+! grep -qi 'RGroupRF' "$ini" || fail "the settings file holds a choice of its own"
 # Clicking back to what every start gives loses nothing.
-"$cli" set --settings "$ini" --click led_Kb --click led_Ctr || fail "clicks that end as the start begins: exit $?"
+"$cli" set --settings "$ini" --click led_Ctr || fail "clicks that end as the start begins: exit $?"
+# The selected mods are kept only while led_SaveSelctedMODS is on: set says
+# so and fails, after saving the changes that are kept.
+"$cli" set --settings "$tmp/fresh.ini" --click ledRCode_2 --set EdtAlingText=44 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "changes not kept: exit $rc"
+[ "$(cat "$tmp/err.txt")" = "brackwell-cli: The settings file does not keep ledRCode_2: this change is lost when the command ends. The selected MODs are kept while led_SaveSelctedMODS is on." ] \
+  || fail "changes not kept: $(cat "$tmp/err.txt")"
+[ "$("$cli" get --settings "$tmp/fresh.ini" EdtAlingText LB_Mods)" = "44" ] || fail "kept and lost changes"
 
 # The problems of the start are each told once: here the 30 companion files
 # that a settings file counts and that are not there.

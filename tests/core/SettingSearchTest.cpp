@@ -86,3 +86,39 @@ TEST(SettingSearch, MatchesShowTheCaptionAndThePlace)
     EXPECT_EQ(settingTitle(described("ledRCode_1")), "Rapid Fire");
     EXPECT_EQ(settingTitle(described("edt_hold")), "Hold (ms), Rapid Fire");
 }
+
+TEST(SettingSearch, TabsAndButtonsAreFoundOnceAdded)
+{
+    SettingSearch search(settingsDescription());
+    EXPECT_EQ(names(search.find("8")).front(), "ledRCode_8");  // settings alone until tabs are added
+    search.addTabs(windowTabs());
+    search.addButton("btn_Generate", "G E N E R A T E", Place{" 2 OLED MENU / GENERATE", "", "GENERATE", ""},
+                     "Write the script");
+
+    auto found = [&](std::string_view query) {
+        std::vector<std::string> out;
+        for (const SettingMatch& m : search.find(query))
+            out.push_back(m.found == Found::Tab ? "tab:" + m.caption : m.name);
+        return out;
+    };
+    // a number: the mod's switch, its tab, then the mod's settings; "tab 8": the tab first
+    const auto eight = found("8");
+    ASSERT_GE(eight.size(), 3u);
+    EXPECT_EQ(eight[0], "ledRCode_8");
+    EXPECT_EQ(eight[1], "tab:8 SPECIAL MODS");
+    EXPECT_TRUE(holds(eight, "edtMOD_8"));
+    const auto tab8 = found("tab 8");
+    EXPECT_EQ(tab8.front(), "tab:8 SPECIAL MODS");
+    EXPECT_TRUE(holds(tab8, "ledRCode_8"));
+    EXPECT_EQ(found("page 3b"), std::vector<std::string>{"tab:3b FIRE MODS"});
+    EXPECT_EQ(found("3b").front(), "tab:3b FIRE MODS");
+    EXPECT_EQ(found("tab 10").front(), "tab:10 APP  SETTINGS");
+    // the blanks of a caption spelled out do not count
+    const auto generate = found("generate");
+    EXPECT_EQ(generate.front(), "btn_Generate");
+    EXPECT_TRUE(holds(generate, "tab:2 OLED MENU / GENERATE"));
+    const SettingMatch button = search.find("G E N E R A T E").front();
+    EXPECT_EQ(button.found, Found::Button);
+    EXPECT_EQ(button.place, "2 OLED MENU / GENERATE > GENERATE");
+    EXPECT_EQ(button.setting, nullptr);
+}

@@ -494,3 +494,67 @@ TEST(SettingsLocation, BesideTheProgramOnlyInItsBuildFolder)
     EXPECT_TRUE(std::filesystem::is_directory(config / "brackwell"));
     EXPECT_FALSE(std::filesystem::exists(installed / "bin" / "brackwell.ini"));
 }
+
+// A companion that is no text (UTF-16 without its mark, NUL bytes, a
+// picture) is told and kept aside before the save writes it anew, as the
+// settings file is.
+TEST_F(SettingsFileTest, CompanionFilesThatAreNoTextAreToldAndKept)
+{
+    const std::pair<const char*, std::string> companions[] = {
+        {"_MOD70_Main.txt", std::string("a\0 \0=\0 \0" "1\0;\0", 12)},
+        {"_OptM61.txt", std::string("OFF\r\n\0\0\0ON\r\n", 12)},
+        {"_Choices.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+    };
+    for (const auto& [ending, bytes] : companions)
+        writeBytes(where().file(ending), bytes);
+    Project p;
+    const auto messages = load(p);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[1].find("brackwell_MOD70_Main.txt\" is not a text file. MAIN BLOCK CODE, User MOD 70 starts "
+                               "empty. The file is kept as \""),
+              std::string::npos) << messages[1];
+    EXPECT_NE(messages[2].find("brackwell_Choices.txt\" is not a text file. The settings it keeps start from their "
+                               "defaults, and the file is kept as"),
+              std::string::npos) << messages[2];
+    EXPECT_TRUE(p.store().items("lb_OptionsM61").empty());
+    save(p);
+    for (const auto& [ending, bytes] : companions) {
+        EXPECT_EQ(bytesOf(where().file(std::string(ending) + ".unreadable")), bytes) << ending;
+        EXPECT_NE(bytesOf(where().file(ending)), bytes) << ending;
+    }
+    Project again;
+    EXPECT_TRUE(load(again).empty());
+}
+
+// "[Title" lost its "]": the keys under it are not read, which is told; the
+// others are, and the file is kept before the save writes the title anew.
+TEST_F(SettingsFileTest, ASectionNameWithoutItsBracketIsToldAndTheFileKept)
+{
+    const std::string bytes = "[Settings]\r\nopt_1=33\r\n[Title\r\ntitla_1=Kept aside\r\n";
+    writeIni(bytes);
+    Project p;
+    const auto messages = load(p);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("has a section name without its closing \"]\" on line 3 ('[Title'): the keys under it "
+                               "are not read. The other keys are read, and the file is kept as \""),
+              std::string::npos) << messages[0];
+    EXPECT_EQ(p.store().text("EdtAlingText"), "33");
+    EXPECT_EQ(p.store().text("LMDEdtTitle"), "My Script");
+    save(p);
+    EXPECT_EQ(bytesOf(dir / "brackwell.ini.unreadable"), bytes);
+}
+
+#ifndef _WIN32
+TEST_F(SettingsFileTest, ASettingsFileThatIsALoopOfLinksIsTold)
+{
+    std::filesystem::create_symlink("b.ini", dir / "a.ini");
+    std::filesystem::create_symlink("a.ini", dir / "b.ini");
+    Project p;
+    const auto messages = loadSettings(p, settingsAt(dir / "a.ini"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("a.ini\" is a loop of symbolic links, which leads to no file. The settings start from "
+                               "their defaults."),
+              std::string::npos) << messages[0];
+    EXPECT_THROW(saveSettings(p, settingsAt(dir / "a.ini")), UserError);
+}
+#endif

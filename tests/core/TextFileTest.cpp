@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "files/Encoding.h"
 #include "files/TextFile.h"
 #include "model/Errors.h"
 
@@ -13,6 +14,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -173,4 +175,54 @@ TEST(AtomicSave, SavesAtTheSameTimeEachLeaveAWholeFile)
     const std::string last = bytesOf(file);
     EXPECT_TRUE(last == a || last == b);
     EXPECT_TRUE(leftovers(dir, {"shared.ini"}).empty());
+}
+
+#ifndef _WIN32
+
+// A save killed before it ended leaves its temporary file; the next save of
+// the same file removes those of processes that are gone, and no other file.
+TEST(AtomicSave, TheTemporaryFilesOfKilledSavesAreRemovedByTheNext)
+{
+    TempFolder dir;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string dead = std::to_string(child);
+    const std::string running = std::to_string(getppid());
+    for (const std::string& name : {"my.ini." + dead + "-0.tmp", "my.ini." + dead + "-3.tmp",
+                                    "my.ini." + running + "-0.tmp", "other.ini." + dead + "-0.tmp",
+                                    "my.ini." + dead + ".tmp", "my.ini.x" + dead + "-0.tmp"})
+        writeBytes(dir / name, "half a save");
+    writeFileAtomically(dir / "my.ini", "whole\r\n");
+    std::vector<std::string> left = leftovers(dir, {"my.ini"});
+    std::sort(left.begin(), left.end());
+    Lines kept{"my.ini." + dead + ".tmp", "my.ini." + running + "-0.tmp", "my.ini.x" + dead + "-0.tmp",
+               "other.ini." + dead + "-0.tmp"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+}
+
+#endif
+
+TEST(TextFile, FilesThatAreNoTextAreRefusedWhereTextMustBe)
+{
+    TempFolder dir;
+    const std::pair<const char*, std::string> notText[] = {
+        {"UTF-16 without its mark", std::string("a\0=\0" "1\0\r\0\n\0", 10)},
+        {"a NUL byte", std::string("main {\0}\r\n", 10)},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+        {"control bytes", "ab\x01\x02\x03"},
+        {"bytes Windows-1252 leaves unassigned", "caf\x81\x8D"},
+    };
+    for (const auto& [what, bytes] : notText) {
+        writeBytes(dir / "f.txt", bytes);
+        EXPECT_FALSE(isPlainText(decodeText(bytes))) << what;
+        const std::string error = errorOf([&] { readPlainTextLines(dir / "f.txt"); });
+        EXPECT_NE(error.find("\"" + (dir / "f.txt").string() + "\" is not a text file."), std::string::npos) << what;
+    }
+    writeBytes(dir / "f.txt", "\tif (a)\f\r\n\xEF\xBB\xBF caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(readPlainTextLines(dir / "f.txt"), (Lines{"\tif (a)\f", "\xEF\xBB\xBF caf\xC3\xA9 \xE2\x82\xAC"}));
 }

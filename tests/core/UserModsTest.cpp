@@ -258,7 +258,7 @@ TEST_F(UserModsTest, OptionListFilesMoveAListToAnotherMod)
 
 // The code texts and the option lists of 61, 62, 64 and 68 live in the
 // companion files of the settings file; the other option lists start empty.
-TEST_F(UserModsTest, CodeAndKeptOptionListsSurviveARestart)
+TEST_F(UserModsTest, CodeAndOptionListsSurviveARestart)
 {
     TempFolder dir;
     const SettingsLocation where = settingsAt(dir / "brackwell.ini");
@@ -279,9 +279,8 @@ TEST_F(UserModsTest, CodeAndKeptOptionListsSurviveARestart)
         SCOPED_TRACE(m.code);
         EXPECT_EQ(after.store().lines(m.mainCode), s.lines(m.mainCode));  // user mods 1 to 4 included
         EXPECT_EQ(after.store().lines(m.functionCode), s.lines(m.functionCode));
-        const bool kept = m.code == 61 || m.code == 62 || m.code == 64 || m.code == 68;
-        EXPECT_EQ(after.store().items(optionListSetting(m.code)),
-                  kept ? s.items(optionListSetting(m.code)) : Lines{});
+        // four in companion files of their own, the others in the choices file
+        EXPECT_EQ(after.store().items(optionListSetting(m.code)), s.items(optionListSetting(m.code)));
     }
 }
 

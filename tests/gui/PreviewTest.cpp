@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDateTime>
+#include <QSpinBox>
+#include <QTabWidget>
 
 using namespace brackwell;
 using namespace brackwell::gui;
@@ -93,6 +96,52 @@ private slots:
         const auto* problems = page->findChild<QPlainTextEdit*>(QStringLiteral("PreviewProblems"));
         QVERIFY(problems->isVisibleTo(page));
         QVERIFY(problems->toPlainText().contains(QStringLiteral("'nobody_declared_me' is not declared")));
+    }
+
+    // The console's rumble, as a game would send it: the script reads it.
+    void theConsoleRumbleReachesTheScript()
+    {
+        TestWindow t;
+        Preview p(t);
+        p.page->load({"int a; int rt;", "main {", "    a = get_rumble(RUMBLE_A);", "    rt = get_rumble(RUMBLE_RT);", "}"});
+        auto* motorA = p.page->findChild<QSpinBox*>(QStringLiteral("PreviewConsoleRumbleA"));
+        auto* motorRT = p.page->findChild<QSpinBox*>(QStringLiteral("PreviewConsoleRumbleRT"));
+        QVERIFY(motorA && motorRT);
+        QCOMPARE(motorA->accessibleName(), QStringLiteral("Console rumble A"));
+        motorA->setValue(70);
+        motorRT->setValue(25);
+        p.advance(30);
+        QCOMPARE(p.page->adapter()->variable("a"), 70);
+        QCOMPARE(p.page->adapter()->variable("rt"), 25);
+        motorA->setValue(0);
+        p.advance(30);
+        QCOMPARE(p.page->adapter()->variable("a"), 0);
+    }
+
+    // Nothing runs while nobody can see it: a hidden page, a paused
+    // preview, a script that stopped.
+    void thePreviewRunsOnlyWhenItCanBeSeenAndIsNotPaused()
+    {
+        TestWindow t;
+        auto* page = t.window->findChild<PreviewPage*>(QStringLiteral("PreviewPage"));
+        t.window->tabs()->setCurrentIndex(t.window->tabs()->count() - 1);
+        QTRY_VERIFY(page->isVisible());
+        QVERIFY(!page->adapter() && !page->running());  // no mod selected: nothing to run
+        page->load({"int n;", "main {", "    n = n + 1;", "}"});
+        QVERIFY(page->running());
+        auto* pause = page->findChild<QPushButton*>(QStringLiteral("btnPreviewPause"));
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QVERIFY(page->paused() && !page->running());
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QVERIFY(page->running());
+        t.window->tabs()->setCurrentIndex(0);
+        QVERIFY(!page->running());
+        t.window->tabs()->setCurrentIndex(t.window->tabs()->count() - 1);
+        QVERIFY(page->running());
+        page->load({"main {", "    while (1) { }", "}"});  // stops in its first cycle
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        QTRY_VERIFY(!page->running());
+        QVERIFY(QDateTime::currentMSecsSinceEpoch() - start < 5000);
     }
 
     // The core's own PNG writer, read back by Qt's reader.

@@ -4,11 +4,13 @@
 #include "SettingFinder.h"
 #include "SettingsPages.h"
 #include "WindowFixture.h"
+#include "WrappingTabs.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -86,6 +88,41 @@ private slots:
         QScrollArea* area = scrollAreaAround(control);
         const QRect seen(area->widget()->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
         QVERIFY(seen.contains(QRect(control->mapTo(area->widget(), QPoint(0, 0)), control->size())));
+    }
+
+    // What players type: a button's caption and a tab's number find them
+    // too, and choosing one shows it.
+    void buttonsAndTabsAreFound()
+    {
+        TestWindow t({}, false);
+        MainWindow& w = *t.window;
+        QTest::keyClicks(w.finder(), QStringLiteral("generate"));
+        QCOMPARE(w.finder()->listed().value(0), QStringLiteral("btn_Generate"));
+        QVERIFY(w.finder()->listed().contains(QStringLiteral("tab:2 OLED MENU / GENERATE")));
+        QTest::keyClick(w.finder()->completer()->popup(), Qt::Key_Return);
+        auto* generate = w.findChild<QPushButton*>(QStringLiteral("btn_Generate"));
+        QVERIFY(generate->isVisible());
+        QCOMPARE(w.focusWidget(), generate);
+        QTRY_VERIFY(highlighted(generate));
+
+        for (const QString& typed : {QStringLiteral("8"), QStringLiteral("tab 8")}) {
+            w.finder()->clear();
+            QTest::keyClicks(w.finder(), typed);
+            const QStringList listed = w.finder()->listed();
+            QVERIFY2(listed.contains(QStringLiteral("tab:8 SPECIAL MODS")), qPrintable(listed.join(',')));
+            QVERIFY2(listed.contains(QStringLiteral("ledRCode_8")), qPrintable(listed.join(',')));
+        }
+        QCOMPARE(w.finder()->listed().value(0), QStringLiteral("tab:8 SPECIAL MODS"));  // "tab 8": the tab first
+        QTest::keyClick(w.finder()->completer()->popup(), Qt::Key_Return);
+        QCOMPARE(w.tabs()->currentWidget()->objectName(), QStringLiteral("8 SPECIAL MODS"));
+        QVERIFY(WrappingTabs::isTab(w.focusWidget()));
+
+        w.finder()->clear();
+        QTest::keyClicks(w.finder(), QStringLiteral("3b"));
+        QCOMPARE(w.finder()->listed().value(0), QStringLiteral("tab:3b FIRE MODS"));
+        w.finder()->choose(0);
+        QWidget* shown = w.tabs()->currentWidget()->findChild<QTabWidget*>()->currentWidget();
+        QCOMPARE(shown->objectName(), QStringLiteral("3b FIRE MODS"));
     }
 
     void ctrlFGoesToTheSearchField()

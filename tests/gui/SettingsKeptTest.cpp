@@ -2,8 +2,16 @@
 // shows what the user had set.
 #include "WindowFixture.h"
 
+#include "LeftPanel.h"
+#include "model/KeptSettings.h"
+#include "model/SettingsFile.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -52,6 +60,124 @@ private slots:
         QFile ini(QString::fromStdString(where.settingsFile.string()));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().contains("button_39=6\r\n"));
+    }
+
+    // What the settings file itself does not hold is kept too: the mods'
+    // default options, the in-game switches, the menu font, the art, the
+    // weapon slots' lines, the window's place. Every setting of the next
+    // window equals this one's, but for the selected mods, which are kept
+    // only on request (the window says so beside their list).
+    void restartKeepsEveryChangedSetting()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const SettingsLocation where = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        Project closed;
+        QRect place;
+        {
+            TestWindow first(where);
+            first.window->loadSettings();
+            auto* fireOnly = first.find<QGroupBox>("RGroupRF")->findChildren<QRadioButton*>().at(2);
+            QTest::mouseClick(fireOnly, Qt::LeftButton, {}, QPoint(6, fireOnly->height() / 2));
+            first.clickSwitch(QStringLiteral("led_RF_OnOff"));
+            auto* font = first.find<QComboBox>("ComboBox2");
+            font->setCurrentIndex(1);
+            emit font->activated(1);
+            auto* art = first.find<QPlainTextEdit>("SMemoArtText");
+            art->setFocus();
+            QTest::keyClicks(art, QStringLiteral(" /\\_/\\"));
+            first.window->project().store().setItems("syProfile1", {"0, 20, 0,", "500, 30, 2,"});
+            first.window->resize(700, 560);
+            first.window->move(QPoint(17, 9));
+
+            QLabel* note = first.window->leftPanel().notKeptNote();
+            first.window->leftPanel().toggleModsPanel();
+            QVERIFY(note->isHidden());
+            first.clickMod(1);
+            QVERIFY(note->isVisible());
+            QApplication::processEvents();
+            place = first.window->geometry();
+            first.window->close();
+            QVERIFY(first.messages->errors.isEmpty());
+            QVERIFY(first.messages->failedSaves.isEmpty());
+            for (const auto& s : first.window->project().store().all())
+                copyValue(*s, closed.store());
+        }
+        TestWindow second(where);
+        second.window->loadSettings();
+        QVERIFY2(second.messages->warnings.isEmpty(), qPrintable(second.messages->warnings.join('\n')));
+        QVERIFY(second.find<QGroupBox>("RGroupRF")->findChildren<QRadioButton*>().at(2)->isChecked());
+        QVERIFY(second.window->findChild<LedSwitch*>(QStringLiteral("led_RF_OnOff"))->isOn());
+        QCOMPARE(second.find<QComboBox>("ComboBox2")->currentIndex(), 1);
+        QCOMPARE(second.find<QPlainTextEdit>("SMemoArtText")->toPlainText(), QStringLiteral(" /\\_/\\"));
+        QCOMPARE(second.window->geometry(), place);
+        QStringList differ;
+        for (const auto& s : second.window->project().store().all())
+            if (!sameValue(*s, closed.store().at(s->name())))
+                differ << QString::fromStdString(s->name());
+        QCOMPARE(differ, QStringList({"LB_SelModNumb", "LB_SelectMod", "ledRCode_1", "LB_Mods"}));
+        // the settings file stays as other programs read it
+        QFile ini(QString::fromStdString(where.settingsFile.string()));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains("RGroupRF"));
+    }
+
+    // A save at close that fails loses nothing: the window stays open until
+    // the user has the settings saved again, elsewhere, or says to close
+    // without them.
+    void aFailedSaveAtCloseLosesNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString blocked = dir.filePath(QStringLiteral("brackwell.ini"));
+        QVERIFY(QDir().mkdir(blocked));  // a folder where the settings file goes: every save fails
+        TestWindow t(settingsAt(blocked.toStdString()));
+        t.window->loadSettings();
+        t.window->project().store().setText("LMDEdtTitle", "Not lost");
+
+        QVERIFY(!t.window->close());  // no answer: the window stays open
+        QVERIFY(t.window->isVisible());
+        QCOMPARE(t.messages->failedSaves.size(), 1);
+        QVERIFY(t.messages->failedSaves.first().contains(QStringLiteral("brackwell.ini")));
+
+        // Trying again fails again and asks again; then the settings go elsewhere.
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.ini"));
+        t.files->next = elsewhere;
+        t.messages->answers = {[] { return FailedSave::TryAgain; }, [] { return FailedSave::SaveElsewhere; }};
+        QVERIFY(t.window->close());
+        QCOMPARE(t.messages->failedSaves.size(), 3);
+        QVERIFY(t.messages->information_.last().contains(elsewhere));
+        Project saved;
+        loadSettings(saved, settingsAt(elsewhere.toStdString()));
+        QCOMPARE(saved.store().text("LMDEdtTitle"), std::string("Not lost"));
+
+        // Trying again succeeds once the cause is gone.
+        t.window->show();
+        t.messages->answers = {[&] {
+            QDir().rmdir(blocked);
+            return FailedSave::TryAgain;
+        }};
+        QVERIFY(t.window->close());
+        Project again;
+        loadSettings(again, settingsAt(blocked.toStdString()));
+        QCOMPARE(again.store().text("LMDEdtTitle"), std::string("Not lost"));
+
+        // Closing without saving, when the user says so.
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("other.ini"))));
+        TestWindow u(settingsAt(dir.filePath(QStringLiteral("other.ini")).toStdString()));
+        u.messages->answers = {[] { return FailedSave::CloseWithoutSaving; }};
+        QVERIFY(u.window->close());
+        QCOMPARE(u.messages->failedSaves.size(), 1);
+    }
+
+private:
+    static void copyValue(const Setting& from, Store& to)
+    {
+        Setting& s = to.at(from.name());
+        to.setOn(s, from.on());
+        to.setText(s, from.text());
+        to.setItems(s, from.items());
+        to.setIndex(s, from.index());
     }
 };
 

@@ -88,6 +88,36 @@ private slots:
         QCOMPARE(messages->warnings.size(), 1);
     }
 
+    // The window shows only once made, and the splash goes only once the
+    // window has painted: no unpainted window shows behind it or after it.
+    void theSplashGoesOnceTheWindowHasPainted()
+    {
+        SplashScreen splash;
+        splash.showPainted();
+        MainWindow window;
+        QVERIFY(!window.isVisible() && splash.isVisible());
+        splash.finish(&window);
+        QVERIFY(window.isVisible());
+        QVERIFY(splash.windowPainted());
+        QVERIFY(!splash.isVisible());
+    }
+
+    // A settings path that leads round in a loop of links is told, not
+    // read as a first start.
+    void aSettingsPathThatLoopsIsTold()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::link(QStringLiteral("b.ini"), dir.filePath(QStringLiteral("a.ini"))));
+        QVERIFY(QFile::link(QStringLiteral("a.ini"), dir.filePath(QStringLiteral("b.ini"))));
+        auto messages = std::make_shared<RecordedMessages>();
+        WindowServices services;
+        services.messages = messages;
+        services.settings = settingsAt(dir.filePath(QStringLiteral("a.ini")).toStdString());
+        auto window = startWindow(services);
+        QTRY_COMPARE(messages->warnings.size(), 1);
+        QVERIFY(messages->warnings.first().contains(QStringLiteral("is a loop of symbolic links")));
+    }
+
     void aCleanStartTellsNothing()
     {
         QTemporaryDir dir;

@@ -11,16 +11,25 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace brackwell::gui::test {
 
 struct RecordedMessages : MessageSink {
-    QStringList information_, warnings, errors, confirmations;
+    QStringList information_, warnings, errors, confirmations, failedSaves;
+    // The answers to the questions of failed saves, in turn; when none is
+    // left, the window is kept open.
+    QList<std::function<FailedSave()>> answers;
     void information(const QString& t) override { information_ << t; }
     void warning(const QString& t) override { warnings << t; }
     void error(const QString& t) override { errors << t; }
     void confirmation(const QString& t) override { confirmations << t; }
+    FailedSave saveFailed(const QString& t) override
+    {
+        failedSaves << t;
+        return answers.isEmpty() ? FailedSave::KeepOpen : answers.takeFirst()();
+    }
 };
 
 struct PreparedFiles : FileChooser {

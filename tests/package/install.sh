@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package: built from the build folder, unpacked into a temporary
-# root, its programs run from there as an installed program runs, and its
-# desktop entry and AppStream file validated.
+# The Debian package: built from the build folder, checked with lintian when
+# it is installed, unpacked into a temporary root, its programs run from there
+# as an installed program runs, and its desktop entry and AppStream file
+# validated.
 set -u
 build=$(cd "$1" && pwd)
 version="$2"
@@ -27,7 +28,8 @@ for f in bin/brackwell bin/brackwell-cli share/applications/brackwell.desktop \
          share/metainfo/io.github.brackwell.Brackwell.metainfo.xml \
          share/icons/hicolor/scalable/apps/brackwell.svg share/icons/hicolor/48x48/apps/brackwell.png \
          share/icons/hicolor/256x256/apps/brackwell.png \
-         share/man/man1/brackwell-cli.1.gz share/man/man1/brackwell.1.gz; do
+         share/man/man1/brackwell-cli.1.gz share/man/man1/brackwell.1.gz \
+         share/doc/brackwell/copyright share/doc/brackwell/changelog.gz; do
   [ -s "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
 # Nothing in the programs points back into the build or source folders.
@@ -37,7 +39,15 @@ for p in "$root"/usr/bin/*; do
 done
 
 desktop-file-validate "$root/usr/share/applications/brackwell.desktop" || fail "desktop entry"
-grep -qx 'Categories=Game;Utility;' "$root/usr/share/applications/brackwell.desktop" || fail "desktop categories"
+grep -qx 'Categories=Utility;' "$root/usr/share/applications/brackwell.desktop" || fail "desktop categories"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section $(dpkg-deb -f "$deb" Section)"
+zcat "$root/usr/share/doc/brackwell/changelog.gz" | head -1 | grep -q "^brackwell ($version) " || fail "changelog version"
+
+# Debian's checker finds no error and no warning, when it is there.
+if command -v lintian > /dev/null; then
+  lintian --fail-on error,warning "$deb" > "$tmp/lintian.log" 2>&1 \
+    || { cat "$tmp/lintian.log"; fail "lintian"; }
+fi
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.brackwell.Brackwell.metainfo.xml" > "$tmp/as.log" 2>&1 \
   || { cat "$tmp/as.log"; fail "AppStream file"; }
 zcat "$root/usr/share/man/man1/brackwell-cli.1.gz" | grep -q "Brackwell $version" || fail "manual page version"

@@ -120,7 +120,8 @@ test('settings: kept between visits, saved as the desktop\'s files in one zip an
   try {
     await download.saveAs(zipPath);
     const files = unzipSync(readFileSync(zipPath));
-    assert.ok('brackwell.ini' in files && 'brackwell.txt' in files && 'brackwell_MOD1_main.txt' in files);
+    assert.ok('brackwell.ini' in files && 'brackwell.txt' in files && 'brackwell_MOD1_main.txt' in files &&
+      'brackwell_Choices.txt' in files);
     for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
     assert.equal(cliGet(join(folder, 'brackwell.ini'), ['edt_vertical', 'LMDEdtTitle', 'LB_Mods']), '27\nWebby\n1\n8\n');
 

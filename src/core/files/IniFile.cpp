@@ -42,13 +42,17 @@ IniFile IniFile::parse(std::string_view text)
 {
     IniFile ini;
     Section* current = nullptr;
+    int number = 0;
     for (const std::string& line : splitLines(text)) {
+        ++number;
         std::string_view t = withoutBlanks(line);
         if (t.empty() || t.front() == ';')
             continue;
         if (t.front() == '[') {
             const size_t close = t.find(']');
             current = close == std::string_view::npos ? nullptr : &ini.section(withoutBlanks(t.substr(1, close - 1)));
+            if (!current)
+                ini.unclosed_.push_back({number, std::string(t)});
             continue;
         }
         const size_t eq = t.find('=');

@@ -26,6 +26,14 @@ public:
     // True when there is no section at all: nothing was read.
     bool empty() const { return sections_.empty(); }
 
+    // A line that opens a section but lacks its closing "]": the keys after
+    // it, up to the next section, belong to no section and are not read.
+    struct UnclosedSection {
+        int line;          // 1-based
+        std::string text;  // the line without the blanks around it
+    };
+    const std::vector<UnclosedSection>& unclosedSections() const { return unclosed_; }
+
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Overwrites the key when present, otherwise appends it (and its section).
     void set(std::string_view section, std::string_view key, std::string value);
@@ -58,6 +66,7 @@ private:
 
     std::vector<Section> sections_;
     std::unordered_map<std::string, size_t> byName_;  // lower-case name -> section
+    std::vector<UnclosedSection> unclosed_;
 };
 
 } // namespace brackwell

@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -123,6 +124,17 @@ std::error_code replaceFile(const std::filesystem::path& from, const std::filesy
 }
 
 unsigned long processId() { return GetCurrentProcessId(); }
+
+bool processRunning(unsigned long id)
+{
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;  // there, but another user's
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience, std::error_code& error)
 {
@@ -241,6 +253,14 @@ std::error_code replaceFile(const std::filesystem::path& from, const std::filesy
 }
 
 unsigned long processId() { return static_cast<unsigned long>(::getpid()); }
+
+bool processRunning(unsigned long id)
+{
+    const auto pid = static_cast<pid_t>(id);
+    if (pid <= 0 || static_cast<unsigned long>(pid) != id)
+        return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;  // EPERM: there, but another user's
+}
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience, std::error_code& error)
 {

@@ -53,6 +53,8 @@ std::error_code replaceFile(const std::filesystem::path& from, const std::filesy
 
 // The process's number, to make names that other processes do not use.
 unsigned long processId();
+// Whether a process of that number is running (any user's).
+bool processRunning(unsigned long id);
 
 // An exclusive lock held on a lock file as long as the object lives. Other
 // processes taking the same lock wait for it; the lock goes away with the

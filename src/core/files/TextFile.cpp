@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace brackwell {
 
@@ -71,6 +72,45 @@ void writeInPlace(const std::filesystem::path& path, std::string_view content, c
         throw UserError(failure("Cannot write file", path, ec));
 }
 
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+// The process that made a temporary file of a save of `target`
+// ("NAME.PROCESS-N.tmp"), or none when the name is not one.
+std::optional<unsigned long> temporaryOwner(const std::string& target, const std::string& name)
+{
+    if (name.size() <= target.size() + 1 + kTemporaryEnding.size() || name.compare(0, target.size(), target) != 0 ||
+        name[target.size()] != '.' || !name.ends_with(kTemporaryEnding))
+        return std::nullopt;
+    const std::string middle =
+        name.substr(target.size() + 1, name.size() - target.size() - 1 - kTemporaryEnding.size());
+    const size_t dash = middle.find('-');
+    auto digits = [](std::string_view d) {
+        return !d.empty() && d.size() < 20 && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos || !digits(std::string_view(middle).substr(0, dash)) ||
+        !digits(std::string_view(middle).substr(dash + 1)))
+        return std::nullopt;
+    return std::stoul(middle.substr(0, dash));
+}
+
+// A save that did not end (its program was killed, the machine went off)
+// leaves its temporary file behind; the next save of the same file removes
+// those of processes that no longer run. Best effort: a file that cannot be
+// removed stays.
+void removeStaleTemporaries(const std::filesystem::path& target)
+{
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(target.has_parent_path() ? target.parent_path() : ".", ec);
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const std::optional<unsigned long> owner = temporaryOwner(name, it->path().filename().string());
+        std::error_code ignored;
+        if (owner && *owner != native::processId() && !native::processRunning(*owner) &&
+            it->is_regular_file(ignored) && !it->is_symlink(ignored))
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
+
 // The new file beside the target, of a name no other save uses at the same
 // time; removed again unless it has taken the target's place.
 class TemporaryFile {
@@ -80,7 +120,7 @@ public:
         std::error_code ec;
         for (unsigned n = 0; n < 1000; ++n) {
             path_ = target;
-            path_ += "." + std::to_string(native::processId()) + "-" + std::to_string(n) + ".tmp";
+            path_ += "." + std::to_string(native::processId()) + "-" + std::to_string(n) + std::string(kTemporaryEnding);
             handle_ = native::WriteHandle::createNew(path_, ec);
             if (ec != std::errc::file_exists)
                 break;
@@ -161,6 +201,34 @@ std::vector<std::string> textLines(std::string_view bytes) { return splitLines(d
 
 std::vector<std::string> readLines(const std::filesystem::path& path) { return textLines(readBytes(path)); }
 
+bool isPlainText(std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // tab, line ends, vertical tab and form feed are a text's own controls
+        if (c < 0x20 && !(c >= '\t' && c <= '\r'))
+            return false;
+        // C1 controls, U+0080 to U+009F: what Windows-1252 leaves unassigned,
+        // or bytes that were never text
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            return false;
+    }
+    return true;
+}
+
+std::string readPlainText(const std::filesystem::path& path)
+{
+    std::string text = decodeText(readBytes(path));
+    if (!isPlainText(text))
+        throw NotTextError("The file " + quotedName(path) + " is not a text file.");
+    return text;
+}
+
+std::vector<std::string> readPlainTextLines(const std::filesystem::path& path)
+{
+    return splitLines(readPlainText(path));
+}
+
 std::filesystem::path linkTarget(const std::filesystem::path& path)
 {
     std::filesystem::path p = path;
@@ -200,6 +268,7 @@ void writeFileAtomically(const std::filesystem::path& path, const std::string& c
         out.copyPermissionsOf(target);  // best effort: a file of another owner keeps the folder's defaults
     if ((ec = out.sync()) || (ec = tmp.replace(target)))
         throw UserError(failure("Cannot write file", path, ec));
+    removeStaleTemporaries(target);
 }
 
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, const ByteWriter& write)

@@ -41,6 +41,23 @@ std::vector<std::string> textLines(std::string_view bytes);
 // cannot be read.
 std::vector<std::string> readLines(const std::filesystem::path& path);
 
+// A file refused because it holds what no text file holds.
+class NotTextError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// True when decoded text holds nothing but printable characters, blanks and
+// line ends: no NUL or other control character, as UTF-16 read without its
+// byte-order mark, a picture or random bytes do.
+bool isPlainText(std::string_view text);
+// The text of a file that must be plain text, as UTF-8 (see decodeText).
+// Throws UserError when it cannot be read, NotTextError naming the file when
+// it is not plain text.
+std::string readPlainText(const std::filesystem::path& path);
+// Its lines, as readLines.
+std::vector<std::string> readPlainTextLines(const std::filesystem::path& path);
+
 // Where a save sends its bytes; false when they could not be written.
 using ByteSink = std::function<bool(std::string_view bytes)>;
 // How the bytes of a save reach the file: returns false when the write failed.

@@ -9,6 +9,14 @@
 
 namespace brackwell {
 
+bool isSelectionSetting(std::string_view name)
+{
+    for (const char* selection : {"LB_Mods", "LB_SelectMod", "LB_SelModNumb", "led_TickAll"})
+        if (equalsIgnoreCase(name, selection))
+            return true;
+    return toLower(name).starts_with("ledrcode_");
+}
+
 SelectedMods::SelectedMods(Store& store) : store_(store) {}
 
 std::string SelectedMods::rowText(int code) const

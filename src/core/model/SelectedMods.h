@@ -2,11 +2,17 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brackwell {
 
 class Store;
+
+// Whether a setting belongs to the selection of mods: the list, its two
+// display columns, the mod switches and "Tick All". The settings file keeps
+// the selection only while `led_SaveSelctedMODS` is on.
+bool isSelectionSetting(std::string_view name);
 
 // The ordered list of selected mods (`LB_Mods`) and its two display columns.
 // The order is the order of the device's on-screen menu.

@@ -5,15 +5,18 @@
 #include "files/IniFile.h"
 #include "model/ButtonLayout.h"
 #include "model/Catalogue.h"
+#include "model/ChoicesFile.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
 #include "model/Project.h"
 #include "model/SavedFiles.h"
 #include "model/SettingLabels.h"
+#include "model/Text.h"
 #include "model/TitleLogo.h"
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <system_error>
 
 namespace brackwell {
@@ -243,16 +246,26 @@ std::string keptInstead(const Setting& s)
     return s.def().items.empty() ? what + " starts empty." : what + " keeps its default text.";
 }
 
-// What a settings file held: its keys, or why it could not be read.
-struct SettingsRead {
+// What a file of sections and keys held: its keys, or why it could not be
+// read whole.
+struct IniRead {
     IniFile ini;
-    std::string problem;  // empty when the file was read or does not exist
+    std::string problem;  // empty when the file was read whole or does not exist
+    bool partly = false;  // the keys outside a broken section were read
 };
 
-SettingsRead readSettingsFile(const std::filesystem::path& path)
+// Reads the settings file, or the choices file; `what` names it in messages
+// ("The settings file").
+IniRead readIniFile(const std::filesystem::path& path, const std::string& what)
 {
+    const std::string name = what + " \"" + printable(path.string()) + "\"";
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    const bool there = std::filesystem::exists(path, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels)
+        return {{}, name + " is a loop of symbolic links, which leads to no file."};
+    if (ec)
+        return {{}, name + " cannot be read: " + ec.message() + "."};
+    if (!there)
         return {};
     std::string text;
     try {
@@ -260,13 +273,36 @@ SettingsRead readSettingsFile(const std::filesystem::path& path)
     } catch (const UserError& e) {
         return {{}, e.what()};
     }
-    const std::string name = "The settings file \"" + printable(path.string()) + "\"";
-    if (text.find('\0') != std::string::npos)
+    if (!isPlainText(text))
         return {{}, name + " is not a text file."};
     IniFile ini = IniFile::parse(text);
     if (ini.empty() && text.find_first_not_of(" \t\r\n") != std::string::npos)
         return {{}, name + " holds no settings."};
+    if (!ini.unclosedSections().empty()) {
+        const IniFile::UnclosedSection& broken = ini.unclosedSections().front();
+        std::string problem = name + " has a section name without its closing \"]\" on line " +
+                              std::to_string(broken.line) + " (" + quotedForMessage(broken.text) +
+                              "): the keys under it are not read.";
+        return {std::move(ini), std::move(problem), true};
+    }
     return {std::move(ini), {}};
+}
+
+IniRead readSettingsFile(const std::filesystem::path& path) { return readIniFile(path, "The settings file"); }
+IniRead readChoicesFile(const std::filesystem::path& path) { return readIniFile(path, "The file"); }
+
+// What the start tells of a file that could not be read whole, and what it
+// does instead (`instead`, for a file read not at all).
+std::string readProblem(const IniRead& read, const std::filesystem::path& file, const std::string& instead)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return read.problem + " " + instead + ".";
+    const std::string aside = "the file is kept as \"" + printable(file.string()) + kUnreadableEnding +
+                              "\" when the settings are saved.";
+    if (read.partly)
+        return read.problem + " The other keys are read, and " + aside;
+    return read.problem + " " + instead + ", and " + aside;
 }
 
 // Where a file that could not be read is kept before a save replaces it: its
@@ -297,6 +333,15 @@ void keepAside(const std::filesystem::path& file)
                         "kept as \"" + printable(aside.string()) + "\" (" + ec.message() + "); it was left as it was.");
 }
 
+// What the start tells when a companion file is there but cannot be read.
+std::string asideNote(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return {};
+    return " The file is kept as \"" + printable(file.string()) + kUnreadableEnding + "\" when the settings are saved.";
+}
+
 // Whether a companion file can be read back as what it holds; `read` throws
 // UserError when it cannot.
 bool readable(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& read)
@@ -322,6 +367,31 @@ void saveLocked(const Project& project, const SettingsLocation& where, const Byt
 
 } // namespace
 
+bool heldBySettingsFile(const Setting& s)
+{
+    static const std::set<std::string> held = [] {
+        std::set<std::string> names;
+        auto add = [&names](const std::string& name) { names.insert(toLower(name)); };
+        for (int n = 1; n <= 18; ++n)
+            add(numberedKey("CurvyEdit", n));
+        for (int n = 1; n <= 22; ++n)
+            add(numberedKey("LMDListComboBox", n));
+        add(kSaveSelectedMods);
+        for (const IndexKey* k : {&kConsole, &kLogo, &kTitleChoice, &kKeyboard})
+            add(k->setting);
+        for (const ButtonKey& b : kButtonKeys)
+            add(numberedKey("LMDListComboBox", b.list));
+        for (const TextKey* k : {&kTitle, &kSuffix, &kAlign, &kTimeOut, &kBlink, &kNextBlink, &kLayoutName})
+            add(k->setting);
+        for (const char* name : kColourKeys)
+            add(name);
+        for (const CompanionFile& f : kCompanionFiles)
+            add(f.setting);
+        return names;
+    }();
+    return s.kind() == Kind::TextField || held.count(toLower(s.name())) != 0;
+}
+
 std::vector<std::string> savedTextFieldNames(const Store& store)
 {
     std::vector<std::string> names;
@@ -334,13 +404,9 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
 {
     Store& store = project.store();
     std::vector<std::string> messages;
-    const SettingsRead read = readSettingsFile(where.settingsFile);
-    std::error_code ec;
-    if (!read.problem.empty() && std::filesystem::is_regular_file(where.settingsFile, ec))
-        messages.push_back(read.problem + " The settings start from their defaults, and the file is kept as \"" +
-                           printable(where.settingsFile.string()) + kUnreadableEnding + "\" when they are saved.");
-    else if (!read.problem.empty())
-        messages.push_back(read.problem + " The settings start from their defaults.");
+    const IniRead read = readSettingsFile(where.settingsFile);
+    if (!read.problem.empty())
+        messages.push_back(readProblem(read, where.settingsFile, "The settings start from their defaults"));
     const IniFile& ini = read.ini;
     const IndexReading indexes{ini, where.settingsFile, messages};
 
@@ -432,11 +498,21 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     // writes every one of them, and must not write them empty.
     for (const CompanionFile& f : kCompanionFiles) {
         Setting* s = store.find(f.setting);
+        const std::filesystem::path file = where.file(f.ending);
         std::error_code ec;
-        const bool wanted = memoCount > 0 || std::filesystem::exists(where.file(f.ending), ec);
+        const bool wanted = memoCount > 0 || std::filesystem::exists(file, ec);
         if (s && hasLines(s->kind()) && wanted)
-            runStep(messages, [&] { store.setItems(*s, readLines(where.file(f.ending))); }, keptInstead(*s));
+            runStep(messages, [&] { store.setItems(*s, readPlainTextLines(file)); }, keptInstead(*s) + asideNote(file));
     }
+
+    // The other choices of the player, last: they are the values the window
+    // had when it closed, whatever the steps above made of the settings.
+    const std::filesystem::path choicesFile = where.file(kChoicesEnding);
+    const IniRead choices = readChoicesFile(choicesFile);
+    if (!choices.problem.empty())
+        messages.push_back(readProblem(choices, choicesFile, "The settings it keeps start from their defaults"));
+    for (std::string& m : applyChoices(store, choices.ini, choicesFile))
+        messages.push_back(std::move(m));
     return messages;
 }
 
@@ -485,7 +561,7 @@ void saveLocked(const Project& project, const SettingsLocation& where, const Byt
 
     // Keys that this version does not write stay as they are; a file that
     // could not be read is kept aside before it is replaced.
-    SettingsRead old = readSettingsFile(where.settingsFile);
+    IniRead old = readSettingsFile(where.settingsFile);
     IniFile& ini = old.ini;
 
     for (int n = 1; n <= 18; ++n)
@@ -533,7 +609,14 @@ void saveLocked(const Project& project, const SettingsLocation& where, const Byt
                        [](const std::filesystem::path& file) { readModSet(file); });
     for (const CompanionFile& f : kCompanionFiles)
         if (const Setting* s = withLines(store, f.setting))
-            writeCompanion(where.file(f.ending), s->lines(), [](const std::filesystem::path& file) { readBytes(file); });
+            writeCompanion(where.file(f.ending), s->lines(),
+                           [](const std::filesystem::path& file) { readPlainTextLines(file); });
+    attempt([&] {
+        const std::filesystem::path file = where.file(kChoicesEnding);
+        if (!readChoicesFile(file).problem.empty())
+            keepAside(file);
+        writeFileAtomically(file, choicesOf(store).text(), write);
+    });
 
     if (!failures.empty()) {
         std::string text = "The settings could not be saved completely:";

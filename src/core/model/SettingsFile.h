@@ -10,6 +10,7 @@
 namespace brackwell {
 
 class Project;
+class Setting;
 class Store;
 
 // The settings file and its companion files, which carry the window's settings
@@ -53,6 +54,11 @@ void saveSettings(const Project& project, const SettingsLocation& where, const B
 // The same for a caller that already holds the lock of these settings.
 void saveSettings(const Project& project, const SettingsLocation& where, const SettingsLock& lock,
                   const ByteWriter& write = {});
+
+// Whether the settings file, or a companion that holds one setting's lines,
+// keeps this setting. The selection of mods follows `led_SaveSelctedMODS`,
+// and the other settings are kept in the choices file (model/ChoicesFile.h).
+bool heldBySettingsFile(const Setting& s);
 
 // The text fields in the order of their "LMD_Edit" keys: the design order of
 // the description.

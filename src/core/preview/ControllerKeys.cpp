@@ -79,10 +79,26 @@ std::optional<int> adapterKeyboardKey(std::string_view key)
     return std::nullopt;
 }
 
+namespace {
+constexpr std::string_view kMouseNote =
+    "Mouse: press a button, drag a stick. A right click keeps a button held, or a stick where it is dragged.";
+}
+
 std::string_view keyMapNote()
 {
-    return "Other letters, digits, Esc, Tab and F1 to F12 are the keys of a keyboard plugged into the adapter.\n"
-           "Mouse: press a button, drag a stick. A right click keeps a button held, or a stick where it is dragged.";
+    static const std::string note =
+        "Other letters, digits, Esc, Tab and F1 to F12 are the keys of a keyboard plugged into the adapter.\n" +
+        std::string(kMouseNote);
+    return note;
+}
+
+std::string_view keyMapNoteWithEscapeBack()
+{
+    static const std::string note =
+        "Other letters, digits, Tab and F1 to F12 are the keys of a keyboard plugged into the adapter.\n"
+        "Esc gives the keyboard back to the window.\n" +
+        std::string(kMouseNote);
+    return note;
 }
 
 } // namespace brackwell::preview

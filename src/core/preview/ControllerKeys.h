@@ -28,5 +28,8 @@ std::optional<int> adapterKeyboardKey(std::string_view key);
 
 // What the key map does not list: the adapter's keyboard and the mouse.
 std::string_view keyMapNote();
+// The same for a front where Esc does not reach the adapter but gives the
+// keyboard back to the rest of the window.
+std::string_view keyMapNoteWithEscapeBack();
 
 } // namespace brackwell::preview

@@ -17,6 +17,9 @@ std::vector<SettingDef> hiddenSettings()
     // Symbols that the merged existing script defines itself, per button slot.
     for (int n = 1; n <= 18; ++n)
         d.plain("ExistingSlot" + std::to_string(n), "").asHidden();
+    // Where the window was on the screen when it closed: "x y width height",
+    // and " maximized" when it was; empty before the first close.
+    d.plain("WindowPlace", "").asHidden();
     return d.take();
 }
 

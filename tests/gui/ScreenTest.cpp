@@ -1,0 +1,109 @@
+// The window on screens of any size and scale: never larger than the free
+// area, its place kept between starts and brought back onto the screen, and
+// a Preview page that shows its key map on a small screen.
+#include "LeftPanel.h"
+#include "PreviewPage.h"
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace brackwell;
+using namespace brackwell::gui;
+using namespace brackwell::gui::test;
+
+namespace {
+
+QRect freeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4 in %5x%6")
+        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(freeArea().width()).arg(freeArea().height());
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+} // namespace
+
+class ScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theScreenIsScaled()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
+        QVERIFY(freeArea().width() < 1384);  // the window's own size does not fit
+    }
+
+    void theWindowOpensWithinTheScreen()
+    {
+        TestWindow t;
+        settle();
+        QVERIFY2(freeArea().contains(t.window->frameGeometry()), qPrintable(describe(t.window->frameGeometry())));
+        t.window->leftPanel().toggleModsPanel();  // the selected mods' panel does not push it out either
+        settle();
+        QVERIFY2(freeArea().contains(t.window->frameGeometry()), qPrintable(describe(t.window->frameGeometry())));
+    }
+
+    // A place kept from a larger screen, or a screen no longer there, is
+    // brought back within this one.
+    void aKeptPlaceComesBackOntoTheScreen()
+    {
+        QTemporaryDir dir;
+        QFile choices(dir.filePath(QStringLiteral("brackwell_Choices.txt")));
+        QVERIFY(choices.open(QIODevice::WriteOnly));
+        choices.write("[Values]\r\nWindowPlace=3000 2000 1900 1300\r\n");
+        choices.close();
+        TestWindow t(settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString()));
+        t.window->loadSettings();
+        settle();
+        QVERIFY(freeArea().contains(t.window->frameGeometry()));
+    }
+
+    void thePreviewShowsItsKeyMapOnASmallScreen()
+    {
+        TestWindow t({}, false);
+        t.window->resize(1024, 700);
+        t.window->tabs()->setCurrentIndex(t.window->tabs()->count() - 1);
+        settle();
+        auto* page = t.window->findChild<PreviewPage*>(QStringLiteral("PreviewPage"));
+        auto* keys = page->findChild<QLabel*>(QStringLiteral("PreviewKeyMap"));
+        QVERIFY(keys && keys->isVisible());
+        auto* scroll = page->findChild<QScrollArea*>();
+        const QRect seen(QPoint(0, 0), scroll->viewport()->size());
+        const QRect map(keys->mapTo(scroll->viewport(), QPoint(0, 0)), keys->size());
+        QVERIFY(seen.contains(map));
+    }
+};
+
+// The screen of a laptop at 150 %: 1600 by 900 pixels, 1067 by 600 for the window.
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1600, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    QApplication app(argc, argv);
+    ScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScreenTest.moc"
