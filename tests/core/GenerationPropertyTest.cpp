@@ -334,6 +334,9 @@ std::string simulationFault(const std::vector<std::string>& script, const Store&
                 return "the menu does not show the first mod's name '" + *name + "'";
         }
         randomPlay(adapter, start, 500 + int64_t{kPlaySeconds} * 1000);
+    } catch (const sim::ScriptStopped& e) {
+        const auto at = static_cast<size_t>(e.line() - 1);
+        return e.what() + std::string("\n    ") + (at < script.size() ? script[at] : std::string());
     } catch (const UserError& e) {
         return e.what();
     }

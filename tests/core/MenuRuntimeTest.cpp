@@ -185,6 +185,11 @@ TEST_F(MenuRuntimeTest, ButtonThatOpensTheMenuDiffersFromThoseThatActInIt)
                 << e.what();
         }
     }
+    // ADS with SHARE switches the whole script off.
+    Project share;
+    share.store().click("ledRCode_2");
+    share.store().setIndex("LMDListComboBox24", 1);
+    EXPECT_THROW(generateScript(share.store(), std::tm{}), SettingRefused);
     // Going to the next or previous mod waits for ADS to be let go.
     s.setIndex("LMDListComboBox24", s.index("LMDListComboBox20"));
     EXPECT_NO_THROW(script());

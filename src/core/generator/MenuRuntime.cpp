@@ -1,7 +1,10 @@
 #include "generator/Blocks.h"
 #include "generator/MenuText.h"
+#include "model/ConsoleTables.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
+
+#include <algorithm>
 
 // The on-screen menu in the main block: kill switch, pages, title, screen
 // saver, opening and the input of the menu and the value editor.
@@ -161,6 +164,12 @@ void writeEditorInput(ScriptContext& ctx)
 void refuseOpeningButtonInUse(const ScriptContext& ctx)
 {
     const Setting& open = ctx.store.at("LMDListComboBox24");
+    // ADS with SHARE switches the whole script, the menu with it, off.
+    const auto& ps4 = consoleTable(Console::PS4);
+    if (open.index() == std::find(ps4.begin(), ps4.end(), "PS4_SHARE") - ps4.begin())
+        throw SettingRefused(open.name(), "The button " + controlPlace(open.def()) + " is " + ctx.button(open.name()) +
+                                              ", which with ADS held switches the whole script off: the menu "
+                                              "would go off as it opens. Choose another button and generate again.");
     for (const char* other : {"LMDListComboBox23", "LMDListComboBox25", "LMDListComboBox19", "LMDListComboBox22"}) {
         if (ctx.button(other) != ctx.button(open.name()))
             continue;
