@@ -1,11 +1,14 @@
-// Message dialogs with one OK button, one at a time, in the order raised.
+// Message dialogs with one OK button, one at a time, in the order raised. A
+// message may offer one action beside OK (a download of a file it names).
 
 export class Messages {
-  constructor(dialog, title, text) {
+  constructor(dialog, title, text, action) {
     this.dialog = dialog;
     this.title = title;
     this.text = text;
+    this.action = action;
     this.queue = [];
+    action.addEventListener('click', () => this.queue[0]?.action?.run());
     dialog.addEventListener('close', () => {
       const done = this.queue.shift();
       done.resolve();
@@ -18,14 +21,15 @@ export class Messages {
   confirmation(text) { return this.show('Confirmation', text); }
 
   // A refusal that is no fault (nothing to generate) reads as information.
-  error(error) {
-    if (typeof error === 'string') return this.show('Error', error);
-    return this.show(error.information ? 'Information' : 'Error', error.message || String(error));
+  // `action` ({label, run}) adds a button that does not close the message.
+  error(error, action) {
+    if (typeof error === 'string') return this.show('Error', error, action);
+    return this.show(error.information ? 'Information' : 'Error', error.message || String(error), action);
   }
 
-  show(kind, text) {
+  show(kind, text, action) {
     return new Promise((resolve) => {
-      const entry = { kind, text, resolve };
+      const entry = { kind, text, action, resolve };
       this.queue.push(entry);
       if (this.queue.length === 1) this.open(entry);
     });
@@ -35,6 +39,8 @@ export class Messages {
     this.title.textContent = entry.kind;
     this.dialog.dataset.kind = entry.kind.toLowerCase();
     this.text.textContent = entry.text;
+    this.action.hidden = !entry.action;
+    this.action.textContent = entry.action?.label ?? '';
     this.dialog.showModal();
   }
 }

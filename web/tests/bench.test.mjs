@@ -1,10 +1,14 @@
-// Speed of the page, printed for the record (goals: first view within one
-// second; a generation at most three times the native generator's time).
+// Size and speed of the page, printed for the record (goals: the core's
+// module at most 800 KB, first view within one second, a generation at most
+// twice the native generator's time).
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { launch, openPage, timing } from './helpers.mjs';
+import { readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { gunzipSync } from 'node:zlib';
+import { launch, openPage, timing, site } from './helpers.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -15,6 +19,15 @@ const kSwitches = ['ledRCode_1', 'ledRCode_8'];
 // work, so each side counts its fastest round.
 const kRounds = 30;
 const kRunsPerRound = 5;
+
+test('the core\'s size in the page', () => {
+  const carried = readFileSync(join(site, 'brackwell-wasm.js'), 'utf8');
+  const module = gunzipSync(Buffer.from(/"([^"]*)"/.exec(carried)[1], 'base64'));
+  const kb = (bytes) => (bytes / 1024).toFixed(0);
+  console.log(`core: module ${kb(module.length)} KB uncompressed (goal: at most 800 KB), ` +
+    `${kb(carried.length)} KB as carried, loader ${kb(statSync(join(site, 'brackwell.js')).size)} KB`);
+  assert.ok(module.length > 0);
+});
 
 test('first view and generation time against the native core', async () => {
   const page = await openPage(browser, { clock: null });
@@ -40,6 +53,6 @@ test('first view and generation time against the native core', async () => {
 
   console.log(`first view: ${firstView.toFixed(0)} ms (goal: 1000 ms)`);
   console.log(`generation: page ${pageMs.toFixed(3)} ms, native ${nativeMs.toFixed(3)} ms, ` +
-    `ratio ${(pageMs / nativeMs).toFixed(2)} (goal: at most 3)`);
+    `ratio ${(pageMs / nativeMs).toFixed(2)} (goal: at most 2)`);
   await page.close();
 });

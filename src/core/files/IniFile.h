@@ -25,6 +25,9 @@ public:
 
     // True when there is no section at all: nothing was read.
     bool empty() const { return sections_.empty(); }
+    // The sections in file order, and whether one of that name is there.
+    std::vector<std::string> sectionNames() const;
+    bool hasSection(std::string_view name) const;
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Overwrites the key when present, otherwise appends it (and its section).
