@@ -134,3 +134,30 @@ test('MODs that exclude each other: Load MODs gives the desktop\'s notice, Gener
   assert.ok(await page.locator('#modList').isVisible());
   await page.close();
 });
+
+test('settings kept whole by earlier versions of the page move to their keys; an unreadable copy is offered', async () => {
+  const page = await openPage(browser);
+  const keepOld = (files) => page.evaluate(async (kept) => {
+    localStorage.clear();
+    localStorage.setItem('brackwell.settings', JSON.stringify(kept));
+    location.reload();
+  }, files).catch(() => {}); // the reload ends the evaluation
+  await keepOld({ 'brackwell.ini': '[Title]\r\ntitla_1=Old one\r\n' });
+  await page.waitForSelector('html[data-ready=true]');
+  assert.equal(await title(page), 'Old one');
+  assert.equal(await page.evaluate(() => localStorage.getItem('brackwell.settings')), null);
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  assert.equal(await title(page), 'Old one');
+
+  await keepOld({ 'brackwell.ini': '\u0000\u0001garbage' });
+  await page.waitForSelector('html[data-ready=true]');
+  await page.locator('dialog#message[open]').waitFor();
+  assert.match(await page.locator('#messageText').textContent(),
+    /^The settings this browser kept could not be read: .*"brackwell\.ini".* The settings start from their defaults\.$/);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#messageAction').click()]);
+  assert.equal(download.suggestedFilename(), 'brackwell.ini.unreadable');
+  await page.locator('#messageOk').click();
+  assert.equal(await title(page), 'My Script');
+  await page.close();
+});

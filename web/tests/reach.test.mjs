@@ -59,6 +59,7 @@ test('on a phone (390 x 844) nothing scrolls sideways and every control is withi
   assert.ok(await page.locator('#left').evaluate((left) => left.getBoundingClientRect().right <= 0));
   await page.locator('#drawerToggle').click();
   assert.equal(await page.locator('#drawerToggle').getAttribute('aria-expanded'), 'true');
+  await page.waitForFunction(() => document.getElementById('left').getBoundingClientRect().left >= 0); // slid in
   for (const id of ['modList', 'saveSettings', 'openSettings', 'loadMods']) {
     const box = await page.locator(`#${id}`).boundingBox();
     assert.ok(box.x >= 0 && box.x + box.width <= 390, id);

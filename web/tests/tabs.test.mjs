@@ -23,9 +23,9 @@ test('two tabs on one profile never undo each other\'s changes', async () => {
 
     // Edits in both tabs, of other settings, stand side by side.
     await showPage(second, '1 BUTTON LAYOUT', 'Title / Logo Picture');
-    await setting(second, 'LMDEdtTitle').fill('From the second tab');
+    await setting(second, 'LMDEdtTitle').fill('Second tab');
     await setting(first, 'edt_horizontal').fill('4');
-    await shows(first, 'LMDEdtTitle', 'From the second tab');
+    await shows(first, 'LMDEdtTitle', 'Second tab');
     await shows(second, 'edt_horizontal', '4');
 
     // A switch that the settings file does not keep still shows in the
@@ -43,7 +43,7 @@ test('two tabs on one profile never undo each other\'s changes', async () => {
     assert.equal(await setting(third, 'edt_vertical').inputValue(), '37');
     assert.equal(await setting(third, 'edt_horizontal').inputValue(), '4');
     await showPage(third, '1 BUTTON LAYOUT', 'Title / Logo Picture');
-    assert.equal(await setting(third, 'LMDEdtTitle').inputValue(), 'From the second tab');
+    assert.equal(await setting(third, 'LMDEdtTitle').inputValue(), 'Second tab');
 
     // As on the desktop, the selected MODs come back only while their
     // switch to keep them is on.
