@@ -31,7 +31,6 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -90,31 +89,25 @@ std::string textsJson(const std::vector<std::string>& texts)
 
 // The files the user opens and saves, by the action the page names. An
 // action returns what the user should know about the file (mods in a loaded
-// mod set that exclude each other), or an empty text.
-using FileAction = std::function<std::string(Project&, const std::string& setting, const std::string& path)>;
-template <class Call>
-FileAction quietly(Call call)
-{
-    return [call](Project& p, const std::string& s, const std::string& f) {
-        call(p, s, f);
-        return std::string();
-    };
-}
+// mod set that exclude each other), or an empty text. Plain functions, not
+// std::function, whose every instance brings its own type information into
+// the page.
+using FileAction = std::string (*)(Project&, const std::string& setting, const std::string& path);
 const std::map<std::string, FileAction>& fileActions()
 {
     using S = const std::string&;
     static const std::map<std::string, FileAction> actions = {
-        {"saveButtonLayout", quietly([](Project& p, S, S f) { saveButtonLayout(p.store(), f); })},
-        {"loadButtonLayout", quietly([](Project& p, S, S f) { loadButtonLayout(p.store(), f); })},
-        {"saveModSet", quietly([](Project& p, S, S f) { saveModSet(p, f); })},
+        {"saveButtonLayout", [](Project& p, S, S f) { saveButtonLayout(p.store(), f); return std::string(); }},
+        {"loadButtonLayout", [](Project& p, S, S f) { loadButtonLayout(p.store(), f); return std::string(); }},
+        {"saveModSet", [](Project& p, S, S f) { saveModSet(p, f); return std::string(); }},
         {"loadModSet", [](Project& p, S, S f) { return loadModSet(p, f); }},
-        {"saveLines", quietly([](Project& p, S s, S f) { saveLinesFile(p.store(), s, f); })},
-        {"loadLines", quietly([](Project& p, S s, S f) { loadLinesFile(p.store(), s, f); })},
-        {"loadLogo", quietly([](Project& p, S, S f) { loadLogoFile(p.store(), f); })},
-        {"saveModNames", quietly([](Project& p, S, S f) { writeLines(f, modNameLines(p.store())); })},
-        {"loadModNames", quietly([](Project& p, S, S f) { applyModNameLines(p.store(), readLines(f)); })},
-        {"saveOptionList", quietly([](Project& p, S s, S f) { saveOptionList(p.store(), std::stoi(s), f); })},
-        {"loadOptionList", quietly([](Project& p, S s, S f) { loadOptionList(p.store(), std::stoi(s), f); })},
+        {"saveLines", [](Project& p, S s, S f) { saveLinesFile(p.store(), s, f); return std::string(); }},
+        {"loadLines", [](Project& p, S s, S f) { loadLinesFile(p.store(), s, f); return std::string(); }},
+        {"loadLogo", [](Project& p, S, S f) { loadLogoFile(p.store(), f); return std::string(); }},
+        {"saveModNames", [](Project& p, S, S f) { writeLines(f, modNameLines(p.store())); return std::string(); }},
+        {"loadModNames", [](Project& p, S, S f) { applyModNameLines(p.store(), readLines(f)); return std::string(); }},
+        {"saveOptionList", [](Project& p, S s, S f) { saveOptionList(p.store(), std::stoi(s), f); return std::string(); }},
+        {"loadOptionList", [](Project& p, S s, S f) { loadOptionList(p.store(), std::stoi(s), f); return std::string(); }},
     };
     return actions;
 }

@@ -106,7 +106,11 @@ export class SettingsKeeper {
         // a value damaged outside the page: the setting starts as at a first start
       }
     }
-    this.silently(() => this.showProblems(this.bridge.run((p) => JSON.parse(p.startFrom(stored, this.path)))));
+    // With nothing kept this is a first start: no settings file to make.
+    const start = stored.length || base !== null
+      ? (p) => p.startFrom(stored, this.path)
+      : (p) => { p.restart(); return p.loadSettings(this.path); };
+    this.silently(() => this.showProblems(this.bridge.run((p) => JSON.parse(start(p)))));
   }
 
   showProblems(problems) {

@@ -19,6 +19,7 @@ const kSwitches = ['ledRCode_1', 'ledRCode_8'];
 // work, so each side counts its fastest round.
 const kRounds = 30;
 const kRunsPerRound = 5;
+const kWarmUpMs = 2000;
 
 test('the core\'s size in the page', () => {
   const carried = readFileSync(join(site, 'brackwell-wasm.js'), 'utf8');
@@ -34,19 +35,24 @@ test('first view and generation time against the native core', async () => {
   await page.waitForFunction(() => performance.getEntriesByName('brackwell-drawn').length > 0);
   const firstView = await page.evaluate(() => performance.getEntriesByName('brackwell-drawn')[0].startTime);
 
-  // As the native side measures: the mean of the fastest round, after a
-  // round that warms up (and lets the browser compile the hot code fully).
-  const pageMs = await page.evaluate(({ switches, rounds, runs }) => {
+  // As the native side measures: the mean of the fastest round, once the
+  // code runs at full speed. The browser first runs WebAssembly from a quick
+  // baseline compile and replaces a function by its optimised compile only
+  // when it has run often (some hundred generations here), in the
+  // background: until then a round measures the baseline code. The first
+  // round of the native side only warms its caches.
+  const pageMs = await page.evaluate(({ switches, rounds, runs, warmUpMs }) => {
     const { project } = window.brackwell;
     for (const name of switches) project.click(name);
+    for (const start = performance.now(); performance.now() - start < warmUpMs;) project.script(0);
     let best = Infinity;
-    for (let round = 0; round <= rounds; ++round) {
+    for (let round = 0; round < rounds; ++round) {
       const start = performance.now();
       for (let i = 0; i < runs; ++i) project.script(0);
-      if (round > 0) best = Math.min(best, (performance.now() - start) / runs);
+      best = Math.min(best, (performance.now() - start) / runs);
     }
     return best;
-  }, { switches: kSwitches, rounds: kRounds, runs: kRunsPerRound });
+  }, { switches: kSwitches, rounds: kRounds, runs: kRunsPerRound, warmUpMs: kWarmUpMs });
   const native = () => Number(execFileSync(timing, kSwitches, { encoding: 'utf8' }));
   const nativeMs = Math.min(native(), native());
   assert.ok(pageMs > 0 && nativeMs > 0);
