@@ -24,8 +24,8 @@ const kWarmUpMs = 2000;
 test('the core\'s size in the page', () => {
   const carried = readFileSync(join(site, 'brackwell-wasm.js'), 'utf8');
   const module = gunzipSync(Buffer.from(/"([^"]*)"/.exec(carried)[1], 'base64'));
-  const kb = (bytes) => (bytes / 1024).toFixed(0);
-  console.log(`core: module ${kb(module.length)} KB uncompressed (goal: at most 800 KB), ` +
+  const kb = (bytes) => (bytes / 1000).toFixed(0);
+  console.log(`core: module ${module.length} bytes, ${kb(module.length)} KB uncompressed (goal: at most 800 KB), ` +
     `${kb(carried.length)} KB as carried, loader ${kb(statSync(join(site, 'brackwell.js')).size)} KB`);
   assert.ok(module.length > 0);
 });
