@@ -4,6 +4,9 @@
 // user opened there and reads back what the core saved.
 
 #include "PagePreview.h"
+#include "base/Printable.h"
+#include "files/Encoding.h"
+#include "files/IniFile.h"
 #include "files/JsonWriter.h"
 #include "files/TextFile.h"
 #include "generator/Generation.h"
@@ -17,6 +20,7 @@
 #include "model/Project.h"
 #include "model/SavedFiles.h"
 #include "model/Description.h"
+#include "model/KeptSettings.h"
 #include "model/SettingSearch.h"
 #include "model/SettingsFile.h"
 #include "model/Text.h"
@@ -27,7 +31,6 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -84,24 +87,70 @@ std::string textsJson(const std::vector<std::string>& texts)
     return json.text();
 }
 
-// The files the user opens and saves, by the action the page names.
-using FileAction = std::function<void(Project&, const std::string& setting, const std::string& path)>;
+// The files the user opens and saves, by the action the page names. An
+// action returns what the user should know about the file (mods in a loaded
+// mod set that exclude each other), or an empty text. Plain functions, not
+// std::function, whose every instance brings its own type information into
+// the page.
+using FileAction = std::string (*)(Project&, const std::string& setting, const std::string& path);
 const std::map<std::string, FileAction>& fileActions()
 {
+    using S = const std::string&;
     static const std::map<std::string, FileAction> actions = {
-        {"saveButtonLayout", [](Project& p, const std::string&, const std::string& f) { saveButtonLayout(p.store(), f); }},
-        {"loadButtonLayout", [](Project& p, const std::string&, const std::string& f) { loadButtonLayout(p.store(), f); }},
-        {"saveModSet", [](Project& p, const std::string&, const std::string& f) { saveModSet(p, f); }},
-        {"loadModSet", [](Project& p, const std::string&, const std::string& f) { loadModSet(p, f); }},
-        {"saveLines", [](Project& p, const std::string& s, const std::string& f) { saveLinesFile(p.store(), s, f); }},
-        {"loadLines", [](Project& p, const std::string& s, const std::string& f) { loadLinesFile(p.store(), s, f); }},
-        {"loadLogo", [](Project& p, const std::string&, const std::string& f) { loadLogoFile(p.store(), f); }},
-        {"saveModNames", [](Project& p, const std::string&, const std::string& f) { writeLines(f, modNameLines(p.store())); }},
-        {"loadModNames", [](Project& p, const std::string&, const std::string& f) { applyModNameLines(p.store(), readLines(f)); }},
-        {"saveOptionList", [](Project& p, const std::string& s, const std::string& f) { saveOptionList(p.store(), std::stoi(s), f); }},
-        {"loadOptionList", [](Project& p, const std::string& s, const std::string& f) { loadOptionList(p.store(), std::stoi(s), f); }},
+        {"saveButtonLayout", [](Project& p, S, S f) { saveButtonLayout(p.store(), f); return std::string(); }},
+        {"loadButtonLayout", [](Project& p, S, S f) { loadButtonLayout(p.store(), f); return std::string(); }},
+        {"saveModSet", [](Project& p, S, S f) { saveModSet(p, f); return std::string(); }},
+        {"loadModSet", [](Project& p, S, S f) { return loadModSet(p, f); }},
+        {"saveLines", [](Project& p, S s, S f) { saveLinesFile(p.store(), s, f); return std::string(); }},
+        {"loadLines", [](Project& p, S s, S f) { loadLinesFile(p.store(), s, f); return std::string(); }},
+        {"loadLogo", [](Project& p, S, S f) { loadLogoFile(p.store(), f); return std::string(); }},
+        {"saveModNames", [](Project& p, S, S f) { writeLines(f, modNameLines(p.store())); return std::string(); }},
+        {"loadModNames", [](Project& p, S, S f) { applyModNameLines(p.store(), readLines(f)); return std::string(); }},
+        {"saveOptionList", [](Project& p, S s, S f) { saveOptionList(p.store(), std::stoi(s), f); return std::string(); }},
+        {"loadOptionList", [](Project& p, S s, S f) { loadOptionList(p.store(), std::stoi(s), f); return std::string(); }},
     };
     return actions;
+}
+
+// A settings file that is not there: reading it is a first start.
+const char* const kNoSettingsFile = "/nowhere/brackwell.ini";
+
+// Sets a setting to a value the page kept ({on, text, index, items}), as a
+// program writes it: no click behaviour runs.
+void setValue(Store& store, Setting& s, const val& value)
+{
+    if (value["items"].isArray()) {
+        std::vector<std::string> items = emscripten::vecFromJSArray<std::string>(value["items"]);
+        if (items != s.items())
+            store.setItems(s, std::move(items));
+    }
+    if (value["on"].isTrue() || value["on"].isFalse())
+        store.setOn(s, value["on"].isTrue());
+    if (value["text"].isString())
+        store.setText(s, value["text"].as<std::string>());
+    if (value["index"].isNumber())
+        store.setIndex(s, value["index"].as<int>());
+}
+
+void copyValue(Store& store, Setting& s, const Setting& from)
+{
+    if (from.items() != s.items())
+        store.setItems(s, from.items());
+    store.setOn(s, from.on());
+    store.setText(s, from.text());
+    store.setIndex(s, from.index());
+}
+
+// The sections that a settings file is written with.
+const std::vector<std::string>& settingsSections()
+{
+    static const std::vector<std::string> sections = [] {
+        const std::filesystem::path file = "/tmp/sections.ini";  // the module's file system has /tmp
+        Project fresh;
+        brackwell::saveSettings(fresh, settingsAt(file));
+        return IniFile::parse(decodeText(readBytes(file))).sectionNames();
+    }();
+    return sections;
 }
 
 // The option editor's buttons, by the action the page names.
@@ -230,9 +279,56 @@ public:
         guarded([&] { brackwell::saveSettings(*project_, settingsAt(settingsFile)); });
     }
 
-    void fileAction(const std::string& action, const std::string& setting, const std::string& path)
+    // Starts as the desktop program starts on the settings files made from
+    // the values the page keeps ([[name, value]]): a first start takes them and
+    // is saved as the settings at `settingsFile` (whose keys of other
+    // versions stay), and the project reads those files as at start. So
+    // exactly what the settings files keep comes back. Returns the reading's
+    // messages as a JSON list.
+    std::string startFrom(const val& stored, const std::string& settingsFile)
     {
-        guarded([&] { fileActions().at(action)(*project_, setting, path); });
+        return guarded([&] {
+            Project scratch;
+            brackwell::loadSettings(scratch, settingsAt(kNoSettingsFile));
+            const int count = stored["length"].as<int>();
+            for (int i = 0; i < count; ++i) {
+                const val entry = stored[i];
+                if (Setting* s = scratch.store().find(entry[0].as<std::string>()))
+                    setValue(scratch.store(), *s, entry[1]);
+            }
+            brackwell::saveSettings(scratch, settingsAt(settingsFile));
+            restart();
+            return textsJson(brackwell::loadSettings(*project_, settingsAt(settingsFile)));
+        });
+    }
+
+    // The values of the settings that differ from a first start's, as
+    // takeChanges gives them: what the page keeps of this project.
+    val keptValues()
+    {
+        std::vector<const Setting*> differing;
+        for (const auto& s : project_->store().all())
+            if (!sameValue(*s, firstStart().store().at(s->name())))
+                differing.push_back(s.get());
+        return pageText(valuesJson(differing));
+    }
+
+    // A value that another tab of the page kept; null for a setting that it
+    // keeps no more (as at a first start).
+    void takeValue(const std::string& name, const val& value)
+    {
+        Setting* s = project_->store().find(name);
+        if (!s)
+            return;
+        if (value.isNull())
+            copyValue(project_->store(), *s, firstStart().store().at(name));
+        else
+            setValue(project_->store(), *s, value);
+    }
+
+    std::string fileAction(const std::string& action, const std::string& setting, const std::string& path)
+    {
+        return guarded([&] { return fileActions().at(action)(*project_, setting, path); });
     }
     // "disabled", "enabled" or "unchanged": what "Modify Current" does next.
     std::string optionAction(const std::string& action, int code)
@@ -285,6 +381,18 @@ public:
 private:
     void event(const char* kind, const std::string& text) { events_.emplace_back(kind, text); }
 
+    // The project as a first start leaves it, without a settings file.
+    const Project& firstStart()
+    {
+        if (!firstStart_) {
+            firstStart_ = std::make_unique<Project>();
+            brackwell::loadSettings(*firstStart_, settingsAt(kNoSettingsFile));
+        }
+        return *firstStart_;
+    }
+
+    std::unique_ptr<Project> firstStart_;
+
     std::unique_ptr<Project> project_;
     int listener_ = 0;
     std::vector<const Setting*> changed_;
@@ -295,6 +403,22 @@ private:
 val description() { return pageText(descriptionJson()); }
 
 std::string check(const std::string& script) { return problemsJson(checkScript(script)); }
+
+// Why a file opened as settings is none: empty when it holds one of the
+// sections of a settings file at least, otherwise the message for the user.
+std::string settingsFileProblem(const std::string& file)
+{
+    IniFile candidate;
+    try {
+        candidate = IniFile::parse(decodeText(readBytes(file)));
+    } catch (const UserError& e) {
+        return e.what();
+    }
+    for (const std::string& section : settingsSections())
+        if (candidate.hasSection(section))
+            return {};
+    return "\"" + printable(file) + "\" is not a Brackwell settings file: it has none of the sections of one.";
+}
 
 // The settings a search finds, best first, as the window's search lists them.
 std::string findSettings(const std::string& query)
@@ -320,6 +444,7 @@ EMSCRIPTEN_BINDINGS(brackwell)
     using namespace brackwell::web;
     emscripten::function("description", &description);
     emscripten::function("check", &check);
+    emscripten::function("settingsFileProblem", &settingsFileProblem);
     emscripten::function("findSettings", &findSettings);
     emscripten::class_<PageProject>("Project")
         .constructor<>()
@@ -340,6 +465,9 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("script", &PageProject::script)
         .function("loadSettings", &PageProject::loadSettings)
         .function("saveSettings", &PageProject::saveSettings)
+        .function("startFrom", &PageProject::startFrom)
+        .function("keptValues", &PageProject::keptValues)
+        .function("takeValue", &PageProject::takeValue)
         .function("fileAction", &PageProject::fileAction)
         .function("optionAction", &PageProject::optionAction)
         .function("generateMainBlock", &PageProject::generateMainBlock)

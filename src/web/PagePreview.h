@@ -40,6 +40,10 @@ public:
     void move(double x, double y) { live_.controller().move(x, y); }
     void release(bool keep);
     void releaseAll() { live_.controller().releaseAll(); }
+    // The rumble a game sends, motor by motor (0 to 3: RUMBLE_A, RUMBLE_B,
+    // RUMBLE_LT, RUMBLE_RT), 0 to 100; the script reads it with get_rumble.
+    void setConsoleRumble(int motor, int speed) { live_.controller().setConsoleRumble(motor, speed); }
+    int consoleRumble(int motor) const { return live_.controller().consoleRumble(motor); }
 
     // {running, status, fault, ms, light: [r, g, b], rumble: [a, b],
     // controller: the value of each channel as the controller sends it}

@@ -221,6 +221,36 @@ TEST(Header, DateUsesTwoDigitsAndSourceDateEpoch)
     EXPECT_EQ(headerTime(t), "00:00:00");
 }
 
+// The date comes from the count of seconds itself, so a build whose time_t
+// stops in January 2038 dates scripts rightly all the same.
+TEST(Header, DatesFromAnyYearTheClockGives)
+{
+    struct Case {
+        long long seconds;
+        const char* date;
+        const char* time;
+        int weekday;
+        int dayOfYear;
+    };
+    const Case cases[] = {
+        {2147483647LL, "01/19/38", "03:14:07", 2, 18},
+        {2147483648LL, "01/19/38", "03:14:08", 2, 18},
+        {4102444799LL, "12/31/99", "23:59:59", 4, 364},   // 2099-12-31
+        {951825600LL, "02/29/00", "12:00:00", 2, 59},     // 2000-02-29
+        {253402300799LL, "12/31/99", "23:59:59", 5, 364}, // 9999-12-31
+        {-1LL, "12/31/69", "23:59:59", 3, 364},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const std::tm t = timeAt(c.seconds);
+        EXPECT_EQ(headerDate(t), c.date);
+        EXPECT_EQ(headerTime(t), c.time);
+        EXPECT_EQ(t.tm_wday, c.weekday);
+        EXPECT_EQ(t.tm_yday, c.dayOfYear);
+    }
+    EXPECT_EQ(timeAt(253402300799LL).tm_year, 9999 - 1900);
+}
+
 TEST(Header, AMalformedSourceDateEpochIsAnError)
 {
     for (const char* bad : {"yesterday", "12abc", "-5", " 5", "99999999999999999999", "1.5"}) {

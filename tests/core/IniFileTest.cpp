@@ -38,6 +38,9 @@ TEST(IniFile, IgnoresGarbageAndKeepsFirstOfRepeatedKeys)
     EXPECT_EQ(ini.value("A", "k"), "first");
     EXPECT_EQ(ini.value("A", "j"), "2");
     EXPECT_EQ(ini.value("A", "; note"), std::nullopt);
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(ini.hasSection("b"));
+    EXPECT_FALSE(ini.hasSection("C"));
 }
 
 TEST(IniFile, OverwritesInPlaceAndAppendsNewKeys)

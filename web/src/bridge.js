@@ -1,6 +1,8 @@
 // The core's project as the page sees it. Every call goes into the
 // WebAssembly module; afterwards the settings that the call changed are handed
 // to the controls that show them, and the messages the model raised are shown.
+// Files the core reads and writes sit at paths of the module's own file
+// system; messages name them as the player picked them.
 
 export class Bridge {
   constructor(module, messages) {
@@ -12,6 +14,8 @@ export class Bridge {
     this.afterChange = []; // listeners for any change: (names) => ...
     this.onCaption = () => {};
     this.afterError = () => {};
+    this.paths = new Map(); // inner path -> the name the player knows
+    this.changedNames = null; // collects changed names while set
     this.pull();
   }
 
@@ -35,10 +39,40 @@ export class Bridge {
     try {
       return call(this.project);
     } catch (error) {
-      this.messages.error(error).then(() => this.afterError(error));
+      const shown = { message: this.shownPaths(error.message || String(error)), information: error.information, setting: error.setting };
+      this.messages.error(shown).then(() => this.afterError(shown));
       return undefined;
     } finally {
       this.pull();
+    }
+  }
+
+  // The text with the inner paths of files replaced by their names as the
+  // player knows them.
+  shownPaths(text, paths = this.paths) {
+    let out = text;
+    for (const [inner, shown] of [...paths].sort((a, b) => b[0].length - a[0].length)) out = out.split(inner).join(shown);
+    return out;
+  }
+
+  // Runs `call` with files at these inner paths named as given ({inner:
+  // shown}) in messages, and in any setting the call set to such a path
+  // (the button layout's name shows the file's path).
+  withPaths(paths, call) {
+    const outer = this.paths;
+    const outerNames = this.changedNames;
+    this.paths = new Map([...outer, ...paths]);
+    this.changedNames = new Set();
+    try {
+      return call();
+    } finally {
+      const names = this.changedNames;
+      this.paths = outer;
+      this.changedNames = outerNames;
+      for (const name of names) {
+        const text = this.values.get(name)?.text;
+        if (paths.has(text)) this.run((p) => p.setText(name, paths.get(text)));
+      }
     }
   }
 
@@ -54,12 +88,13 @@ export class Bridge {
     for (const name of names) {
       const value = changes[name];
       this.values.set(name, value);
+      this.changedNames?.add(name);
       const list = this.watchers.get(name);
       if (list) for (const show of list) show(value);
     }
     for (const event of JSON.parse(this.project.takeEvents())) {
       if (event.kind === 'caption') this.onCaption(event.text);
-      else this.messages.warning(event.text);
+      else this.messages.warning(this.shownPaths(event.text));
     }
     if (names.length) for (const listener of this.afterChange) listener(names);
   }

@@ -89,7 +89,7 @@ function optionGroup(def, bridge, chosen) {
 
 function codeControl(def, bridge, language) {
   const holder = el('div', { class: 'code' });
-  const editor = codeEditor(holder, language, (text) => bridge.run((p) => p.setLines(def.name, text)));
+  const editor = codeEditor(holder, language, (text) => bridge.run((p) => p.setLines(def.name, text)), accessibleName(def));
   holder.editor = editor;
   bridge.watch(def.name, (v) => editor.setText(v.items.join('\n')));
   return holder;
@@ -142,6 +142,14 @@ export function makeControl(def, bridge, context) {
   }
   control.dataset.setting = def.name;
   if (def.hint && !control.title) control.title = def.hint;
-  if (!ownCaption.has(def.kind)) control.setAttribute('aria-label', plainText(def.caption || def.name));
+  // an editor's holder is no control; the editor inside carries the name
+  const captioned = ownCaption.has(def.kind) && plainText(def.caption || '').trim();
+  if (!captioned && def.kind !== 'code text') control.setAttribute('aria-label', accessibleName(def));
   return control;
+}
+
+// What a screen reader calls a setting's control: its caption, or where the
+// setting has none, its panel's and subpage's names.
+function accessibleName(def) {
+  return plainText(def.caption || [def.panel, def.subpage].filter(Boolean).join(': ') || def.name).trim();
 }

@@ -18,6 +18,8 @@ export function plainText(caption) {
   return caption.replace(/&(&?)/g, '$1');
 }
 
+// A button of one or two letters ("S", "L") is named by its hint for
+// screen readers.
 export function button(caption, title, action) {
-  return el('button', { type: 'button', title, onclick: action }, caption);
+  return el('button', { type: 'button', title, 'aria-label': caption.trim().length <= 2 ? title : undefined, onclick: action }, caption);
 }

@@ -54,8 +54,9 @@ export function vanticLanguage(words) {
   });
 }
 
-// An editor of lines; `changed(text)` runs on each edit by the user.
-export function codeEditor(parent, language, changed) {
+// An editor of lines, named `label` for screen readers; `changed(text)` runs
+// on each edit by the user.
+export function codeEditor(parent, language, changed, label) {
   let quiet = false;
   const view = new EditorView({
     parent,
@@ -69,6 +70,7 @@ export function codeEditor(parent, language, changed) {
         language,
         syntaxHighlighting(defaultHighlightStyle),
         keymap.of([...defaultKeymap, ...historyKeymap, indentWithTab]),
+        EditorView.contentAttributes.of({ 'aria-label': label, 'aria-multiline': 'true' }),
         EditorView.updateListener.of((update) => {
           if (update.docChanged && !quiet) changed(update.state.doc.toString());
         }),

@@ -1,12 +1,14 @@
 // The files the user opens and saves. The core reads and writes them in the
 // module's in-memory file system: the page copies a picked file there before
-// the core reads it, and offers what the core wrote as a download.
+// the core reads it, and offers what the core wrote as a download. Messages
+// name them as the player picked them.
 
 const kFolder = '/files';
 
 export class Files {
-  constructor(module, input, messages) {
+  constructor(module, bridge, input, messages) {
     this.fs = module.FS;
+    this.bridge = bridge;
     this.input = input;
     this.messages = messages;
     makeFolder(this.fs, kFolder);
@@ -31,13 +33,22 @@ export class Files {
   }
 
   // Asks for a file of that kind ({pattern, extension}) and runs `open(path)`
-  // on its copy; nothing when the picker is cancelled.
+  // on its copy; nothing when the picker is cancelled. `open` returns what
+  // the player should know about the file, if anything.
   async open(kind, open) {
     const [file] = await this.pick(acceptOf(kind));
     if (!file) return;
+    let bytes;
+    try {
+      bytes = await readPicked(file);
+    } catch (error) {
+      this.messages.error(error.message);
+      return;
+    }
     const path = `${kFolder}/${file.name}`;
-    this.fs.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-    open(path);
+    this.fs.writeFile(path, bytes);
+    const notice = this.bridge.withPaths(new Map([[path, file.name]]), () => open(path));
+    if (notice) this.messages.warning(this.bridge.shownPaths(notice, new Map([[path, file.name]])));
   }
 
   // Runs `save(path)` and offers the file it wrote as a download named
@@ -46,13 +57,28 @@ export class Files {
     const fileName = withExtension(name, kind.extension);
     const path = `${kFolder}/${fileName}`;
     if (this.fs.analyzePath(path).exists) this.fs.unlink(path);
-    save(path);
+    this.bridge.withPaths(new Map([[path, fileName]]), () => save(path));
     if (this.fs.analyzePath(path).exists) download(fileName, this.fs.readFile(path));
+  }
+}
+
+// The bytes of a picked file; an Error naming the file when the browser
+// cannot read it (moved, deleted or locked since it was picked).
+export async function readPicked(file) {
+  try {
+    return new Uint8Array(await file.arrayBuffer());
+  } catch (error) {
+    throw new Error(`The file "${file.name}" could not be read: ${error.message || error}`);
   }
 }
 
 export function makeFolder(fs, folder) {
   if (!fs.analyzePath(folder).exists) fs.mkdir(folder);
+}
+
+export function emptyFolder(fs, folder) {
+  makeFolder(fs, folder);
+  for (const name of fs.readdir(folder)) if (name !== '.' && name !== '..') fs.unlink(`${folder}/${name}`);
 }
 
 export function acceptOf(kind) {

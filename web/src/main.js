@@ -12,6 +12,7 @@ import { modsPanel } from './modsPanel.js';
 import { copyText } from './clipboard.js';
 import { PreviewPage } from './preview.js';
 import { settingSearch } from './search.js';
+import { phoneDrawer } from './drawer.js';
 import { gunzipSync } from 'fflate';
 
 const byId = (id) => document.getElementById(id);
@@ -46,14 +47,28 @@ function statusHints(status) {
   });
 }
 
+// Served from a web host, the page keeps its few files for visits without a
+// network; opened from disk it has no need (and browsers allow no worker).
+function keepForOffline() {
+  if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
+}
+
+function ready() {
+  for (const id of ['app', 'bar']) byId(id).inert = false;
+  byId('app').removeAttribute('aria-busy');
+  byId('loading').hidden = true;
+  document.documentElement.dataset.ready = 'true';
+}
+
 async function start() {
   performance.mark('brackwell-script');
   const module = await createBrackwell({ wasmBinary: await coreModule(brackwellWasm) });
   performance.mark('brackwell-module');
   const description = JSON.parse(module.description());
-  const messages = new Messages(byId('message'), byId('messageTitle'), byId('messageText'));
+  const messages = new Messages(byId('message'), byId('messageTitle'), byId('messageText'), byId('messageAction'));
   const bridge = new Bridge(module, messages);
-  const files = new Files(module, byId('fileInput'), messages);
+  const files = new Files(module, bridge, byId('fileInput'), messages);
   const keeper = new SettingsKeeper(module, bridge, messages);
 
   document.title = description.caption;
@@ -66,10 +81,16 @@ async function start() {
     chosen: (name) => chosenHandlers.get(name)?.(),
   };
   const pages = new Pages(description, bridge, context, { tabs: byId('tabs'), pages: byId('pages'), page: byId('page') });
+  const drawer = phoneDrawer({ drawer: byId('left'), toggle: byId('drawerToggle'), scrim: byId('scrim') });
 
   let preview = null;
-  // A refusal that names a setting shows it after the message.
-  bridge.afterError = (error) => { if (error.setting) pages.reveal(error.setting); };
+  // A refusal that names a setting shows it after the message; one without
+  // a place on the tabs (the selected MODs) shows the MODs list.
+  bridge.afterError = (error) => {
+    if (!error.setting || pages.reveal(error.setting)) return;
+    drawer.open();
+    byId('modList').focus();
+  };
   const generate = async () => {
     const result = bridge.run((p) => p.generate(localSeconds()));
     if (result === undefined) return;
@@ -96,27 +117,30 @@ async function start() {
   addWindowParts({ pages, bridge, files, description, generate, chosenHandlers });
   settingSearch({ module, pages, input: byId('search'), list: byId('searchResults') });
   modsPanel({ bridge, files, kinds: description.files });
-  byId('generate').addEventListener('click', generate);
+  for (const id of ['generate', 'barGenerate']) byId(id).addEventListener('click', generate);
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
   byId('openSettings').addEventListener('click', async () => {
     const picked = await files.pick('.zip,.ini,.txt', true);
     if (picked.length) await keeper.open(picked);
   });
+  const undo = byId('undoOpen');
+  keeper.onUndoChange = () => { undo.hidden = !keeper.canUndo; };
+  undo.addEventListener('click', () => keeper.undoOpen());
   statusHints(byId('status'));
 
   keeper.loadAtStart();
+  keeper.onUndoChange();
   performance.mark('brackwell-settings');
   // Made after the kept settings are back, so that it finds their slots.
-  preview = new PreviewPage(module, bridge, keeper.path, () => keeper.scheduleSave());
+  preview = new PreviewPage(module, bridge, keeper.path, () => keeper.keepSlots());
   pages.addTab('Preview', () => preview.build(), (visible) => preview.shown(visible));
   keeper.afterOpen = () => preview.reloadSlots();
   pages.start();
-  bridge.afterChange.push(() => keeper.scheduleSave());
-  window.addEventListener('pagehide', () => keeper.save());
+  keepForOffline();
 
   // For the browser's console and the browser tests.
   window.brackwell = { project: bridge.project, bridge, preview: preview.core };
-  document.documentElement.dataset.ready = 'true';
+  ready();
   performance.mark('brackwell-ready');
   requestAnimationFrame(() => performance.mark('brackwell-drawn'));
 }

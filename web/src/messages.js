@@ -1,13 +1,20 @@
-// Message dialogs with one OK button, one at a time, in the order raised; a
-// question has a second button for the action it offers.
+// Message dialogs with one OK button, one at a time, in the order raised. A
+// message may offer one action beside OK: a choice that closes it (a
+// question's answer), or something done while it stays (a download of a
+// file it names).
 
 export class Messages {
-  constructor(dialog, title, text) {
+  constructor(dialog, title, text, action) {
     this.dialog = dialog;
     this.title = title;
     this.text = text;
-    this.action = dialog.querySelector('#messageAction');
+    this.action = action;
     this.queue = [];
+    action.addEventListener('click', () => {
+      const chosen = this.queue[0]?.action;
+      if (typeof chosen === 'string') dialog.close('action');
+      else chosen?.run();
+    });
     dialog.addEventListener('close', () => {
       const done = this.queue.shift();
       done.resolve(dialog.returnValue);
@@ -15,7 +22,8 @@ export class Messages {
     });
   }
 
-  // Resolves true when the user chose `action` (the caption of its button).
+  // Resolves true when the user chose `action` (the caption of its button,
+  // which closes the message).
   async ask(kind, text, action) {
     return (await this.show(kind, text, action)) === 'action';
   }
@@ -25,12 +33,13 @@ export class Messages {
   confirmation(text) { return this.show('Confirmation', text); }
 
   // A refusal that is no fault (nothing to generate) reads as information.
-  error(error) {
-    if (typeof error === 'string') return this.show('Error', error);
-    return this.show(error.information ? 'Information' : 'Error', error.message || String(error));
+  // `action` ({label, run}) adds a button that does not close the message.
+  error(error, action) {
+    if (typeof error === 'string') return this.show('Error', error, action);
+    return this.show(error.information ? 'Information' : 'Error', error.message || String(error), action);
   }
 
-  show(kind, text, action = '') {
+  show(kind, text, action) {
     return new Promise((resolve) => {
       const entry = { kind, text, action, resolve };
       this.queue.push(entry);
@@ -42,10 +51,8 @@ export class Messages {
     this.title.textContent = entry.kind;
     this.dialog.dataset.kind = entry.kind.toLowerCase();
     this.text.textContent = entry.text;
-    if (this.action) {
-      this.action.textContent = entry.action;
-      this.action.hidden = !entry.action;
-    }
+    this.action.hidden = !entry.action;
+    this.action.textContent = typeof entry.action === 'string' ? entry.action : entry.action?.label ?? '';
     this.dialog.returnValue = '';
     this.dialog.showModal();
   }

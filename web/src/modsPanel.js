@@ -9,12 +9,18 @@ export function modsPanel({ bridge, files, kinds }) {
   let rows = [];
   let current = -1;
 
+  const counter = document.getElementById('drawerToggle');
   const draw = () => {
     list.replaceChildren(...rows.map((text, i) => el('li', {
       class: i === current ? 'current' : undefined,
+      id: `mod-row-${i}`,
+      role: 'option',
       'data-row': i,
       'aria-selected': String(i === current),
     }, el('span', { class: 'number' }, numbers[i] ?? ''), el('span', {}, text))));
+    if (current >= 0 && current < rows.length) list.setAttribute('aria-activedescendant', `mod-row-${current}`);
+    else list.removeAttribute('aria-activedescendant');
+    counter.textContent = rows.length ? `MODs (${rows.length})` : 'MODs';
   };
   bridge.watch('LB_SelModNumb', (v) => { numbers = v.items; draw(); });
   bridge.watch('LB_SelectMod', (v) => { rows = v.items; current = v.index; draw(); });

@@ -9,6 +9,33 @@ import { makeControl, ownCaption, large, isWide } from './controls.js';
 
 const key = (tab, page) => `${tab}\u0001${page}`;
 
+let lastId = 0;
+const uniqueId = (prefix) => `${prefix}-${++lastId}`;
+
+// A tab of a tab strip shows whether it is the selected one; only the
+// selected tab is in the keyboard's Tab order, the arrows move along the strip.
+function selectTab(button, selected) {
+  button.classList.toggle('active', selected);
+  button.setAttribute('aria-selected', String(selected));
+  button.tabIndex = selected ? 0 : -1;
+}
+
+// Left and Right (Home and End) move to a tab of the strip and show it.
+function tabKeys(strip) {
+  strip.addEventListener('keydown', (event) => {
+    const tabs = [...strip.querySelectorAll(':scope > [role=tab]')];
+    const at = tabs.indexOf(document.activeElement);
+    if (at < 0) return;
+    const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: tabs.length - 1 }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    const id = tabs[(to + tabs.length) % tabs.length].id;
+    document.getElementById(id).click();
+    // the strip may have been drawn anew by the click
+    document.getElementById(id)?.focus();
+  });
+}
+
 // The rows of one panel (or subpage): a caption and the controls that share
 // it stand in one row; switches, option groups, lists and editors take a row
 // of their own.
@@ -146,17 +173,25 @@ export class Pages {
     const subpageRows = (name) => {
       let sub = subpages.get(name);
       if (!sub) {
-        if (!tabStrip) tabStrip = el('div', { class: 'subpages' }, el('div', { class: 'subtabs', role: 'tablist' }));
-        const content = el('div', { class: 'rows' });
-        const tabButton = el('button', { type: 'button', role: 'tab' }, plainText(name));
+        if (!tabStrip) {
+          const strip = el('div', { class: 'subtabs', role: 'tablist', 'aria-label': plainText(panel.name) });
+          tabKeys(strip);
+          tabStrip = el('div', { class: 'subpages' }, strip);
+        }
+        const id = uniqueId('subpage');
+        const content = el('div', { class: 'rows', role: 'tabpanel', id, 'aria-labelledby': `${id}-tab` });
+        const tabButton = el('button', { type: 'button', role: 'tab', id: `${id}-tab`, 'aria-controls': id }, plainText(name));
         tabButton.addEventListener('click', () => {
-          for (const [, s] of subpages) { s.content.hidden = s !== sub; s.button.classList.toggle('active', s === sub); }
+          for (const [, s] of subpages) {
+            s.content.hidden = s !== sub;
+            selectTab(s.button, s === sub);
+          }
         });
         tabStrip.firstChild.append(tabButton);
         tabStrip.append(content);
         sub = { content, button: tabButton, rows: new Rows(content, this.labels) };
         content.hidden = subpages.size > 0;
-        tabButton.classList.toggle('active', subpages.size === 0);
+        selectTab(tabButton, subpages.size === 0);
         subpages.set(name, sub);
       }
       return sub.rows;
@@ -193,7 +228,7 @@ export class Pages {
 
   buildPage(record) {
     // hidden until `open` shows it, so that it hears it shows
-    const element = el('div', { class: 'flow', 'data-page': record.page || record.tab, hidden: true });
+    const element = el('div', { class: 'flow', 'data-page': record.page || record.tab, id: uniqueId('page'), hidden: true });
     if (record.build) element.append(record.build());
     for (const panel of record.panels) element.append(this.buildPanel(panel));
     record.element = element;
@@ -210,11 +245,14 @@ export class Pages {
   // Draws the tab strip; shows the first tab.
   start() {
     this.tabButtons = this.tabs.map((tab, index) => {
-      const b = el('button', { type: 'button', role: 'tab' }, plainText(tab.caption.trim()));
+      const b = el('button', { type: 'button', role: 'tab', id: `tab-${index}`, 'aria-controls': this.parts.page.id },
+        plainText(tab.caption.trim()));
       b.addEventListener('click', () => this.open(index));
       this.parts.tabs.append(b);
       return b;
     });
+    tabKeys(this.parts.tabs);
+    tabKeys(this.parts.pages);
     this.open(0);
   }
 
@@ -223,18 +261,25 @@ export class Pages {
   open(tabIndex, pageName) {
     const tab = this.tabs[tabIndex];
     this.current.tab = tabIndex;
-    this.tabButtons.forEach((b, i) => b.classList.toggle('active', i === tabIndex));
+    this.tabButtons.forEach((b, i) => selectTab(b, i === tabIndex));
+    this.parts.page.setAttribute('aria-labelledby', this.tabButtons[tabIndex].id);
     const page = pageName ?? this.current.pages.get(tabIndex) ?? tab.pages[0] ?? '';
     this.current.pages.set(tabIndex, page);
+    const record = this.page(tab.caption, page);
+    if (!record.element) this.buildPage(record);
     const strip = this.parts.pages;
-    strip.replaceChildren(...tab.pages.map((p) => {
-      const b = el('button', { type: 'button', role: 'tab', class: p === page ? 'active' : undefined }, plainText(p.trim()));
+    strip.replaceChildren(...tab.pages.map((p, i) => {
+      const b = el('button', { type: 'button', role: 'tab', id: `tab-${tabIndex}-${i}` }, plainText(p.trim()));
+      selectTab(b, p === page);
+      if (p === page) {
+        b.setAttribute('aria-controls', record.element.id);
+        record.element.setAttribute('role', 'tabpanel');
+        record.element.setAttribute('aria-labelledby', b.id);
+      }
       b.addEventListener('click', () => this.open(tabIndex, p));
       return b;
     }));
     strip.hidden = !tab.pages.length;
-    const record = this.page(tab.caption, page);
-    if (!record.element) this.buildPage(record);
     for (const r of this.pages.values()) {
       if (!r.element) continue;
       const hidden = r !== record;

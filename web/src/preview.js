@@ -12,7 +12,7 @@ const kScale = 4; // screen pixels per adapter pixel
 const kNamedCodes = new Map([
   ['ArrowUp', 'Up'], ['ArrowDown', 'Down'], ['ArrowLeft', 'Left'], ['ArrowRight', 'Right'],
   ['Space', 'Space'], ['Enter', 'Return'], ['NumpadEnter', 'Return'], ['Backspace', 'Backspace'],
-  ['Escape', 'Esc'], ['Tab', 'Tab'],
+  ['Tab', 'Tab'],
 ]);
 function keyName(code) {
   const match = /^(?:Key([A-Z])|Digit(\d)|(F\d{1,2}))$/.exec(code);
@@ -32,7 +32,8 @@ function keyMapTable(map) {
     }
     table.append(tr);
   }
-  return el('div', {}, table, ...map.note.split('\n').map((line) => el('p', { class: 'note' }, line)));
+  return el('div', { class: 'keymap-holder' }, table, ...map.note.split('\n').map((line) => el('p', { class: 'note' }, line)),
+    el('p', { class: 'note' }, 'Here Esc ends playing with the keyboard instead.'));
 }
 
 // A rounded box as a path (older browsers lack the canvas's roundRect).
@@ -178,22 +179,29 @@ export class PreviewPage {
     this.status = el('span', { class: 'preview-status', role: 'status' });
     this.problems = el('pre', { class: 'preview-problems', hidden: true });
     this.light = el('div', { class: 'light-bar', title: 'Light bar' });
-    this.rumble = [0, 1].map(() => el('progress', { max: 100, value: 0 }));
+    this.rumble = ['Rumble A', 'Rumble B'].map((name) => el('progress', { max: 100, value: 0, 'aria-label': name }));
     this.controller = new ControllerPicture(this.module.controllerPicture(), this.core);
     this.plot = el('canvas', { width: 720, height: 256, class: 'plot', 'aria-label': 'Outputs' });
+    this.play = el('button', {
+      type: 'button', class: 'play', 'aria-pressed': 'false',
+      title: 'While pressed, the keyboard works the controller (see the key map); Esc gives the keyboard back.',
+    }, 'Play with the keyboard');
+    this.play.addEventListener('click', () => this.setPlaying(!this.playing));
+    this.playing = false;
 
     const buttons = el('div', { class: 'row' },
       button('Run the current settings', 'Generate the script of the current settings and run it on the simulated adapter.',
         () => this.runSettings()),
       button('Restart the adapter', 'Power the adapter up again; the saved slots are kept.', () => this.after(() => this.core.restart())),
       button('Clear the slots', 'Forget what the script saved and power up as a new device.', () => this.after(() => this.core.clearSlots())),
+      this.play,
       this.status);
     const signals = el('div', { class: 'signals' },
-      el('label', {}, 'Light bar'), this.light,
-      el('label', {}, 'Rumble A'), this.rumble[0],
-      el('label', {}, 'Rumble B'), this.rumble[1]);
-    // The keyboard works the controller while the preview has the focus.
-    this.element = el('div', { class: 'preview', tabindex: 0, 'aria-label': 'Preview' },
+      el('span', {}, 'Light bar'), this.light,
+      el('span', {}, 'Rumble A'), this.rumble[0],
+      el('span', {}, 'Rumble B'), this.rumble[1],
+      this.consoleRumble());
+    this.element = el('div', { class: 'preview', tabindex: -1, role: 'group', 'aria-label': 'Preview' },
       buttons,
       el('div', { class: 'row top' }, screen, signals, this.problems),
       el('div', { class: 'row top' }, this.controller.canvas, keyMapTable(this.module.keyMap())),
@@ -201,17 +209,57 @@ export class PreviewPage {
     this.element.addEventListener('keydown', (event) => this.key(event, true));
     this.element.addEventListener('keyup', (event) => this.key(event, false));
     this.element.addEventListener('focusout', (event) => {
-      if (!this.element.contains(event.relatedTarget)) this.core.releaseAll();
+      if (!this.element.contains(event.relatedTarget)) this.setPlaying(false);
     });
-    this.element.addEventListener('pointerdown', () => this.element.focus({ preventScroll: true }));
+    // Working the controller with the mouse plays: the keys join in.
+    for (const target of [this.controller.canvas, screen]) target.addEventListener('pointerdown', () => this.setPlaying(true));
     this.draw();
     return this.element;
   }
 
+  // The rumble a game sends: the script reads it with get_rumble.
+  consoleRumble() {
+    const motor = el('select', { 'aria-label': 'Console rumble motor' },
+      ...['RUMBLE_A', 'RUMBLE_B', 'RUMBLE_LT', 'RUMBLE_RT'].map((name, i) => el('option', { value: i }, name)));
+    const speed = el('input', { type: 'range', min: 0, max: 100, step: 1, value: 0, 'aria-label': 'Console rumble speed' });
+    const shown = el('output', { 'aria-hidden': 'true' }, '0');
+    motor.addEventListener('change', () => {
+      speed.value = String(this.core.consoleRumble(Number(motor.value)));
+      shown.textContent = speed.value;
+    });
+    speed.addEventListener('input', () => {
+      this.core.setConsoleRumble(Number(motor.value), Number(speed.value));
+      shown.textContent = speed.value;
+    });
+    return el('fieldset', { class: 'console-rumble', title: 'The rumble a game sends to the controller; a script reads it with get_rumble.' },
+      el('legend', {}, 'Console rumble'), motor, speed, shown);
+  }
+
+  // While playing, the keyboard works the controller and the focus stays on
+  // the preview; Esc, the button again or a click elsewhere ends it.
+  setPlaying(playing) {
+    if (!this.element || playing === this.playing) return;
+    this.playing = playing;
+    this.play.setAttribute('aria-pressed', String(playing));
+    this.play.textContent = playing ? 'Playing: Esc gives the keyboard back' : 'Play with the keyboard';
+    this.element.classList.toggle('playing', playing);
+    if (playing) this.element.focus({ preventScroll: true });
+    else this.core.releaseAll();
+  }
+
   // Keys with Ctrl, Alt or Meta stay the browser's (copy, switch tabs...);
-  // Space and Enter on a button press the button.
+  // Space and Enter on a button press the button, and the preview's own
+  // fields keep their keys.
   key(event, down) {
+    if (!this.playing) return;
+    if (down && event.key === 'Escape') {
+      event.preventDefault();
+      this.setPlaying(false);
+      this.play.focus();
+      return;
+    }
     if (down && (event.ctrlKey || event.altKey || event.metaKey)) return;
+    if (event.target.closest('input, select')) return;
     if (event.target.closest('button') && (event.code === 'Space' || event.code === 'Enter')) return;
     const name = keyName(event.code);
     if (!name) return;
@@ -224,11 +272,11 @@ export class PreviewPage {
     cancelAnimationFrame(this.frame);
     this.frame = 0;
     if (!visible) {
+      this.setPlaying(false);
       this.core.releaseAll();
       return;
     }
     if (!this.core.state().running && !this.core.problems().length) this.runSettings();
-    this.element.focus({ preventScroll: true });
     this.last = performance.now();
     const tick = (now) => {
       if (this.core.advance(now - this.last)) this.keep();

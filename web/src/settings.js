@@ -1,16 +1,24 @@
-// The settings between visits: the desktop's settings file and its companion
-// files, written by the core into the module's file system and kept in the
-// browser's local storage. They also travel as one zip, which the desktop
-// program reads when unpacked beside it.
+// The settings between visits, kept in the browser's local storage one
+// setting to a key: a change is stored when it is made, other open tabs take
+// it from there, and a tab that closes stores nothing. At start the core
+// makes the desktop's settings files from the stored values and reads them
+// as the desktop does at start, so exactly what those files keep comes back.
+// The files also travel as one zip, which the desktop program reads when
+// unpacked beside it.
 
 import { zipSync, unzipSync } from 'fflate';
-import { download, makeFolder } from './files.js';
+import { download, makeFolder, emptyFolder, readPicked } from './files.js';
 
-const kStorageKey = 'brackwell.settings';
+const kValuePrefix = 'brackwell.value.';
+const kBaseKey = 'brackwell.base';       // the last opened settings file: keys of other versions
+const kSlotsKey = 'brackwell.slots';     // the slots that scripts saved
+const kBeforeOpenKey = 'brackwell.beforeOpen'; // what "Undo open" brings back
+const kOldStoreKey = 'brackwell.settings';     // all files in one key, as earlier versions kept them
 const kFolder = '/settings';
 const kSettingsFile = 'brackwell.ini';
 const kOpenedFolder = '/opened';
-const kSaveDelay = 400; // ms after the last change
+const kZipFolder = '/zip';
+const kZipName = 'brackwell-settings.zip';
 
 // Bytes as a string of char codes 0-255 (local storage holds text only),
 // so that files in any encoding come back unchanged.
@@ -26,11 +34,6 @@ function fromBinaryString(text) {
   return bytes;
 }
 
-function emptyFolder(fs, folder) {
-  makeFolder(fs, folder);
-  for (const name of fs.readdir(folder)) if (name !== '.' && name !== '..') fs.unlink(`${folder}/${name}`);
-}
-
 // A zip starts with a local file header, "PK\x03\x04".
 function isZip(bytes) {
   return bytes.length >= 4 && bytes[0] === 0x50 && bytes[1] === 0x4b && bytes[2] === 3 && bytes[3] === 4;
@@ -40,6 +43,19 @@ function baseName(path) {
   return path.split(/[\\/]/).pop();
 }
 
+// The stored form of a setting's value: what the core needs to set it again.
+function storedValue(value) {
+  return JSON.stringify({ on: value.on, text: value.text, index: value.index, items: value.items });
+}
+
+// A zip's entries carry a date between 1980 and 2099; a clock outside those
+// years dates them at the nearest end.
+export function zipDate(now = new Date()) {
+  if (now.getFullYear() < 1980) return new Date(1980, 0, 1);
+  if (now.getFullYear() > 2099) return new Date(2099, 11, 31, 23, 59, 58);
+  return now;
+}
+
 export class SettingsKeeper {
   constructor(module, bridge, messages, storage = window.localStorage) {
     this.module = module;
@@ -47,89 +63,290 @@ export class SettingsKeeper {
     this.bridge = bridge;
     this.messages = messages;
     this.storage = storage;
-    this.timer = 0;
+    this.quiet = 0;        // > 0 while changes come from storage, not from the user
+    this.storeFailed = false;
     this.afterOpen = () => {};
+    this.onUndoChange = () => {};
     makeFolder(this.fs, kFolder);
+    bridge.afterChange.push((names) => this.store(names));
+    window.addEventListener('storage', (event) => this.takeFromOtherTab(event));
   }
 
   get path() { return `${kFolder}/${kSettingsFile}`; }
+  get slotFile() { return this.module.slotFileFor(this.path); }
+  get canUndo() { return this.storage.getItem(kBeforeOpenKey) !== null; }
 
-  // Reads the kept settings into the project, as the desktop program reads
-  // its settings file at start; problems are shown in one message.
-  loadAtStart() {
-    emptyFolder(this.fs, kFolder);
-    const kept = JSON.parse(this.storage.getItem(kStorageKey) || '{}');
-    for (const [name, text] of Object.entries(kept)) this.fs.writeFile(`${kFolder}/${name}`, fromBinaryString(text));
-    this.load(this.path);
+  // The stored values: {name: stored text}.
+  storedValues() {
+    const values = {};
+    for (let i = 0; i < this.storage.length; ++i) {
+      const key = this.storage.key(i);
+      if (key.startsWith(kValuePrefix)) values[key.slice(kValuePrefix.length)] = this.storage.getItem(key);
+    }
+    return values;
   }
 
-  load(settingsFile) {
-    const problems = this.bridge.run((p) => JSON.parse(p.loadSettings(settingsFile)));
+  // Starts the project from what this browser keeps, as the desktop program
+  // starts from its settings files; problems are shown in one message.
+  loadAtStart() {
+    this.migrateOldStore();
+    this.restartFromStore();
+  }
+
+  restartFromStore() {
+    emptyFolder(this.fs, kFolder);
+    const base = this.storage.getItem(kBaseKey);
+    if (base !== null) this.fs.writeFile(this.path, fromBinaryString(base));
+    this.writeSlotFile(this.storage.getItem(kSlotsKey));
+    const stored = [];
+    for (const [name, text] of Object.entries(this.storedValues())) {
+      try {
+        stored.push([name, JSON.parse(text)]);
+      } catch {
+        // a value damaged outside the page: the setting starts as at a first start
+      }
+    }
+    // With nothing kept this is a first start: no settings file to make.
+    const start = stored.length || base !== null
+      ? (p) => p.startFrom(stored, this.path)
+      : (p) => { p.restart(); return p.loadSettings(this.path); };
+    this.silently(() => this.showProblems(this.bridge.run((p) => JSON.parse(start(p)))));
+  }
+
+  showProblems(problems) {
     if (problems?.length) this.messages.error(problems.join('\n'));
   }
 
-  // The settings files as the core writes them: {name: bytes}.
-  files() {
-    this.bridge.run((p) => p.saveSettings(this.path));
-    const out = {};
-    for (const name of this.fs.readdir(kFolder)) {
-      if (name === '.' || name === '..') continue;
-      out[name] = this.fs.readFile(`${kFolder}/${name}`);
+  // Runs `call` with the changes it makes left unstored: they are already
+  // where they came from.
+  silently(call) {
+    this.quiet += 1;
+    try {
+      return call();
+    } finally {
+      this.quiet -= 1;
     }
-    return out;
   }
 
-  save() {
-    clearTimeout(this.timer);
-    this.timer = 0;
-    const kept = {};
-    for (const [name, bytes] of Object.entries(this.files())) kept[name] = toBinaryString(bytes);
+  // Stores the settings that a call of the user's changed, each under its own key.
+  store(names) {
+    if (this.quiet) return;
+    this.write(() => {
+      for (const name of names) {
+        const value = this.bridge.value(name);
+        if (!value) continue;
+        const key = kValuePrefix + name;
+        const text = storedValue(value);
+        if (this.storage.getItem(key) !== text) this.storage.setItem(key, text);
+      }
+    });
+  }
+
+  write(writes) {
     try {
-      this.storage.setItem(kStorageKey, JSON.stringify(kept));
+      writes();
+      this.storeFailed = false;
     } catch (error) {
+      if (this.storeFailed) return; // said once until a store succeeds again
+      this.storeFailed = true;
       this.messages.error(`The settings could not be kept in this browser: ${error.message}`);
     }
   }
 
-  // Saves a moment after the last of a run of changes.
-  scheduleSave() {
-    clearTimeout(this.timer);
-    this.timer = setTimeout(() => this.save(), kSaveDelay);
+  // Another tab stored a change: this one takes it.
+  takeFromOtherTab(event) {
+    if (event.storageArea !== this.storage || event.key === null) return;
+    if (event.key.startsWith(kValuePrefix)) {
+      const name = event.key.slice(kValuePrefix.length);
+      let value = null;
+      try {
+        value = event.newValue === null ? null : JSON.parse(event.newValue);
+      } catch {
+        return;
+      }
+      this.silently(() => this.bridge.run((p) => p.takeValue(name, value)));
+    } else if (event.key === kSlotsKey) {
+      this.writeSlotFile(event.newValue);
+    } else if (event.key === kBeforeOpenKey) {
+      this.onUndoChange();
+    }
+  }
+
+  writeSlotFile(text) {
+    const file = this.slotFile;
+    if (text !== null) this.fs.writeFile(file, fromBinaryString(text));
+    else if (this.fs.analyzePath(file).exists) this.fs.unlink(file);
+  }
+
+  // The preview's script saved its slots: they are kept with the settings.
+  keepSlots() {
+    const file = this.slotFile;
+    if (!this.fs.analyzePath(file).exists) return;
+    const text = toBinaryString(this.fs.readFile(file));
+    this.write(() => { if (this.storage.getItem(kSlotsKey) !== text) this.storage.setItem(kSlotsKey, text); });
+  }
+
+  // The settings files as the core writes them for the current project,
+  // beside the keys of other versions that the last opened file held and
+  // with the slots: {name: bytes}.
+  files() {
+    emptyFolder(this.fs, kZipFolder);
+    const path = `${kZipFolder}/${kSettingsFile}`;
+    const base = this.storage.getItem(kBaseKey);
+    if (base !== null) this.fs.writeFile(path, fromBinaryString(base));
+    const slots = this.fs.analyzePath(this.slotFile).exists ? this.fs.readFile(this.slotFile) : null;
+    if (slots) this.fs.writeFile(this.module.slotFileFor(path), slots);
+    this.bridge.project.saveSettings(path);
+    const out = {};
+    for (const name of this.fs.readdir(kZipFolder)) {
+      // the lock the save held is no settings file
+      if (name !== '.' && name !== '..' && !name.endsWith('.lock')) out[name] = this.fs.readFile(`${kZipFolder}/${name}`);
+    }
+    return out;
   }
 
   downloadZip() {
-    download('brackwell-settings.zip', zipSync(this.files()), 'application/zip');
+    try {
+      download(kZipName, zipSync(this.files(), { mtime: zipDate() }), 'application/zip');
+    } catch (error) {
+      const text = this.bridge.shownPaths(error.message || String(error), new Map([[`${kZipFolder}/`, '']]));
+      this.messages.error(`The settings could not be saved as a zip: ${text}`);
+    }
+  }
+
+  // The files picked, with the zips among them unpacked: {name: bytes}, and
+  // the name each shows in messages (an entry of a zip under the zip's name).
+  async entriesOf(pickedFiles) {
+    const entries = {};
+    const shown = {};
+    for (const file of pickedFiles) {
+      const bytes = await readPicked(file);
+      if (!isZip(bytes)) {
+        entries[file.name] = bytes;
+        shown[file.name] = file.name;
+        continue;
+      }
+      let unpacked;
+      try {
+        unpacked = unzipSync(bytes);
+      } catch (error) {
+        throw new Error(`"${file.name}" is not a zip that can be read (${error.message}): it may be cut short or damaged.`);
+      }
+      for (const [name, data] of Object.entries(unpacked)) {
+        if (name.endsWith('/')) continue;
+        entries[baseName(name)] = data;
+        shown[baseName(name)] = `${file.name}/${name}`;
+      }
+    }
+    return { entries, shown };
   }
 
   // Opens a settings zip, or a settings file picked with its companion
   // files: the project starts again from design defaults and reads them, as
-  // the desktop program does at start.
+  // the desktop program does at start. A file that holds no settings of
+  // Brackwell's changes nothing; what was there before can be brought back
+  // once with "Undo open".
   async open(pickedFiles) {
-    const entries = {};
-    for (const file of pickedFiles) {
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      if (isZip(bytes)) {
-        for (const [name, data] of Object.entries(unzipSync(bytes))) if (!name.endsWith('/')) entries[baseName(name)] = data;
-      } else {
-        entries[file.name] = bytes;
-      }
+    try {
+      const { entries, shown } = await this.entriesOf(pickedFiles);
+      const ini = Object.keys(entries).find((name) => /\.ini$/i.test(name));
+      if (!ini) throw new Error('There is no settings file (.ini) among the files opened.');
+      emptyFolder(this.fs, kOpenedFolder);
+      for (const [name, bytes] of Object.entries(entries)) this.fs.writeFile(`${kOpenedFolder}/${name}`, bytes);
+      const opened = `${kOpenedFolder}/${ini}`;
+      const names = new Map(Object.entries(shown).map(([name, text]) => [`${kOpenedFolder}/${name}`, text]));
+      const problem = this.bridge.shownPaths(this.module.settingsFileProblem(opened), names);
+      if (problem) throw new Error(`${problem} Nothing was changed.`);
+
+      const before = this.snapshot();
+      this.silently(() => this.bridge.withPaths(names, () => {
+        this.bridge.restart();
+        this.showProblems(this.bridge.run((p) => JSON.parse(p.loadSettings(opened))));
+      }));
+      // The slots that scripts saved travel with the settings.
+      const slots = entries[baseName(this.module.slotFileFor(opened))];
+      this.replaceStore({
+        values: JSON.parse(this.bridge.project.keptValues()),
+        base: toBinaryString(entries[ini]),
+        slots: slots ? toBinaryString(slots) : before.slots,
+      });
+      this.write(() => this.storage.setItem(kBeforeOpenKey, JSON.stringify(before)));
+      emptyFolder(this.fs, kFolder);
+      this.writeSlotFile(this.storage.getItem(kSlotsKey));
+      this.onUndoChange();
+      this.afterOpen();
+    } catch (error) {
+      this.messages.error(error.message || String(error));
     }
-    const ini = Object.keys(entries).find((name) => /\.ini$/i.test(name));
-    if (!ini) {
-      this.messages.error('There is no settings file (.ini) among the files opened.');
-      return;
-    }
-    emptyFolder(this.fs, kOpenedFolder);
-    for (const [name, bytes] of Object.entries(entries)) this.fs.writeFile(`${kOpenedFolder}/${name}`, bytes);
-    this.bridge.restart();
-    this.load(`${kOpenedFolder}/${ini}`);
-    // Keys of other versions in the opened file are kept from now on.
-    emptyFolder(this.fs, kFolder);
-    this.fs.writeFile(this.path, entries[ini]);
-    // The slots that scripts saved travel with the settings.
-    const slots = entries[baseName(this.module.slotFileFor(`${kOpenedFolder}/${ini}`))];
-    if (slots) this.fs.writeFile(this.module.slotFileFor(this.path), slots);
-    this.save();
+  }
+
+  // Brings back the settings as they were before the last file was opened.
+  undoOpen() {
+    const text = this.storage.getItem(kBeforeOpenKey);
+    if (text === null) return;
+    this.replaceStore(JSON.parse(text));
+    this.storage.removeItem(kBeforeOpenKey);
+    this.restartFromStore();
+    this.onUndoChange();
     this.afterOpen();
+  }
+
+  // What this browser keeps: {values: {name: stored text}, base, slots}.
+  snapshot() {
+    return {
+      values: this.storedValues(),
+      base: this.storage.getItem(kBaseKey),
+      slots: this.storage.getItem(kSlotsKey),
+    };
+  }
+
+  // Keeps `kept` in place of what was kept; values given as objects are
+  // stored in their stored form.
+  replaceStore(kept) {
+    this.write(() => {
+      const values = Object.fromEntries(Object.entries(kept.values)
+        .map(([name, value]) => [name, typeof value === 'string' ? value : storedValue(value)]));
+      for (const name of Object.keys(this.storedValues())) if (!(name in values)) this.storage.removeItem(kValuePrefix + name);
+      for (const [name, text] of Object.entries(values)) {
+        if (this.storage.getItem(kValuePrefix + name) !== text) this.storage.setItem(kValuePrefix + name, text);
+      }
+      for (const [key, text] of [[kBaseKey, kept.base], [kSlotsKey, kept.slots]]) {
+        if (text === null || text === undefined) this.storage.removeItem(key);
+        else this.storage.setItem(key, text);
+      }
+    });
+  }
+
+  // Earlier versions kept the settings files whole under one key; their
+  // settings move to the keys of their own.
+  migrateOldStore() {
+    const old = this.storage.getItem(kOldStoreKey);
+    if (old === null) return;
+    let files = {};
+    try {
+      files = JSON.parse(old);
+    } catch {
+      // nothing of it can be read; it is dropped below
+    }
+    emptyFolder(this.fs, kFolder);
+    for (const [name, text] of Object.entries(files)) this.fs.writeFile(`${kFolder}/${name}`, fromBinaryString(text));
+    const problem = files[kSettingsFile] === undefined ? '' : this.module.settingsFileProblem(this.path);
+    if (problem) {
+      const copy = fromBinaryString(files[kSettingsFile]);
+      this.messages.error(`The settings this browser kept could not be read: ${this.bridge.shownPaths(problem, new Map([[this.path, kSettingsFile]]))} ` +
+        'The settings start from their defaults.',
+      { label: 'Download the unreadable copy', run: () => download(`${kSettingsFile}.unreadable`, copy) });
+    } else {
+      this.silently(() => {
+        this.bridge.restart();
+        this.showProblems(this.bridge.run((p) => JSON.parse(p.loadSettings(this.path))));
+      });
+      this.replaceStore({
+        values: JSON.parse(this.bridge.project.keptValues()),
+        base: files[kSettingsFile] ?? null,
+        slots: files[baseName(this.slotFile)] ?? null,
+      });
+    }
+    this.storage.removeItem(kOldStoreKey);
   }
 }

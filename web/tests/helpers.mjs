@@ -3,9 +3,10 @@
 
 import { chromium } from 'playwright-core';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 export const site = resolve(process.env.BRACKWELL_SITE);
@@ -26,20 +27,68 @@ export async function launch() {
   return { browser, close: () => browser.close() };
 }
 
+const kContextOptions = {
+  timezoneId: 'UTC',
+  acceptDownloads: true,
+  permissions: ['clipboard-read', 'clipboard-write'],
+};
+
 // The page in a new browser context, which has kept nothing from other
 // visits; reloads keep what the page stored. The clock is fixed unless null.
-export async function openPage(browser, { clock = kEpoch } = {}) {
-  const context = await browser.browser.newContext({
-    timezoneId: 'UTC',
-    acceptDownloads: true,
-    permissions: ['clipboard-read', 'clipboard-write'],
-  });
+export async function openPage(browser, { clock = kEpoch, viewport } = {}) {
+  const context = await browser.browser.newContext({ ...kContextOptions, ...(viewport ? { viewport } : {}) });
   const page = await context.newPage();
   if (clock !== null) await page.clock.setFixedTime(new Date(clock * 1000));
   await page.goto(pageUrl);
   await page.waitForSelector('html[data-ready=true]');
   page.on('close', () => context.close().catch(() => {})); // the browser may be closing
   return page;
+}
+
+// Chromium with a profile folder of its own, as a player's browser with
+// its tabs: every page of it shares the profile's local storage.
+export async function launchProfile() {
+  const folder = mkdtempSync(join(tmpdir(), 'brackwell-profile-'));
+  const context = await chromium.launchPersistentContext(folder, {
+    executablePath: '/usr/bin/chromium', args: kFlags, headless: true, ...kContextOptions,
+  });
+  const openTab = async () => {
+    const page = await context.newPage();
+    await page.goto(pageUrl);
+    await page.waitForSelector('html[data-ready=true]');
+    return page;
+  };
+  const close = async () => {
+    await context.close();
+    rmSync(folder, { recursive: true, force: true });
+  };
+  return { context, openTab, close };
+}
+
+const kTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+// The site on a static web host of the test's own at http://127.0.0.1:PORT/.
+// `hold(path)` may return a promise that the answer for that path waits for.
+export async function serveSite({ hold = () => null } = {}) {
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://host').pathname.replace(/\/$/, '/index.html');
+    try {
+      const body = readFileSync(join(site, path));
+      await hold(path);
+      response.writeHead(200, { 'content-type': kTypes[extname(path)] || 'application/octet-stream', 'cache-control': 'no-cache' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+  };
 }
 
 export async function showPage(page, tab, nested) {
@@ -61,11 +110,11 @@ export async function takeMessage(page) {
 
 // The command line's generation for the same changes, on a settings file of
 // its own: {status, script, errors}.
-export function cliGenerate(args) {
+export function cliGenerate(args, epoch = kEpoch) {
   const folder = mkdtempSync(join(tmpdir(), 'brackwell-cli-'));
   try {
     const run = spawnSync(cli, ['generate', '--settings', join(folder, 'none.ini'), ...args], {
-      env: { ...process.env, SOURCE_DATE_EPOCH: String(kEpoch), XDG_CONFIG_HOME: folder },
+      env: { ...process.env, SOURCE_DATE_EPOCH: String(epoch), XDG_CONFIG_HOME: folder },
       encoding: 'utf8',
     });
     return { status: run.status, script: run.stdout, errors: run.stderr };

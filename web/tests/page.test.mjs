@@ -42,6 +42,24 @@ test('rapid fire and anti-recoil: the clipboard holds the command line\'s script
   await page.close();
 });
 
+test('the script header is dated rightly after January 2038', async () => {
+  const cases = [
+    { epoch: 2147483648, header: 'Date :01/19/38| Time: 03:14:08' },
+    { epoch: 4102444799, header: 'Date :12/31/99| Time: 23:59:59' },
+  ];
+  for (const c of cases) {
+    const page = await openPage(browser, { clock: c.epoch });
+    await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+    await setting(page, 'ledRCode_1').click();
+    await page.locator('#generate').click();
+    assert.equal((await takeMessage(page)).title, 'Confirmation');
+    const pasted = await page.evaluate(() => navigator.clipboard.readText());
+    assert.ok(pasted.includes(c.header), c.header);
+    assert.equal(pasted, cliGenerate(['--click', 'ledRCode_1'], c.epoch).script, c.header);
+    await page.close();
+  }
+});
+
 test('refusals show the core\'s message, copy nothing and show the setting at fault', async () => {
   const page = await openPage(browser);
   await page.evaluate(() => navigator.clipboard.writeText('before'));

@@ -66,6 +66,7 @@ test('generated rapid fire runs live: the command line\'s screen, pulses while t
   await page.locator('#tabs button', { hasText: 'Preview' }).click();
   await waitForAdapterTime(page, 500);
   assert.match(await page.locator('.preview-status').textContent(), /^Running/);
+  await page.locator('button.play').click();
 
   // The canvas at 4x, pixel for pixel the command line's picture of the
   // same script's screen.
@@ -128,10 +129,7 @@ test('the slots outlast a visit and travel in the settings zip; Clear the slots 
     await page.evaluate((text) => window.brackwell.preview.load(text), counting);
   };
   // Waits until the browser keeps these slots with the settings.
-  const kept = (page, text) => page.waitForFunction((want) => {
-    const files = JSON.parse(localStorage.getItem('brackwell.settings') || '{}');
-    return files['brackwell_slots.txt']?.trim() === want;
-  }, text);
+  const kept = (page, text) => page.waitForFunction((want) => localStorage.getItem('brackwell.slots')?.trim() === want, text);
 
   const page = await openPage(browser);
   await openPreview(page);
@@ -160,5 +158,22 @@ test('the slots outlast a visit and travel in the settings zip; Clear the slots 
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+  await page.close();
+});
+
+test('the console\'s rumble, set on the Preview, is what a script reads with get_rumble', async () => {
+  const page = await openPage(browser);
+  await page.locator('#tabs button', { hasText: 'Preview' }).click();
+  await page.evaluate(() => window.brackwell.preview.load(
+    'int a; int rt;\nmain { a = get_rumble(RUMBLE_A); rt = get_rumble(RUMBLE_RT); }\n'));
+  const motor = page.getByRole('combobox', { name: 'Console rumble motor' });
+  const speed = page.getByRole('slider', { name: 'Console rumble speed' });
+  await speed.fill('60');
+  await motor.selectOption('RUMBLE_RT');
+  assert.equal(await speed.inputValue(), '0', 'each motor has its own speed');
+  await speed.fill('25');
+  await page.waitForFunction(() => window.brackwell.preview.variable('a') === 60 && window.brackwell.preview.variable('rt') === 25);
+  await motor.selectOption('RUMBLE_A');
+  assert.equal(await speed.inputValue(), '60');
   await page.close();
 });

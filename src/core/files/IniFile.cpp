@@ -73,6 +73,16 @@ IniFile::Section& IniFile::section(std::string_view name)
     return sections_[it->second];
 }
 
+std::vector<std::string> IniFile::sectionNames() const
+{
+    std::vector<std::string> names;
+    for (const Section& s : sections_)
+        names.push_back(s.name);
+    return names;
+}
+
+bool IniFile::hasSection(std::string_view name) const { return byName_.count(toLower(name)) > 0; }
+
 void IniFile::add(Section& s, std::string_view key, std::string value, bool overwrite)
 {
     auto [it, added] = s.byKey.emplace(toLower(key), s.entries.size());

@@ -25,6 +25,9 @@ public:
 
     // True when there is no section at all: nothing was read.
     bool empty() const { return sections_.empty(); }
+    // The sections in file order, and whether one of that name is there.
+    std::vector<std::string> sectionNames() const;
+    bool hasSection(std::string_view name) const;
 
     // A line that opens a section but lacks its closing "]": the keys after
     // it, up to the next section, belong to no section and are not read.

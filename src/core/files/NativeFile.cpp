@@ -1,6 +1,8 @@
 #include "files/NativeFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -135,6 +137,7 @@ bool processRunning(unsigned long id)
     CloseHandle(process);
     return running;
 }
+std::FILE* openToRead(const std::filesystem::path& file) { return _wfopen(file.c_str(), L"rb"); }
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience, std::error_code& error)
 {
@@ -261,6 +264,7 @@ bool processRunning(unsigned long id)
         return false;
     return ::kill(pid, 0) == 0 || errno == EPERM;  // EPERM: there, but another user's
 }
+std::FILE* openToRead(const std::filesystem::path& file) { return std::fopen(file.c_str(), "rb"); }
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience, std::error_code& error)
 {
@@ -294,5 +298,31 @@ FileLock::~FileLock()
 }
 
 #endif
+
+std::error_code copyToNew(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openToRead(from), &std::fclose);
+    if (!in)
+        return {errno, std::generic_category()};
+    std::error_code error;
+    WriteHandle out = WriteHandle::createNew(to, error);
+    if (error)
+        return error;
+    char chunk[1u << 16];
+    for (size_t got; !error && (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;)
+        error = out.write({chunk, got});
+    if (!error && std::ferror(in.get()))
+        error = std::make_error_code(std::errc::io_error);
+    if (!error)
+        error = out.sync();
+    const std::error_code closed = out.close();
+    if (!error)
+        error = closed;
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(to, ignored);
+    }
+    return error;
+}
 
 } // namespace brackwell::native

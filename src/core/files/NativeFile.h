@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -42,6 +43,16 @@ private:
     explicit WriteHandle(std::intptr_t handle) : handle_(handle) {}
     std::intptr_t handle_ = -1;
 };
+
+// A file open for reading bytes with C's stdio (lighter than a file stream,
+// which brings every locale facet with it); null when it cannot be opened.
+// The caller closes it.
+std::FILE* openToRead(const std::filesystem::path& file);
+
+// Copies a file's bytes to a new file that did not exist before (it fails
+// when the name is taken), as std::filesystem::copy_file does without the
+// file streams that libc++ brings along with it.
+std::error_code copyToNew(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // True when the file exists and the user may not change it (no write right,
 // or marked read-only, which holds even for an administrator).

@@ -6,7 +6,7 @@
 #include "model/Errors.h"
 
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <optional>
 
 namespace brackwell {
@@ -31,18 +31,23 @@ std::string megabytes(std::uintmax_t bytes)
                     "Brackwell reads is " + std::to_string(kLargestReadableFile >> 20) + " MB).");
 }
 
-// Reads up to the limit and one byte more, which tells that the limit was passed.
-std::string readCapped(std::istream& in, std::string_view name)
+// Reads up to the limit and one byte more, which tells that the limit was
+// passed. `read(chunk, size)` returns the bytes read, 0 at the end; `failed()`
+// tells whether the reading stopped on an error.
+template <class Read, class Failed>
+std::string readCapped(std::string_view name, Read read, Failed failed)
 {
     std::string bytes;
     char chunk[1u << 16];
-    while (in && bytes.size() <= kLargestReadableFile) {
-        in.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    while (bytes.size() <= kLargestReadableFile) {
+        const size_t got = read(chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
     }
     if (bytes.size() > kLargestReadableFile)
         refuseTooLarge(name, "more than " + std::to_string(kLargestReadableFile >> 20) + " MB");
-    if (in.bad())
+    if (failed())
         throw UserError("Cannot read file " + std::string(name) + ".");
     return bytes;
 }
@@ -186,15 +191,23 @@ std::string readBytes(const std::filesystem::path& path)
         if (!ec && size > kLargestReadableFile)
             refuseTooLarge(name, megabytes(size));
     }
-    std::ifstream in(path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(native::openToRead(path), &std::fclose);
     if (!in)
         throw UserError("Cannot open file " + name + ".");
-    return readCapped(in, name);
+    return readCapped(
+        name, [&](char* chunk, size_t size) { return std::fread(chunk, 1, size, in.get()); },
+        [&] { return std::ferror(in.get()) != 0; });
 }
 
 std::string readBytes(std::istream& in, std::string_view name)
 {
-    return readCapped(in, "\"" + printable(name) + "\"");
+    return readCapped(
+        "\"" + printable(name) + "\"",
+        [&](char* chunk, size_t size) {
+            in.read(chunk, static_cast<std::streamsize>(size));
+            return static_cast<size_t>(in.gcount());
+        },
+        [&] { return in.bad(); });
 }
 
 std::vector<std::string> textLines(std::string_view bytes) { return splitLines(decodeText(bytes)); }

@@ -30,7 +30,7 @@ constexpr long long kLastSecondOfYear9999 = 253402300799;
 
 std::tm timeAt(long long seconds)
 {
-    return universalTime(static_cast<std::time_t>(seconds));
+    return universalTime(seconds);
 }
 
 std::tm scriptTime()

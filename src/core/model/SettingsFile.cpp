@@ -328,7 +328,7 @@ void keepAside(const std::filesystem::path& file)
     if (!std::filesystem::is_regular_file(status))
         return;  // nothing there, or a folder or device that a save will not replace
     const std::filesystem::path aside = asideName(file);
-    if (!std::filesystem::copy_file(file, aside, ec))
+    if ((ec = native::copyToNew(file, aside)))
         throw UserError("The file \"" + printable(file.string()) + "\" could not be read, and no copy of it could be " +
                         "kept as \"" + printable(aside.string()) + "\" (" + ec.message() + "); it was left as it was.");
 }

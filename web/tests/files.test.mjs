@@ -1,0 +1,163 @@
+// Files the player opens on the page: nothing is lost without a word, every
+// failure is told on the page, and files are named as the player picked them.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { unzipSync } from 'fflate';
+import { launch, openPage, showPage, setting, takeMessage } from './helpers.mjs';
+
+let browser;
+let folder;
+before(async () => {
+  browser = await launch();
+  folder = mkdtempSync(join(tmpdir(), 'brackwell-files-'));
+});
+after(async () => {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+function file(name, bytes) {
+  const path = join(folder, name);
+  writeFileSync(path, bytes);
+  return path;
+}
+
+async function pick(page, button, path) {
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.locator(button).click()]);
+  await chooser.setFiles(path);
+}
+
+const kept = (page) => page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+const title = (page) => page.evaluate(() => window.brackwell.bridge.value('LMDEdtTitle').text);
+const noInnerPath = (text) => assert.doesNotMatch(text, /\/(opened|files|settings|zip)\//, text);
+
+async function saveZip(page, name) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSettings').click()]);
+  const path = join(folder, name);
+  await download.saveAs(path);
+  return path;
+}
+
+test('opening settings: a file of none of Brackwell\'s sections changes nothing; a real one can be undone', async () => {
+  const page = await openPage(browser);
+  await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  await setting(page, 'LMDEdtTitle').fill('Mine');
+  const before = await kept(page);
+
+  for (const [name, bytes] of [
+    ['desktop.ini', '[.ShellClassInfo]\r\nIconResource=C:\\icon.ico,0\r\n'],
+    ['garbage.ini', Buffer.from([0, 1, 2, 0xff, 0xfe, 0, 7])],
+  ]) {
+    await pick(page, '#openSettings', file(name, bytes));
+    const message = await takeMessage(page);
+    assert.equal(message.title, 'Error', name);
+    assert.match(message.text, new RegExp(`"${name}"`), name);
+    assert.match(message.text, /Nothing was changed\.$/, name);
+    noInnerPath(message.text);
+    assert.equal(await title(page), 'Mine', name);
+    assert.equal(await kept(page), before, name);
+    assert.ok(await page.locator('#undoOpen').isHidden(), name);
+  }
+
+  // A settings file of another project opens; Undo open brings back the
+  // project as it was, once.
+  const other = await openPage(browser);
+  await showPage(other, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  await setting(other, 'LMDEdtTitle').fill('Theirs');
+  const zip = await saveZip(other, 'theirs.zip');
+  await other.close();
+  await pick(page, '#openSettings', zip);
+  await page.waitForFunction(() => window.brackwell.bridge.value('LMDEdtTitle').text === 'Theirs');
+  assert.equal(await setting(page, 'LMDEdtTitle').inputValue(), 'Theirs');
+  await page.locator('#undoOpen').click();
+  assert.equal(await title(page), 'Mine');
+  assert.equal(await setting(page, 'LMDEdtTitle').inputValue(), 'Mine');
+  assert.ok(await page.locator('#undoOpen').isHidden());
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  assert.equal(await title(page), 'Mine');
+  await page.close();
+});
+
+test('failures are told on the page: a cut zip, a save at any date, a file that does not read', async () => {
+  const page = await openPage(browser, { clock: Date.UTC(2100, 5, 1) / 1000 });
+  await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  await setting(page, 'LMDEdtTitle').fill('Mine');
+
+  // The zip's dates cannot hold the year 2100; the zip is saved all the same.
+  const zip = await saveZip(page, 'settings.zip');
+  const bytes = readFileSync(zip);
+  assert.ok('brackwell.ini' in unzipSync(bytes));
+
+  const before = await kept(page);
+  const cut = file('cut.zip', bytes.subarray(0, Math.floor(bytes.length / 2)));
+  await pick(page, '#openSettings', cut);
+  const message = await takeMessage(page);
+  assert.equal(message.title, 'Error');
+  assert.match(message.text, /^"cut\.zip" is not a zip that can be read .*cut short or damaged\.$/);
+  assert.equal(await kept(page), before);
+
+  // A mod set file that holds no mod set names the file as picked.
+  await pick(page, '#loadMods', file('my mods.txt', 'one\r\ntwo\r\n'));
+  const refused = await takeMessage(page);
+  assert.equal(refused.title, 'Error');
+  assert.match(refused.text, /"my mods\.txt"/);
+  noInnerPath(refused.text);
+
+  // A button layout shows the name of its file as picked.
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.getByRole('button', { name: 'Save Button Layout' }).click()]);
+  assert.equal(download.suggestedFilename(), 'ButtonLayout.kesto');
+  assert.equal(await page.evaluate(() => window.brackwell.bridge.value('edtBL_Name').text), 'ButtonLayout.kesto');
+  await page.close();
+});
+
+test('MODs that exclude each other: Load MODs gives the desktop\'s notice, Generate shows the MODs list', async () => {
+  const page = await openPage(browser, { viewport: { width: 390, height: 844 } });
+  await page.locator('#drawerToggle').click();
+  await pick(page, '#loadMods', file('apart.txt', '4\r\n31\r\n'));
+  const notice = await takeMessage(page);
+  assert.equal(notice.title, 'Warning');
+  assert.match(notice.text, /^The selected MODs hold MODs that exclude each other: 4 and 31\./);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.getElementById('left').classList.contains('open'));
+
+  await page.locator('#barGenerate').click();
+  const refusal = await takeMessage(page);
+  assert.equal(refusal.title, 'Error');
+  assert.match(refusal.text, /exclude each other/);
+  await page.waitForFunction(() => document.activeElement?.id === 'modList');
+  assert.ok(await page.locator('#modList').isVisible());
+  await page.close();
+});
+
+test('settings kept whole by earlier versions of the page move to their keys; an unreadable copy is offered', async () => {
+  const page = await openPage(browser);
+  const keepOld = (files) => page.evaluate(async (kept) => {
+    localStorage.clear();
+    localStorage.setItem('brackwell.settings', JSON.stringify(kept));
+    location.reload();
+  }, files).catch(() => {}); // the reload ends the evaluation
+  await keepOld({ 'brackwell.ini': '[Title]\r\ntitla_1=Old one\r\n' });
+  await page.waitForSelector('html[data-ready=true]');
+  assert.equal(await title(page), 'Old one');
+  assert.equal(await page.evaluate(() => localStorage.getItem('brackwell.settings')), null);
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  assert.equal(await title(page), 'Old one');
+
+  await keepOld({ 'brackwell.ini': '\u0000\u0001garbage' });
+  await page.waitForSelector('html[data-ready=true]');
+  await page.locator('dialog#message[open]').waitFor();
+  assert.match(await page.locator('#messageText').textContent(),
+    /^The settings this browser kept could not be read: .*"brackwell\.ini".* The settings start from their defaults\.$/);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#messageAction').click()]);
+  assert.equal(download.suggestedFilename(), 'brackwell.ini.unreadable');
+  await page.locator('#messageOk').click();
+  assert.equal(await title(page), 'My Script');
+  await page.close();
+});
