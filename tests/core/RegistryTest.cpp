@@ -250,3 +250,34 @@ TEST_F(RegistryTest, OwnOptionNamesHaveALimit)
     registry.mods[0].ownOptionNames.pop_back();
     EXPECT_NO_THROW(checkCapacity(s, registry));
 }
+
+// The menu prints a value and the ends of its range with at most five
+// digits: a field that gives more is refused at that field.
+TEST_F(RegistryTest, ValuesTheMenuShowsHaveAtMostFiveDigits)
+{
+    select(p, {63});
+    for (const auto& [start, taken] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"99999", true}, {" -99999 ", true}, {"100000", false}, {"-2147483648", false}}) {
+        s.setText("LMDEdit26", start);
+        if (taken) {
+            EXPECT_NO_THROW(generate(s)) << start;
+            continue;
+        }
+        try {
+            generate(s);
+            ADD_FAILURE() << start << " was taken";
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), "LMDEdit26");
+            EXPECT_NE(std::string(e.what()).find("has more digits than the menu shows"), std::string::npos) << e.what();
+        }
+    }
+    // The ends of a range the player sets are shown as well.
+    select(p, {61});
+    s.setText("edtVarMax", "200000");
+    try {
+        generate(s);
+        ADD_FAILURE() << "a range end of six digits was taken";
+    } catch (const SettingRefused& e) {
+        EXPECT_EQ(e.setting(), "edtVarMax");
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brackwell {
@@ -8,6 +9,12 @@ namespace brackwell {
 // One thing wrong with a script, at a 1-based line and column (columns count
 // characters; a tab is one).
 struct Problem {
+    Problem() = default;
+    Problem(int line, int column, std::string message, std::string name = {})
+        : line(line), column(column), message(std::move(message)), name(std::move(name))
+    {
+    }
+
     int line = 0;
     int column = 0;
     std::string message;

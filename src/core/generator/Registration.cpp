@@ -85,6 +85,26 @@ ModRow modRow(const Store& store, const ModTemplate& tmpl)
     return row;
 }
 
+// The menu prints a value, and the ends of its range, with at most five
+// digits; a number beyond that is printed from past the table of digits (on
+// the device, characters of other tables). A field that gives such a number
+// is refused.
+void refuseNumbersTheMenuCannotShow(const Store& store, const ValueTemplate& tmpl, const ValueRow& value)
+{
+    constexpr long long kWidest = 99999;
+    const std::pair<RowText, const std::string*> shown[] = {
+        {tmpl.defaultFrom, &value.defaultText}, {tmpl.valRange.low, &value.low}, {tmpl.valRange.high, &value.high}};
+    for (const auto& [from, text] : shown) {
+        const auto number = wholeNumber(*text);
+        if (from[0] != '@' || !number || (*number >= -kWidest && *number <= kWidest))
+            continue;
+        const Setting& field = store.at(from + 1);
+        throw SettingRefused(field.name(), "The value " + quotedForMessage(*text) + " in " + controlPlace(field.def()) +
+                                               " has more digits than the menu shows (at most five, -99999 to "
+                                               "99999). Type a smaller value and generate again.");
+    }
+}
+
 void addValue(ScriptContext& ctx, const ValueTemplate& tmpl, ModRow& owner, bool first)
 {
     auto fill = [&ctx](RowText text) { return fillFromSettings(ctx.store, text); };
@@ -99,6 +119,7 @@ void addValue(ScriptContext& ctx, const ValueTemplate& tmpl, ModRow& owner, bool
     value.defaultText = fill(tmpl.defaultFrom);
     value.low = fill(tmpl.valRange.low);
     value.high = fill(tmpl.valRange.high);
+    refuseNumbersTheMenuCannotShow(ctx.store, tmpl, value);
 
     const std::string index = std::to_string(ctx.registry.valueCount());
     if (first)
