@@ -48,7 +48,7 @@ void OutputPlot::paintEvent(QPaintEvent*)
     const int plotWidth = width() - kLabelWidth - 4;
     const int laneHeight = height() / OutputHistory::kLanes;
     const auto& samples = history_.samples();
-    const int newest = samples.empty() ? 0 : samples.back().ms;
+    const int64_t newest = samples.empty() ? 0 : samples.back().ms;
     for (size_t lane = 0; lane < OutputHistory::kLanes; ++lane) {
         const OutputHistory::Lane& l = history_.lanes()[lane];
         const QRect area(kLabelWidth, static_cast<int>(lane) * laneHeight + 4, plotWidth, laneHeight - 8);

@@ -56,7 +56,7 @@ val PagePreview::state() const
     out.set("controller", copied("Int32Array", values.data(), values.size()));
     if (!adapter)
         return out;
-    out.set("ms", adapter->now());
+    out.set("ms", static_cast<double>(adapter->now()));
     const sim::Colour c = adapter->lightBar();
     val light = val::array();
     light.call<void>("push", c.red, c.green, c.blue);
@@ -100,7 +100,7 @@ val PagePreview::history() const
     std::vector<int32_t> samples;
     samples.reserve(h.samples().size() * (1 + preview::OutputHistory::kLanes));
     for (const auto& s : h.samples()) {
-        samples.push_back(s.ms);
+        samples.push_back(static_cast<int32_t>(s.ms));
         samples.insert(samples.end(), s.values.begin(), s.values.end());
     }
     val out = val::object();

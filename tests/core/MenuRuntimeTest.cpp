@@ -185,11 +185,19 @@ TEST_F(MenuRuntimeTest, ButtonThatOpensTheMenuDiffersFromThoseThatActInIt)
                 << e.what();
         }
     }
-    // ADS with SHARE switches the whole script off.
-    Project share;
-    share.store().click("ledRCode_2");
-    share.store().setIndex("LMDListComboBox24", 1);
-    EXPECT_THROW(generateScript(share.store(), std::tm{}), SettingRefused);
+    // ADS with SHARE switches the whole script off: neither button may be
+    // SHARE.
+    for (const char* list : {"LMDListComboBox24", "LMDListComboBox2"}) {
+        Project share;
+        share.store().click("ledRCode_2");
+        share.store().setIndex(list, 1);
+        try {
+            generateScript(share.store(), std::tm{});
+            ADD_FAILURE() << list << " on SHARE was taken";
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), list);
+        }
+    }
     // Going to the next or previous mod waits for ADS to be let go.
     s.setIndex("LMDListComboBox24", s.index("LMDListComboBox20"));
     EXPECT_NO_THROW(script());

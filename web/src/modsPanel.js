@@ -22,6 +22,15 @@ export function modsPanel({ bridge, files, kinds }) {
     else list.removeAttribute('aria-activedescendant');
     counter.textContent = rows.length ? `MODs (${rows.length})` : 'MODs';
   };
+  // As the window says beside its list: selected mods are kept only while
+  // "Save selected MODs" is on.
+  const notKept = document.getElementById('modsNotKept');
+  let selected = 0;
+  let saved = false;
+  const tell = () => { notKept.hidden = saved || selected === 0; };
+  bridge.watch('LB_Mods', (v) => { selected = v.items.length; tell(); });
+  bridge.watch('led_SaveSelctedMODS', (v) => { saved = v.on; tell(); });
+
   bridge.watch('LB_SelModNumb', (v) => { numbers = v.items; draw(); });
   bridge.watch('LB_SelectMod', (v) => { rows = v.items; current = v.index; draw(); });
 

@@ -117,9 +117,12 @@ test('a script the check refuses is copied only on purpose, its problems told at
 
 test('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async () => {
   const page = await openPage(browser);
+  assert.ok(await page.locator('#modsNotKept').isHidden());
   await switchOnRapidFireAndAntiRecoil(page);
+  assert.ok(await page.locator('#modsNotKept').isVisible(), 'selected MODs that will not be kept are not told');
   await showPage(page, '2 OLED MENU');
   await setting(page, 'led_SaveSelctedMODS').click();
+  assert.ok(await page.locator('#modsNotKept').isHidden());
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Webby');
   await page.waitForTimeout(600); // the page keeps the settings a moment after the last change

@@ -158,18 +158,26 @@ void writeEditorInput(ScriptContext& ctx)
              withSlashes({57, 80, 79, 55}, menuButtons(ctx)));
 }
 
+// ADS held with SHARE switches the whole script, its menu with it, on or
+// off: neither ADS nor the button that opens the menu may be SHARE.
+void refuseShare(const ScriptContext& ctx, const char* list, const std::string& why)
+{
+    const auto& ps4 = consoleTable(Console::PS4);
+    const Setting& s = ctx.store.at(list);
+    if (s.index() != std::find(ps4.begin(), ps4.end(), "PS4_SHARE") - ps4.begin())
+        return;
+    throw SettingRefused(s.name(), "The button " + controlPlace(s.def()) + " is " + ctx.button(s.name()) +
+                                       ", which with ADS held switches the whole script off: " + why +
+                                       ". Choose another button and generate again.");
+}
+
 // The buttons that act at once in the menu while ADS is held: the button
 // that opens the menu must differ from them, or opening the menu would close
 // it again, open the editor, or switch the first mod in the same moment.
 void refuseOpeningButtonInUse(const ScriptContext& ctx)
 {
+    refuseShare(ctx, "LMDListComboBox24", "the menu would go off as it opens");
     const Setting& open = ctx.store.at("LMDListComboBox24");
-    // ADS with SHARE switches the whole script, the menu with it, off.
-    const auto& ps4 = consoleTable(Console::PS4);
-    if (open.index() == std::find(ps4.begin(), ps4.end(), "PS4_SHARE") - ps4.begin())
-        throw SettingRefused(open.name(), "The button " + controlPlace(open.def()) + " is " + ctx.button(open.name()) +
-                                              ", which with ADS held switches the whole script off: the menu "
-                                              "would go off as it opens. Choose another button and generate again.");
     for (const char* other : {"LMDListComboBox23", "LMDListComboBox25", "LMDListComboBox19", "LMDListComboBox22"}) {
         if (ctx.button(other) != ctx.button(open.name()))
             continue;
@@ -182,6 +190,7 @@ void refuseOpeningButtonInUse(const ScriptContext& ctx)
 
 void writeOpening(ScriptContext& ctx)
 {
+    refuseShare(ctx, "LMDListComboBox2", "every aim would switch the script, and its menu, on or off");
     ctx.out.line(slashes(57));
     ctx.out.line("// EDIT MENU ON/OFF");
     // The two switches form a group, so exactly one is on; the controller

@@ -22,7 +22,7 @@ public:
         int max;
     };
     struct Sample {
-        int ms;  // the end of the cycle
+        int64_t ms;  // the end of the cycle
         std::array<int, kLanes> values;
     };
 
