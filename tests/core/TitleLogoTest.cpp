@@ -45,6 +45,20 @@ TEST(BuiltInLogos, EachPictureHasItsSizeAndWordCount)
     EXPECT_TRUE(builtInLogoLines(-1).empty());
 }
 
+TEST(BuiltInLogos, LinesAreThoseOfThePictureFiles)
+{
+    // The program carries the pictures packed and writes their lines again:
+    // the script gets them exactly as the files hold them.
+    const std::filesystem::path folder = BRACKWELL_LOGO_FILES;
+    const auto& logos = builtInLogos();
+    for (size_t i = 0; i < logos.size(); ++i) {
+        std::vector<std::string> lines = readLines(folder / logos[i].file);
+        while (!lines.empty() && lines.back().empty())
+            lines.pop_back();
+        EXPECT_EQ(builtInLogoLines(static_cast<int>(i)), lines) << logos[i].file;
+    }
+}
+
 TEST(BuiltInLogos, PictureDataIsCheckedWhenDecoded)
 {
     // Rows are not padded: 3 x 6 pixels fit in two words, the second one half used.

@@ -15,9 +15,10 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
 const kSwitches = ['ledRCode_1', 'ledRCode_8'];
-// Rounds as the native timing runs them; the machine may be busy with other
-// work, so each side counts its fastest round.
-const kRounds = 30;
+// The machine may be busy with other work, so each side counts its fastest
+// round, out of enough rounds (about a second of generations on the page, the
+// native timing run before and after it) that some round runs undisturbed.
+const kRounds = 200;
 const kRunsPerRound = 5;
 const kWarmUpMs = 2000;
 
@@ -41,6 +42,8 @@ test('first view and generation time against the native core', async () => {
   // when it has run often (some hundred generations here), in the
   // background: until then a round measures the baseline code. The first
   // round of the native side only warms its caches.
+  const native = () => Number(execFileSync(timing, kSwitches, { encoding: 'utf8' }));
+  const nativeBefore = native();
   const pageMs = await page.evaluate(({ switches, rounds, runs, warmUpMs }) => {
     const { project } = window.brackwell;
     for (const name of switches) project.click(name);
@@ -53,8 +56,7 @@ test('first view and generation time against the native core', async () => {
     }
     return best;
   }, { switches: kSwitches, rounds: kRounds, runs: kRunsPerRound, warmUpMs: kWarmUpMs });
-  const native = () => Number(execFileSync(timing, kSwitches, { encoding: 'utf8' }));
-  const nativeMs = Math.min(native(), native());
+  const nativeMs = Math.min(nativeBefore, native(), native());
   assert.ok(pageMs > 0 && nativeMs > 0);
 
   console.log(`first view: ${firstView.toFixed(0)} ms (goal: 1000 ms)`);

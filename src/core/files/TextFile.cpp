@@ -1,11 +1,11 @@
 #include "files/TextFile.h"
 
+#include "base/Numbers.h"
 #include "base/Printable.h"
 #include "files/Encoding.h"
 #include "files/NativeFile.h"
 #include "model/Errors.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -20,9 +20,8 @@ std::string quotedName(const std::filesystem::path& path) { return "\"" + printa
 
 std::string megabytes(std::uintmax_t bytes)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1u << 20));
-    return text;
+    // Tenths of a megabyte, rounded to the nearest.
+    return withTenths(static_cast<long long>((bytes * 10 + (1u << 19)) >> 20)) + " MB";
 }
 
 [[noreturn]] void refuseTooLarge(std::string_view name, std::string size)

@@ -1,9 +1,9 @@
 #include "generator/Header.h"
 
 #include "Version.h"
+#include "base/Numbers.h"
 #include "generator/Blocks.h"
 
-#include <cstdio>
 
 namespace brackwell {
 
@@ -22,16 +22,12 @@ void creditBlock(ScriptContext& ctx, const char* text)
 
 std::string headerDate(const std::tm& when)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", when.tm_mon + 1, when.tm_mday, when.tm_year % 100);
-    return buf;
+    return zeroPadded(when.tm_mon + 1, 2) + "/" + zeroPadded(when.tm_mday, 2) + "/" + zeroPadded(when.tm_year % 100, 2);
 }
 
 std::string headerTime(const std::tm& when)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", when.tm_hour, when.tm_min, when.tm_sec);
-    return buf;
+    return zeroPadded(when.tm_hour, 2) + ":" + zeroPadded(when.tm_min, 2) + ":" + zeroPadded(when.tm_sec, 2);
 }
 
 void writeHeader(ScriptContext& ctx, const std::tm& when)

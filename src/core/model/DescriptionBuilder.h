@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <string_view>
 
 namespace brackwell {
 
@@ -14,35 +15,35 @@ inline constexpr const char* kModSwitchHint =
 // like the window they describe.
 class DescriptionBuilder {
 public:
-    DescriptionBuilder(std::string tab, std::string page = {});
+    DescriptionBuilder(std::string_view tab, std::string_view page = {});
 
-    void page(std::string page);
-    void panel(std::string panel);
+    void page(std::string_view page);
+    void panel(std::string_view panel);
     // Following settings sit on this tab of a page control inside the panel.
-    void subpage(std::string subpage);
+    void subpage(std::string_view subpage);
 
-    SettingDef& sw(std::string name, std::string caption, bool on = false, int group = 0);
-    SettingDef& modSwitch(int code, std::string caption);
-    SettingDef& text(std::string name, std::string def, std::string caption = {});
-    SettingDef& plain(std::string name, std::string def, std::string caption = {});
-    SettingDef& nameField(std::string name, std::string def, std::string caption = {});
-    SettingDef& choice(std::string name, int index, std::string caption = {},
+    SettingDef& sw(std::string_view name, std::string_view caption, bool on = false, int group = 0);
+    SettingDef& modSwitch(int code, std::string_view caption);
+    SettingDef& text(std::string_view name, std::string_view def, std::string_view caption = {});
+    SettingDef& plain(std::string_view name, std::string_view def, std::string_view caption = {});
+    SettingDef& nameField(std::string_view name, std::string_view def, std::string_view caption = {});
+    SettingDef& choice(std::string_view name, int index, std::string_view caption = {},
                        std::vector<std::string> items = {});
-    SettingDef& colour(std::string name, int index, std::string caption = {});
-    SettingDef& plainChoice(std::string name, std::vector<std::string> items, int index,
-                            std::string caption = {});
-    SettingDef& options(std::string name, std::vector<std::string> captions, int index,
-                        std::string caption = {});
-    SettingDef& code(std::string name, std::string caption = {}, std::vector<std::string> lines = {});
-    SettingDef& memo(std::string name, std::string caption = {}, std::vector<std::string> lines = {});
-    SettingDef& itemList(std::string name, std::string caption = {}, std::vector<std::string> items = {});
-    SettingDef& plainList(std::string name, std::vector<std::string> items = {});
-    SettingDef& label(std::string name, std::string text);
+    SettingDef& colour(std::string_view name, int index, std::string_view caption = {});
+    SettingDef& plainChoice(std::string_view name, std::vector<std::string> items, int index,
+                            std::string_view caption = {});
+    SettingDef& options(std::string_view name, std::vector<std::string> captions, int index,
+                        std::string_view caption = {});
+    SettingDef& code(std::string_view name, std::string_view caption = {}, std::vector<std::string> lines = {});
+    SettingDef& memo(std::string_view name, std::string_view caption = {}, std::vector<std::string> lines = {});
+    SettingDef& itemList(std::string_view name, std::string_view caption = {}, std::vector<std::string> items = {});
+    SettingDef& plainList(std::string_view name, std::vector<std::string> items = {});
+    SettingDef& label(std::string_view name, std::string_view text);
 
     std::vector<SettingDef> take();
 
 private:
-    SettingDef& add(std::string name, Kind kind);
+    SettingDef& add(std::string_view name, Kind kind);
 
     Place place_;
     std::deque<SettingDef> defs_;  // deque keeps references stable while adding

@@ -3,14 +3,32 @@
 #include "base/Printable.h"
 
 #include "model/Errors.h"
+#include "model/LogoFiles.h"
 #include "model/Text.h"
 
 #include <string_view>
 
 namespace brackwell {
 
-// Compiled in from resources/logos (see EmbedLogos.cmake).
-std::string_view embeddedLogoFile(std::string_view name);
+std::vector<std::string> LogoFile::lines() const
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::vector<std::string> out{std::string(size)};
+    const size_t count = words.size() / 2;
+    for (size_t i = 0; i < count; ++i) {
+        if (i % 16 == 0)
+            out.emplace_back();
+        std::string& line = out.back();
+        line += "0x";
+        for (const unsigned char byte : {words[2 * i], words[2 * i + 1]}) {
+            line += kDigits[byte >> 4];
+            line += kDigits[byte & 15];
+        }
+        if (i + 1 < count)
+            line += ',';
+    }
+    return out;
+}
 
 const std::vector<BuiltInLogo>& builtInLogos()
 {
@@ -43,10 +61,8 @@ std::vector<std::string> builtInLogoLines(int index)
     const auto& logos = builtInLogos();
     if (index < 0 || static_cast<size_t>(index) >= logos.size())
         return {};
-    std::vector<std::string> lines = split(embeddedLogoFile(logos[static_cast<size_t>(index)].file), '\n');
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
+    const LogoFile* file = embeddedLogoFile(logos[static_cast<size_t>(index)].file);
+    return file ? file->lines() : std::vector<std::string>{};
 }
 
 size_t Picture::wordsFor(int width, int height)

@@ -44,10 +44,10 @@ struct SettingDef {
     long long lowest = -2147483648LL;  // the range of a whole number
     long long highest = 2147483647LL;
 
-    SettingDef& withHint(std::string h) { hint = std::move(h); return *this; }
-    SettingDef& withCaption(std::string c) { caption = std::move(c); return *this; }
-    SettingDef& inColumn(std::string c) { column = std::move(c); return *this; }
-    SettingDef& withUnit(std::string u) { unit = std::move(u); return *this; }
+    SettingDef& withHint(std::string_view h) { hint = h; return *this; }
+    SettingDef& withCaption(std::string_view c) { caption = c; return *this; }
+    SettingDef& inColumn(std::string_view c) { column = c; return *this; }
+    SettingDef& withUnit(std::string_view u) { unit = u; return *this; }
     SettingDef& asHidden() { hidden = true; return *this; }
     SettingDef& asScriptName() { form = FieldForm::ScriptName; return *this; }
     SettingDef& asConstant() { form = FieldForm::Constant; return *this; }

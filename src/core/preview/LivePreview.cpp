@@ -1,11 +1,11 @@
 #include "preview/LivePreview.h"
 
+#include "base/Numbers.h"
 #include "generator/Generator.h"
 #include "model/Errors.h"
 #include "sim/Compiler.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace brackwell::preview {
 
@@ -95,9 +95,7 @@ bool LivePreview::advance(double elapsedMs)
             adapter_->step();
             history_.record(*adapter_);
         }
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.1f", adapter_->now() / 1000.0);
-        report(std::string("Running: ") + seconds + " s on the adapter.", false);
+        report("Running: " + withTenths(adapter_->now() / 100) + " s on the adapter.", false);
     } catch (const sim::ScriptStopped& e) {
         report(e.what(), true);
     }
