@@ -155,6 +155,18 @@ TEST_F(MenuRuntimeTest, ChosenButtonsKeyboardKeyAndTimeOut)
     EXPECT_GE(at(lines, "if(event_press(PS4_CROSS)){"), 0);
     EXPECT_GE(at(lines, "if(event_release(PS4_CROSS)){"), 0);
     EXPECT_GE(at(lines, "define menu_time_active = 12000;"), 0);
+    // A count the menu would spend in its first cycles, or one below zero,
+    // would close the menu as it opens.
+    for (const char* count : {"-166", "5", "4999", "32001"}) {
+        s.setText("edtTimeOut", count);
+        try {
+            script();
+            ADD_FAILURE() << count << " was taken";
+        } catch (const SettingRefused& e) {
+            EXPECT_EQ(e.setting(), "edtTimeOut") << count;
+        }
+    }
+    s.setText("edtTimeOut", "12000");
 
     // A renamed ADS symbol reaches every test of the held button; the
     // kill-switch and editing directions stay PS4 names on every console.

@@ -34,7 +34,10 @@ std::vector<SettingDef> appSettingsTab()
     d.plain("edtBlinkMod", "500", "Blink time (ms)");
     d.plain("edtNextBlink", "1000", "Time to next blink (ms)");
     d.plain("LMDEditTimerInterval", "5000", "Credits picture interval (ms)").inRange(100, 3600000);
+    // The menu lowers the count by seven a cycle: a count below the range
+    // closes the menu in the moment it opens.
     d.text("edtTimeOut", "30000", "Menu time-out")
+        .inRange(5000, 32000)
         .withHint("The menu closes by itself after this count without a press: 5000 to 32000.");
     return d.take();
 }
