@@ -43,7 +43,7 @@ std::string numbered(int times, const std::string& before, const std::string& af
 
 // The shapes of scripts that crashed, hung or exhausted the check or the
 // simulator, at sizes that keep a round quick.
-std::vector<std::string> seeds()
+std::vector<std::string> knownShapes()
 {
     return {
         "int v;\nmain { v = 1" + repeated(" + 1", 3000) + "; }\n",
@@ -153,19 +153,19 @@ void survive(const std::string& script, unsigned start)
     }
 }
 
-TEST(ScriptFuzz, SeedsAndDamagedScriptsAreRefusedRunOrStopped)
+TEST(ScriptFuzz, KnownShapesAndDamagedScriptsAreRefusedRunOrStopped)
 {
-    std::vector<std::string> pool = seeds();
+    std::vector<std::string> pool = knownShapes();
     for (std::string& s : generated())
         pool.push_back(std::move(s));
-    for (const std::string& seed : pool) {
-        SCOPED_TRACE(seed.substr(0, 60));
-        survive(seed, 1);
+    for (const std::string& whole : pool) {
+        SCOPED_TRACE(whole.substr(0, 60));
+        survive(whole, 1);
     }
     Damage damage(20261215);
     for (int round = 0; round < kRounds; ++round) {
-        const std::string& seed = pool[damage.below(pool.size())];
-        const std::string script = damage(seed);
+        const std::string& original = pool[damage.below(pool.size())];
+        const std::string script = damage(original);
         SCOPED_TRACE("round " + std::to_string(round));
         try {
             survive(script, static_cast<unsigned>(round));
