@@ -1,6 +1,6 @@
 #include "check/Parser.h"
 
-#include "check/ParserParts.h"
+#include "check/ParserState.h"
 
 #include <algorithm>
 

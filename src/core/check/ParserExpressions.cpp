@@ -1,4 +1,4 @@
-#include "check/ParserParts.h"
+#include "check/ParserState.h"
 
 #include <cctype>
 

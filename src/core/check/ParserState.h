@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// The parser's working parts, shared by its source files: tokens, the top
+// The parser's state and helpers, shared by its source files: tokens, the top
 // level and statements (Parser.cpp), expressions (ParserExpressions.cpp).
 namespace brackwell::check::parsing {
 
