@@ -105,9 +105,9 @@ private:
     const syntax::Expr& indexRoot(const syntax::Expr& e, std::vector<const syntax::Expr*>& indexes);
 
     // ---- conditions (CodegenConditions.cpp): the places of the jumps
-    // taken when the condition fails or holds are added to the list
-    void jumpUnless(const syntax::Expr& e, std::vector<int>& whenFalse);
-    void jumpIf(const syntax::Expr& e, std::vector<int>& whenTrue);
+    // taken when the condition's truth is the wanted one are added to the list
+    void jumpWhen(const syntax::Expr& e, bool wanted, std::vector<int>& targets);
+    void jumpUnless(const syntax::Expr& e, std::vector<int>& whenFalse) { jumpWhen(e, false, whenFalse); }
     const DataSymbol* plainVariable(const syntax::Expr& e);
 
     // ---- statements and routines (CodegenStatements.cpp)

@@ -14,57 +14,36 @@ bool isNot(const Expr& e) { return e.kind == Expr::Unary && e.op == check::Sym("
 
 } // namespace
 
-void Codegen::jumpUnless(const Expr& e, std::vector<int>& whenFalse)
+// Jumps to a target (added to `targets`) when the condition's truth is
+// `wanted`, and falls through otherwise. && and || leave at the first part
+// that decides; a not turns the sense round.
+void Codegen::jumpWhen(const Expr& e, bool wanted, std::vector<int>& targets)
 {
     if (const auto c = constant(e)) {
-        if (*c == 0)
-            whenFalse.push_back(emit(Op::Jump));
+        if ((*c != 0) == wanted)
+            targets.push_back(emit(Op::Jump));
         return;
     }
+    constexpr check::Sym kAnd("&&"), kOr("||");
     if (isNot(e)) {
-        jumpIf(e.kid(), whenFalse);
-    } else if (isChainOf(e, "&&")) {
+        jumpWhen(e.kid(), !wanted, targets);
+    } else if (isChainOf(e, wanted ? kOr : kAnd)) {
+        // Any part with the wanted truth decides.
         for (const syntax::ExprPtr& part : e.kids)
-            jumpUnless(*part, whenFalse);
-    } else if (isChainOf(e, "||")) {
-        std::vector<int> whenTrue;
+            jumpWhen(*part, wanted, targets);
+    } else if (isChainOf(e, wanted ? kAnd : kOr)) {
+        // Every part must have it: a part without it goes past the jump.
+        std::vector<int> past;
         for (size_t i = 0; i + 1 < e.kids.size(); ++i)
-            jumpIf(e.kid(i), whenTrue);
-        jumpUnless(*e.kids.back(), whenFalse);
-        for (int at : whenTrue)
+            jumpWhen(e.kid(i), !wanted, past);
+        jumpWhen(*e.kids.back(), wanted, targets);
+        for (int at : past)
             patch(at, here());
     } else if (const DataSymbol* v = plainVariable(e)) {
-        whenFalse.push_back(emit(Op::JumpIfNotAt, 0, v->place));
+        targets.push_back(emit(wanted ? Op::JumpIfAt : Op::JumpIfNotAt, 0, v->place));
     } else {
         value(e);
-        whenFalse.push_back(emit(Op::JumpIfNot));
-    }
-}
-
-void Codegen::jumpIf(const Expr& e, std::vector<int>& whenTrue)
-{
-    if (const auto c = constant(e)) {
-        if (*c != 0)
-            whenTrue.push_back(emit(Op::Jump));
-        return;
-    }
-    if (isNot(e)) {
-        jumpUnless(e.kid(), whenTrue);
-    } else if (isChainOf(e, "||")) {
-        for (const syntax::ExprPtr& part : e.kids)
-            jumpIf(*part, whenTrue);
-    } else if (isChainOf(e, "&&")) {
-        std::vector<int> whenFalse;
-        for (size_t i = 0; i + 1 < e.kids.size(); ++i)
-            jumpUnless(e.kid(i), whenFalse);
-        jumpIf(*e.kids.back(), whenTrue);
-        for (int at : whenFalse)
-            patch(at, here());
-    } else if (const DataSymbol* v = plainVariable(e)) {
-        whenTrue.push_back(emit(Op::JumpIfAt, 0, v->place));
-    } else {
-        value(e);
-        whenTrue.push_back(emit(Op::JumpIf));
+        targets.push_back(emit(wanted ? Op::JumpIf : Op::JumpIfNot));
     }
 }
 
