@@ -86,6 +86,15 @@ ExprPtr Parser::make(const Token& t, Expr::Kind kind)
     return e;
 }
 
+ExprPtr Parser::makeAt(const Expr& first, Expr::Kind kind)
+{
+    auto e = std::make_unique<Expr>();
+    e->kind = kind;
+    e->line = first.line;
+    e->column = first.column;
+    return e;
+}
+
 void Parser::declare(const Token& name, Global::Kind kind, int parameters)
 {
     Global g = at<Global>(name);

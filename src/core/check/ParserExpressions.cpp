@@ -51,9 +51,7 @@ ExprPtr Parser::expressionList()
     ExprPtr first = assignment();
     if (!peek().is(","))
         return first;
-    auto list = make(peek(), Expr::Chain);
-    list->line = first->line;
-    list->column = first->column;
+    auto list = makeAt(*first, Expr::Chain);
     list->kids.push_back(std::move(first));
     while (peek().is(",")) {
         list->ops.push_back(next().symbol);
@@ -70,9 +68,7 @@ ExprPtr Parser::assignment()
     ExprPtr target = conditional();
     if (!isAssignment(peek()))
         return target;
-    auto chain = make(peek(), Expr::Assign);
-    chain->line = target->line;
-    chain->column = target->column;
+    auto chain = makeAt(*target, Expr::Assign);
     while (isAssignment(peek())) {
         const Token& op = next();
         if (!assignable(*target))
@@ -91,9 +87,7 @@ ExprPtr Parser::conditional()
     ExprPtr first = binary();
     if (!peek().is("?"))
         return first;
-    auto choice = make(peek(), Expr::Choice);
-    choice->line = first->line;
-    choice->column = first->column;
+    auto choice = makeAt(*first, Expr::Choice);
     choice->kids.push_back(std::move(first));
     for (;;) {
         Deeper deeper(*this, next());  // the middle may hold a choice again
@@ -127,11 +121,7 @@ ExprPtr Parser::binary()
             return operand;
         const uint8_t op = next().symbol;
         if (open.empty() || open.back().level < level) {
-            auto chain = std::make_unique<Expr>();
-            chain->kind = Expr::Chain;
-            chain->line = operand->line;
-            chain->column = operand->column;
-            open.push_back({level, std::move(chain)});
+            open.push_back({level, makeAt(*operand, Expr::Chain)});
         }
         open.back().chain->kids.push_back(std::move(operand));
         open.back().chain->ops.push_back(op);
@@ -187,9 +177,7 @@ ExprPtr Parser::postfix()
             fail(t, "the script is nested too deeply here");
         if (t.is("[")) {
             Nesting nesting(*this, next());
-            auto index = make(t, Expr::Index);
-            index->line = e->line;
-            index->column = e->column;
+            auto index = makeAt(*e, Expr::Index);
             index->kids.push_back(std::move(e));
             index->kids.push_back(expression());
             expect("]", " to close the index");

@@ -81,6 +81,8 @@ private:
         return std::make_unique<N>(at<N>(t));
     }
     static ExprPtr make(const Token& t, Expr::Kind kind);
+    // A node that starts where its first operand starts.
+    static ExprPtr makeAt(const Expr& first, Expr::Kind kind);
     void declare(const Token& name, Global::Kind kind, int parameters = 0);
 
     // ---- top level
