@@ -4,6 +4,7 @@
 
 #include "base/Printable.h"
 #include "files/TextFile.h"
+#include "sim/Compiler.h"
 
 #include <iostream>
 

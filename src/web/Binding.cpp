@@ -25,6 +25,7 @@
 #include "model/SettingsFile.h"
 #include "model/Text.h"
 #include "model/TitleLogo.h"
+#include "sim/Compiler.h"
 #include "usermods/UserMods.h"
 
 #include <emscripten/bind.h>

@@ -1,4 +1,4 @@
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
 #include "model/Project.h"
@@ -20,7 +20,6 @@ namespace {
 // two-dimensional tables, the statements left without ';' on purpose and the
 // scalars addressed by position.
 constexpr const char* kWellFormed = R"(//  Script was generated with | Brackwell tool
-#pragma this line is left to the studio
 /* ASCII art
    over two lines */
 define FIRE_BTN                                           = PS4_R2;
@@ -109,7 +108,7 @@ if(EntireScript_OnOff){
             ReloadTime += get_rtime();
         else 
             ReloadTime = 0;
-        if(get_keyboard(KEY_M)) { unmap PS4_L1; remap PS4_R1 -> PS4_L1; }
+        if(get_keyboard(KEY_M)) set_val(PS4_L1, get_val(PS4_R1));
     }
 }
 } //  end of main block
@@ -195,10 +194,7 @@ function f_go_back (f_variable) {
 }
 function get_oval(io) { return o_j_cal[io- 9]; }
 function step_counter(n) {
-    switch (n) {
-        case 0: n = 'A'; break;
-        default: n = 0x1F;
-    }
+    if (n == 0) n = 'A'; else n = 0x1F;
     while (n > 0) { n--; if (n == 3) continue; }
     return n ? n : -1;
 }
@@ -346,8 +342,48 @@ const BrokenScript kBroken[] = {
      "int combo;", {1, 5, "'combo' is a word of the language and cannot be used as a name"}},
     {"else without if",
      "main { else wait(1); }", {1, 8, "'else' without a matching 'if'"}},
-    {"case outside a switch",
-     "main { case 1: }", {1, 8, "'case' outside a switch"}},
+    {"case",
+     "main { case 1: }", {1, 8, "'case' is kept by the adapter's compiler and has no use in scripts"}},
+    {"switch with a body",
+     "main {\n  switch (get_val(PS4_R2)) { case 1: set_val(PS4_R2, 0); }\n}",
+     {2, 3, "'switch' is kept by the adapter's compiler and has no use in scripts"}},
+    {"remap in a block",
+     "main { remap PS4_R2 -> PS4_L2; }", {1, 8, "'remap' is kept by the adapter's compiler and has no use in scripts"}},
+    {"unmap outside every block",
+     "unmap PS4_R2;\nmain { }", {1, 1, "'unmap' is kept by the adapter's compiler and has no use in scripts"}},
+    {"goto",
+     "main { goto done; }", {1, 8, "'goto' is kept by the adapter's compiler and has no use in scripts"}},
+    {"enum outside every block",
+     "enum { A, B };\nmain { }", {1, 1, "'enum' is kept by the adapter's compiler and has no use in scripts"}},
+    {"default in an expression",
+     "int a;\nmain { a = default; }", {2, 12, "'default' is kept by the adapter's compiler and has no use in scripts"}},
+    {"a line for a preprocessor",
+     "main { }\n  #define X 1\nint a;", {2, 3, "the adapter's language has no '#' lines"}},
+    {"recursion",
+     "function f() { return f(); }\nmain { f(); }", {1, 1, "'f' calls itself: the adapter runs no recursion"}},
+    {"recursion through another function",
+     "function f() { return g(); }\nfunction g() { return f(); }\nmain { f(); }",
+     {1, 1, "'f' calls itself through 'g': the adapter runs no recursion"}},
+    {"array of no places",
+     "int t[0];", {1, 5, "the size of 't' is not one the adapter can hold"}},
+    {"array of fewer than no places",
+     "int t[-1];", {1, 5, "the size of 't' is not one the adapter can hold"}},
+    {"array of the largest whole number of places",
+     "int t[2147483647];", {1, 5, "the size of 't' is not one the adapter can hold"}},
+    {"three dimensions",
+     "int t[2][2][2];", {1, 5, "'t' has more than two dimensions"}},
+    {"fraction as a start value",
+     "int a = 1.5;", {1, 9, "the adapter holds whole numbers only, not '1.5'"}},
+    {"fraction as an argument",
+     "main { set_val(PS4_R2, 1.5); }", {1, 24, "the adapter holds whole numbers only, not '1.5'"}},
+    {"sizeof a number",
+     "int a;\nmain { a = sizeof(5); }", {2, 12, "sizeof needs the name of a variable, a table or a text"}},
+    {"constant text without its text",
+     "const string X;", {1, 14, "'X' needs its text"}},
+    {"function named as a statement",
+     "main { event_release; }", {1, 8, "'event_release' is not a value"}},
+    {"assignment to a controller identifier",
+     "main { PS4_R2 = 3; }", {1, 8, "'PS4_R2' is read-only"}},
     {"unclosed string",
      "const string T = \"abc;\n", {1, 18, "string is not closed: '\"' is missing before the end of the line"}},
     {"unclosed comment",

@@ -1,6 +1,6 @@
 #include "ModBlocks.h"
 
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "generator/Generator.h"
 #include "mods/FireAndRecoil.h"
 #include "mods/InGameToggle.h"

@@ -1,7 +1,7 @@
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "generator/Generator.h"
 #include "mods/GameMods.h"
 #include "model/Catalogue.h"

@@ -1,6 +1,6 @@
 #include "ScriptLines.h"
 
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "model/Text.h"
 
 using namespace brackwell;

@@ -1,5 +1,5 @@
 #pragma once
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "generator/Registry.h"
 #include "generator/ScriptContext.h"
 #include "generator/SectionTable.h"

@@ -2,7 +2,7 @@
 #include "SimTestSupport.h"
 
 #include "TempFolder.h"
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "model/Errors.h"
 #include "sim/Slots.h"
 
@@ -502,11 +502,11 @@ TEST(ScriptMachineTest, ScriptsTheAdapterCannotRunAreRejectedWithTheirLine)
     };
     const Case cases[] = {
         {"function a(n) { return b(n); }\nfunction b(n) { return a(n); }\nmain { a(1); }\n", 1,
-         "'a' calls itself through 'b': the simulated adapter runs no recursion"},
+         "'a' calls itself through 'b': the adapter runs no recursion"},
         {"function f() {\n  wait(10);\n}\nmain { f(); }\n", 2, "'wait' stands only in a combo"},
         {"combo a { call(b); }\ncombo b { wait(0); call(a); }\nmain { combo_run(a); }\n", 1,
-         "'a' calls itself through 'b': the simulated adapter runs no recursion"},
-        {"main {\n  set_val(PS4_NOTHING, 1);\n}\n", 2, "'PS4_NOTHING' is not a name the simulated adapter knows"},
+         "'a' calls itself through 'b': the adapter runs no recursion"},
+        {"main {\n  set_val(PS4_NOTHING, 1);\n}\n", 2, "'PS4_NOTHING' is not a name the adapter knows"},
         {"int t[N];\ndefine N = M + 1;\ndefine M = N;\nmain { }\n", 2, "the value of this name depends on itself"},
         {"int r;\nmain {\n  r = 1.5;\n}\n", 3, "the adapter holds whole numbers only, not '1.5'"},
     };

@@ -3,7 +3,7 @@
 // work), not in loop turns, and the script's memory has a total.
 #include "SimTestSupport.h"
 
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "sim/Machine.h"
 
 using namespace brackwell;

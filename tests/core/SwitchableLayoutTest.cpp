@@ -1,7 +1,7 @@
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "generator/Blocks.h"
 #include "model/Catalogue.h"
 #include "model/Errors.h"

@@ -2,7 +2,7 @@
 #include "ScriptLines.h"
 #include "TempFolder.h"
 
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "files/SettingsLocation.h"
 #include "model/Catalogue.h"
 #include "model/Errors.h"
@@ -125,12 +125,13 @@ TEST_F(UserModsTest, AfkFlagIsDeclaredOnceWhateverDeclaresIt)
         const char* setting;
         Lines code;
         int declaredTrue;  // lines "int <flag> = TRUE;"
+        bool readOnly = false;  // the user made the flag a constant, which the toggle cannot switch
     };
     const Case cases[] = {
         {"none", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"int afk_step;"}, 1},
         {"int8", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"int8 KS_Toggle_AFK;"}, 0},
-        {"const", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"const int KS_Toggle_AFK = 1;"}, 0},
-        {"define", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"define KS_Toggle_AFK = 1;"}, 0},
+        {"const", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"const int KS_Toggle_AFK = 1;"}, 0, true},
+        {"define", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"define KS_Toggle_AFK = 1;"}, 0, true},
         {"split", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"int afk_step,", "    KS_Toggle_AFK = FALSE; // mine"}, 0},
         {"comment", "KS_Toggle_AFK", {}, "smUserM68_Funct", {"// int KS_Toggle_AFK;", "/* int KS_Toggle_AFK; */"}, 1},
         {"existing", "KS_Toggle_AFK", {}, "SyMemoVariables", {"int KS_Toggle_AFK;"}, 0},
@@ -148,7 +149,11 @@ TEST_F(UserModsTest, AfkFlagIsDeclaredOnceWhateverDeclaresIt)
         store.setText("edtAFK_KS_Toggle", c.flag);
         store.setItems(c.setting, c.code);
         const Lines script = scripttest::generate(store);
-        EXPECT_EQ(modtest::checkerFindings(script), "") << c.what;
+        const std::string findings = modtest::checkerFindings(script);
+        if (c.readOnly)
+            EXPECT_NE(findings.find("'KS_Toggle_AFK' is read-only"), std::string::npos) << c.what << findings;
+        else
+            EXPECT_EQ(findings, "") << c.what;
         EXPECT_EQ(modtest::count(modtest::bare(script), std::string("int ") + c.flag + " = TRUE;"), c.declaredTrue)
             << c.what;
         EXPECT_FALSE(modtest::contains(script, "\x02")) << c.what;

@@ -114,6 +114,9 @@ Token Lexer::next()
         } else if (c == '/' && peek(1) == '*') {
             blockComment(line, column);
         } else if (c == '#' && !lineHasCode_) {
+            // A line for a preprocessor, which the adapter's compiler does
+            // not have: told once, and the rest of the line is left unread.
+            report(line, column, std::string(kHashLine));
             skipToLineEnd();
         } else if (c == '"') {
             string(line, column);

@@ -102,13 +102,16 @@ struct Token {
     bool between(Sym first, Sym last) const { return symbol >= first.id && symbol <= last.id; }
 };
 
+// What the lexer says of a line that begins with '#'.
+inline constexpr std::string_view kHashLine = "the adapter's language has no '#' lines";
+
 // What the lexer says of a block comment that the text leaves open.
 inline constexpr std::string_view kUnclosedComment = "comment is not closed: '*/' is missing";
 
 // Splits a script into tokens, one at a time as the reader asks for them, so
-// that a large script is never held as tokens all at once. Comments, blanks
-// and lines that begin with '#' are dropped. Malformed pieces (an unclosed
-// string or comment, stray characters) are added to `problems` and skipped.
+// that a large script is never held as tokens all at once. Comments and
+// blanks are dropped. Malformed pieces (an unclosed string or comment, stray
+// characters, a line that begins with '#') are added to `problems` and skipped.
 class Lexer {
 public:
     Lexer(std::string_view text, Findings& problems) : text_(text), problems_(problems) {}

@@ -123,8 +123,8 @@ void Parser::topLevelItem()
         combo();
     else if (t.is("function"))
         function();
-    else if (t.is("remap") || t.is("unmap"))
-        out_.mappings.push_back(statement());
+    else if (isUnusedWord(t))
+        fail(t, unusedWord(t));
     else if (t.is("}"))
         fail(t, "'}' has no matching '{'");
     else
@@ -288,7 +288,7 @@ void Parser::routineBody(Routine r)
 // Reads '{' statements '}' into `block`. A block given up (the script
 // ends, or a word of the top level shows up) keeps what was read, and
 // every block around it is given up in turn.
-void Parser::blockInto(Stmt& block, bool switchBody)
+void Parser::blockInto(Stmt& block)
 {
     const Token& open = expect("{");
     block.line = open.line;
@@ -313,20 +313,7 @@ void Parser::blockInto(Stmt& block, bool switchBody)
             return;
         }
         try {
-            if (switchBody && peek().is("case")) {
-                auto s = make<Stmt>(next());
-                s->kind = Stmt::Case;
-                s->expr = expression();
-                expect(":", " after the case value");
-                block.body.push_back(std::move(s));
-            } else if (switchBody && peek().is("default")) {
-                auto s = make<Stmt>(next());
-                s->kind = Stmt::Default;
-                expect(":", " after 'default'");
-                block.body.push_back(std::move(s));
-            } else {
-                block.body.push_back(statement());
-            }
+            block.body.push_back(statement());
         } catch (const SyntaxError& e) {
             report(e);
             skipStatement();
@@ -411,13 +398,6 @@ StmtPtr Parser::statement()
         endStatement();
     } else if (t.is("for")) {
         forStatement(*s);
-    } else if (t.is("switch")) {
-        next();
-        s->kind = Stmt::Switch;
-        s->expr = condition("switch");
-        auto body = make<Stmt>(peek());
-        blockInto(*body, true);
-        s->body = std::move(body->body);
     } else if (t.is("return")) {
         next();
         s->kind = Stmt::Return;
@@ -428,26 +408,14 @@ StmtPtr Parser::statement()
         next();
         s->kind = t.is("break") ? Stmt::Break : Stmt::Continue;
         endStatement();
-    } else if (t.is("remap")) {
-        next();
-        s->kind = Stmt::Remap;
-        s->expr = expression();
-        expect("->", " in 'remap'");
-        s->step = expression();
-        endStatement();
-    } else if (t.is("unmap")) {
-        next();
-        s->kind = Stmt::Unmap;
-        s->expr = expression();
-        endStatement();
     } else if (t.is("const") || isType(t)) {
         s->kind = Stmt::Local;
         s->declaration = std::make_unique<Declaration>(declarators(false));
         endStatement();
     } else if (t.is("else")) {
         fail(t, "'else' without a matching 'if'");
-    } else if (t.is("case") || t.is("default")) {
-        fail(t, "'" + std::string(t.text) + "' outside a switch");
+    } else if (isUnusedWord(t)) {
+        fail(t, unusedWord(t));
     } else {
         s->kind = Stmt::Expression;
         s->expr = expression();

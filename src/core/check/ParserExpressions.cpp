@@ -229,6 +229,8 @@ ExprPtr Parser::primary()
         expect(")", " to close the bracket");
         return e;
     }
+    if (isUnusedWord(t))
+        fail(t, unusedWord(t));
     fail(t, "expected an expression before " + describe(t));
 }
 

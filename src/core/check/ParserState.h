@@ -34,6 +34,13 @@ enum class Abandon {
 inline bool isType(const Token& t) { return t.between("int", "string"); }
 inline bool standsOnlyOutsideBlocks(const Token& t) { return t.between("define", "function"); }
 inline bool isAssignment(const Token& t) { return t.between("=", ">>="); }
+// switch, case, default, remap, unmap, goto and enum: kept by the adapter's
+// compiler, with no use in a script.
+inline bool isUnusedWord(const Token& t) { return t.between("switch", "enum"); }
+inline std::string unusedWord(const Token& t)
+{
+    return "'" + std::string(t.text) + "' is kept by the adapter's compiler and has no use in scripts";
+}
 
 inline std::string describe(const Token& t)
 {
@@ -122,7 +129,7 @@ private:
         ~Deeper() { --p.depth_; }
     };
 
-    void blockInto(Stmt& block, bool switchBody = false);
+    void blockInto(Stmt& block);
     StmtPtr block();
     void skipStatement();
     void endStatement();

@@ -29,8 +29,6 @@ public:
         for (const DataSegment& segment : script.data)
             for (const ExprPtr& byte : segment.bytes)
                 expression(*byte);
-        for (const StmtPtr& s : script.mappings)
-            statement(*s);
         for (const Routine& r : script.routines)
             routine(r);
         // Each kind of item was walked in turn; the uses go in text order,
@@ -99,12 +97,6 @@ private:
                 statement(*s.start);
             optional(s.expr);
             optional(s.step);
-            statements(s.body);
-            return;
-        }
-        case Stmt::Switch: {
-            optional(s.expr);
-            Scope scope(*this);
             statements(s.body);
             return;
         }

@@ -165,7 +165,9 @@ private:
 };
 
 
-std::string joined(const std::vector<std::string>& lines)
+} // namespace
+
+std::string joinedLines(const std::vector<std::string>& lines)
 {
     size_t size = 0;
     for (const std::string& line : lines)
@@ -178,8 +180,6 @@ std::string joined(const std::vector<std::string>& lines)
     }
     return text;
 }
-
-} // namespace
 
 namespace check {
 
@@ -209,13 +209,9 @@ ScriptReading readScript(std::string_view text)
     return reading;
 }
 
-std::vector<Problem> checkScript(std::string_view text) { return readScript(text).problems; }
-
-std::vector<Problem> checkScript(const std::vector<std::string>& lines) { return checkScript(joined(lines)); }
-
 bool declaresGlobally(const std::vector<std::string>& lines, std::string_view name)
 {
-    const std::string text = joined(lines);
+    const std::string text = joinedLines(lines);
     const ScriptReading reading = readScript(text);
     return std::any_of(reading.tree.globals.begin(), reading.tree.globals.end(),
                        [name](const syntax::Global& g) { return g.name == name; });

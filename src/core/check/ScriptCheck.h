@@ -33,16 +33,12 @@ struct Problem {
     }
 };
 
-// Reads a script in the device language and lists what the device maker's
-// studio would reject: syntax errors, names that nothing declares, names
-// declared twice, combos and functions used as the other, a second data
-// segment and storage slots beyond the device's. Problems come in the order
-// of their places in the text: the first kMaxProblems of them and, when
-// there are more, one more at the first left out that tells how many.
-std::vector<Problem> checkScript(std::string_view text);
-std::vector<Problem> checkScript(const std::vector<std::string>& lines);
-
+// A check lists at most this many problems, and then one that tells how many
+// more there are.
 inline constexpr size_t kMaxProblems = 1000;
+
+// The script's lines as one text, each ended by a line break.
+std::string joinedLines(const std::vector<std::string>& lines);
 
 // Whether the script declares `name` outside every block, in any form:
 // variable, constant, define, function or combo. Comments do not count.

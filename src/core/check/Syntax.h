@@ -83,15 +83,10 @@ struct Stmt : Node {
         While,       // while (expr) body[0]
         DoWhile,     // do body[0] while (expr);
         For,         // for (start; expr; step) body[0]
-        Switch,      // switch (expr) { body: statements, Case and Default among them }
-        Case,        // case expr:
-        Default,     // default:
         Return,      // return [expr];
         Break,
         Continue,
         Local,       // a declaration inside a block
-        Remap,       // remap expr -> step;
-        Unmap,       // unmap expr;
         Empty,
     };
     Kind kind = Empty;
@@ -141,7 +136,6 @@ struct Script {
     std::vector<Declaration> declarations;  // in the order of the text
     std::vector<DataSegment> data;
     std::vector<Routine> routines;
-    std::vector<StmtPtr> mappings;  // remap and unmap outside every block
 };
 
 // Statements and expressions nested deeper than this are refused with a

@@ -4,6 +4,7 @@
 #include "generator/ScriptContext.h"
 #include "generator/UnpairedBrackets.h"
 #include "model/ExistingScript.h"
+#include "sim/Compiler.h"
 #include "model/FieldForm.h"
 
 #include <algorithm>

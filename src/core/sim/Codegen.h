@@ -118,7 +118,6 @@ private:
     void whileStatement(const syntax::Stmt& s);
     void doStatement(const syntax::Stmt& s);
     void forStatement(const syntax::Stmt& s);
-    void switchStatement(const syntax::Stmt& s);
     void loopBody(const syntax::Stmt& body, JumpList& out, JumpList& again);
     void jumpOut(const syntax::Stmt& s, std::vector<JumpList*>& targets, std::string_view word);
     void local(const syntax::Declaration& d);

@@ -102,9 +102,12 @@ void Codegen::name(const Expr& e)
         emit(Op::Load, s->place);
         return;
     }
-    if (s || functions_.contains(e.text) || combos_.contains(e.text))
+    // A function of the script's or the device's without its brackets.
+    const check::Builtin* builtin = check::findBuiltin(e.text);
+    const bool deviceFunction = builtin && builtin->kind != check::Builtin::Constant;
+    if (s || functions_.contains(e.text) || combos_.contains(e.text) || deviceFunction)
         reject(e, quoted(e.text) + " is not a value");
-    reject(e, quoted(e.text) + " is not a name the simulated adapter knows");
+    reject(e, quoted(e.text) + " is not a name the adapter knows");
 }
 
 // name[i] or name[i][j]: the names of the indexes, and the name indexed.
@@ -267,7 +270,7 @@ void Codegen::call(const Expr& e, bool keep)
     } else if (const auto device = deviceCall(e.text)) {
         emit(Op::Device, static_cast<int32_t>(*device), arguments());
     } else {
-        reject(e, quoted(e.text) + " is not a function the simulated adapter knows");
+        reject(e, quoted(e.text) + " is not a function the adapter knows");
     }
     if (!keep)
         emit(Op::Pop);

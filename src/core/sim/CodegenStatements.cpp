@@ -104,9 +104,6 @@ void Codegen::statement(const Stmt& s)
     case Stmt::While: whileStatement(s); break;
     case Stmt::DoWhile: doStatement(s); break;
     case Stmt::For: forStatement(s); break;
-    case Stmt::Switch: switchStatement(s); break;
-    case Stmt::Case:
-    case Stmt::Default: reject(s, "'case' and 'default' stand only in a switch");
     case Stmt::Return:
         if (s.expr)
             value(*s.expr);
@@ -117,8 +114,6 @@ void Codegen::statement(const Stmt& s)
     case Stmt::Break: jumpOut(s, breaks_, "break"); break;
     case Stmt::Continue: jumpOut(s, continues_, "continue"); break;
     case Stmt::Local: local(*s.declaration); break;
-    case Stmt::Remap:
-    case Stmt::Unmap: reject(s, std::string("the simulated adapter does not run '") + (s.kind == Stmt::Remap ? "remap" : "unmap") + "'");
     case Stmt::Empty: break;
     }
 }
@@ -208,47 +203,6 @@ void Codegen::forStatement(const Stmt& s)
     scopes_.pop_back();
 }
 
-// The value is kept in a place of its own and compared with each case in
-// turn; the cases' statements follow one another, so that a case without
-// break runs on into the next.
-void Codegen::switchStatement(const Stmt& s)
-{
-    const int kept = newLocal(1, s);
-    value(*s.expr);
-    emit(Op::Store, kept);
-    std::vector<int> caseJumps;
-    const Stmt* fallback = nullptr;
-    for (const syntax::StmtPtr& item : s.body) {
-        if (item->kind == Stmt::Case) {
-            setLine(*item);
-            emit(Op::Load, kept);
-            value(*item->expr);
-            emit(Op::Eq);
-            caseJumps.push_back(emit(Op::JumpIf));
-        } else if (item->kind == Stmt::Default) {
-            fallback = item.get();
-        }
-    }
-    const int noCase = emit(Op::Jump);
-    JumpList out;
-    breaks_.push_back(&out);
-    scopes_.emplace_back();
-    size_t nextCase = 0;
-    for (const syntax::StmtPtr& item : s.body) {
-        if (item->kind == Stmt::Case)
-            patch(caseJumps[nextCase++], here());
-        else if (item.get() == fallback)
-            patch(noCase, here());
-        else if (item->kind != Stmt::Default)
-            statement(*item);
-    }
-    scopes_.pop_back();
-    breaks_.pop_back();
-    if (!fallback)
-        patch(noCase, here());
-    patchAll(out, here());
-}
-
 // A local variable gets a place of its own and its start value each time
 // its declaration runs; one without a start value starts at 0.
 void Codegen::local(const syntax::Declaration& d)
@@ -300,8 +254,6 @@ bool Codegen::comboStatement(const Expr& e)
 
 void Codegen::run()
 {
-    for (const syntax::StmtPtr& s : script_.mappings)
-        statement(*s);
     registerNames();
     placeGlobals();
     for (const syntax::Routine& r : script_.routines)

@@ -117,8 +117,7 @@ private:
             through += (through.empty() ? " through '" : "', '") + (*it)->name;
         if (!through.empty())
             through += "'";
-        throw rejectedAt(r->line, 1, "'" + r->name + "' calls itself" + through +
-                                         ": the simulated adapter runs no recursion");
+        throw rejectedAt(r->line, 1, "'" + r->name + "' calls itself" + through + ": the adapter runs no recursion");
     }
 
     Program& p_;
@@ -142,3 +141,19 @@ std::shared_ptr<const Program> compileScript(std::string_view text)
 }
 
 } // namespace brackwell::sim
+
+namespace brackwell {
+
+std::vector<Problem> checkScript(std::string_view text)
+{
+    try {
+        sim::compileScript(text);
+    } catch (const sim::ScriptRejected& e) {
+        return e.problems();
+    }
+    return {};
+}
+
+std::vector<Problem> checkScript(const std::vector<std::string>& lines) { return checkScript(joinedLines(lines)); }
+
+} // namespace brackwell
