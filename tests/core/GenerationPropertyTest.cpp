@@ -46,7 +46,8 @@ const std::vector<std::string>& texts()
 
 // Lines a user might paste into a code text: code that works, names that are
 // not declared or renamed by the switchable layout, declarations that clash,
-// brackets and comments left open, a missing ';', control characters.
+// brackets and comments left open, a missing ';', control characters, and
+// what the adapter's compiler refuses.
 const std::vector<std::string>& codeLines()
 {
     static const std::vector<std::string> pool = {
@@ -54,7 +55,11 @@ const std::vector<std::string>& codeLines()
         "a = 1;", "int user_x;", "combo user_c { wait(10); }", "function user_f() { return 1; }",
         "function save_toggles() { }", "int rapidfire_onoff;", "if(1) {", "}", "/* open", "set_val(PS4_R2, 0)",
         "goto = 1;", "int enum;", "x\r= 1;", "print(0, 0, 0, 1, \"open);", "combo_run(RAPID_FIRE_cmb);",
-        "define user_d = 3;", ")", "[", "main { }"};
+        "define user_d = 3;", ")", "[", "main { }",
+        // constructs the adapter's compiler refuses
+        "function user_r() { return user_r(); }", "int user_t[0];", "int user_m[2][2][2];", "int user_h = 1.5;",
+        "set_val(PS4_R2, 1.5);", "user_x = sizeof(5);", "const string USER_S;", "event_release;", "PS4_R2 = 3;",
+        "switch (get_val(PS4_R2)) { }", "remap PS4_R2 -> PS4_L2;", "#define USER_X 1"};
     return pool;
 }
 

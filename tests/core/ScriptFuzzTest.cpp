@@ -1,8 +1,10 @@
 // Scripts as an attacker would paste them: the shapes that once broke the
-// check or the simulator, generated scripts, and both damaged at random. The
-// check must list problems, the compiler refuse or compile, and the adapter
-// run or stop the script; nothing else may happen, and under the sanitizers
-// nothing may touch memory it should not. The generator starts from a fixed
+// check or the simulator, generated scripts, constructs the adapter refuses,
+// and all of them damaged at random. The check must list problems, the
+// compiler refuse or compile, and the adapter run or stop the script; the
+// check and the compiler must judge every script alike, with the same
+// problems; nothing else may happen, and under the sanitizers nothing may
+// touch memory it should not. The generator starts from a fixed
 // value, so a failure repeats; BRACKWELL_FUZZ_ROUNDS gives more rounds.
 #include "ScriptLines.h"
 #include "TestBudget.h"
@@ -66,6 +68,20 @@ std::vector<std::string> knownShapes()
     };
 }
 
+// What players write that the adapter's compiler refuses, in scripts that
+// are otherwise whole.
+std::vector<std::string> refusedConstructs()
+{
+    return {
+        "function f() { return g(); }\nfunction g() { return f(); }\nmain { f(); }\n",
+        "int t[0];\nint u[-1];\nint w[2147483647];\nint m[2][2][2];\nmain { t[0] = u[0] + w[0] + m[0][0]; }\n",
+        "int a = 1.5;\nmain { set_val(PS4_R2, 1.5); a = sizeof(5); }\n",
+        "const string X;\nmain { event_release; PS4_R2 = 3; }\n",
+        "main {\n  switch (get_val(PS4_R2)) { case 1: break; default: }\n  remap PS4_R2 -> PS4_L2;\n  unmap PS4_L2;\n}\n",
+        "#define X 1\nenum { A };\nmain { goto x; }\n",
+    };
+}
+
 // A few generated scripts, as players paste them.
 std::vector<std::string> generated()
 {
@@ -93,6 +109,7 @@ public:
             "return", "break", "continue", "switch", "case", "combo", "function", "main", "init", "define", "data",
             "int", "const", "string", "wait(", "call(", "combo_run(", "sizeof(", "2147483647", "-2147483648",
             "0x7FFFFFFF", "65536", "SPVAR_64", "POLAR_RX", "PS4_R2", "a", "v", "t[", "f(",
+            "remap", "goto", "enum", "default", "\n#", "1.5", "[2][2][2]", "= 3;", "sizeof(1)",
         };
         for (size_t k = 1 + below(8); k > 0; --k) {
             const size_t at = below(s.size() + 1);
@@ -138,6 +155,7 @@ void survive(const std::string& script, unsigned start)
         program = sim::compileScript(script);
     } catch (const sim::ScriptRejected& e) {
         ASSERT_FALSE(e.problems().empty());
+        ASSERT_EQ(e.problems(), problems) << "the check and the compiler judge the script differently";
         return;
     }
     ASSERT_TRUE(problems.empty()) << "compiled a script the check rejects";
@@ -156,12 +174,15 @@ void survive(const std::string& script, unsigned start)
 TEST(ScriptFuzz, KnownShapesAndDamagedScriptsAreRefusedRunOrStopped)
 {
     std::vector<std::string> pool = knownShapes();
-    for (std::string& s : generated())
-        pool.push_back(std::move(s));
+    for (std::vector<std::string> more : {refusedConstructs(), generated()})
+        for (std::string& s : more)
+            pool.push_back(std::move(s));
     for (const std::string& whole : pool) {
         SCOPED_TRACE(whole.substr(0, 60));
         survive(whole, 1);
     }
+    for (const std::string& refused : refusedConstructs())
+        EXPECT_FALSE(checkScript(refused).empty()) << refused;
     Damage damage(20261215);
     for (int round = 0; round < kRounds; ++round) {
         const std::string& original = pool[damage.below(pool.size())];
