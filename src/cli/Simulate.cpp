@@ -1,6 +1,7 @@
 #include "Simulate.h"
 
 #include "Check.h"
+#include "Messages.h"
 
 #include "files/TextFile.h"
 #include "sim/Compiler.h"
@@ -49,21 +50,58 @@ struct ScreenShot {
     bool written = false;
 };
 
-// "FILE.png@MS": the moment is what follows the last '@', when that is a
-// number; otherwise the whole text names the file.
+constexpr std::string_view kMilliseconds = "a time from 0 to 2147483647 ms";
+
+// A whole number of milliseconds within 0 to INT32_MAX, or nothing.
+std::optional<int64_t> milliseconds(std::string_view text)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const int64_t ms = std::stoll(std::string(text));
+    return ms <= INT32_MAX ? std::optional<int64_t>(ms) : std::nullopt;
+}
+
+// "FILE.png@MS": the moment is what follows the last '@', when that looks
+// like a number (a minus and digits); otherwise the whole text names the file.
 ScreenShot screenShotOf(const std::string& text)
 {
     const size_t at = text.rfind('@');
-    if (at != std::string::npos && at + 1 < text.size() &&
-        text.find_first_not_of("0123456789", at + 1) == std::string::npos && at + 11 >= text.size())
-        return {text.substr(0, at), std::stoll(text.substr(at + 1))};
-    return {text, std::nullopt};
+    const std::string_view after = at == std::string::npos ? std::string_view() : std::string_view(text).substr(at + 1);
+    const std::string_view digits = after.starts_with('-') ? after.substr(1) : after;
+    const bool timed = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const std::string file = timed ? text.substr(0, at) : text;
+    if (file.empty())
+        throw UserError("--screen takes FILE.png or FILE.png@MS, not '" + text + "'");
+    if (!timed)
+        return {file, std::nullopt};
+    const auto ms = after == digits ? milliseconds(digits) : std::nullopt;
+    if (!ms)
+        throw UserError("--screen takes FILE.png@MS with " + std::string(kMilliseconds) + ", not '" + text + "'");
+    return {file, *ms};
 }
 
-void writeScreen(const sim::Adapter& adapter, ScreenShot& shot)
+// A picture that cannot be written does not stop the run: the rest of what
+// was asked for (the other pictures, the slots) is still done, and the
+// failure is told at the end.
+void writeScreen(const sim::Adapter& adapter, ScreenShot& shot, std::vector<std::string>& failures)
 {
-    writeFileAtomically(shot.file, encodePng(sim::picture(adapter.screen(), kScreenScale)));
     shot.written = true;
+    try {
+        writeFileAtomically(shot.file, encodePng(sim::picture(adapter.screen(), kScreenScale)));
+    } catch (const UserError& e) {
+        failures.push_back(e.what());
+    }
+}
+
+const CLI::Validator& runLength()
+{
+    static const CLI::Validator validator(
+        [](const std::string& text) {
+            const auto ms = milliseconds(text);
+            return ms && *ms > 0 ? std::string() : "takes 1 to 2147483647 ms, not '" + text + "'";
+        },
+        "", "MS");
+    return validator;
 }
 
 // Nothing the player asks for may lie after the end of the run, where it
@@ -94,7 +132,7 @@ void addSimulate(CLI::App& app, SimulateOptions& options)
     cmd->add_option("--rumble", "The console's rumble on a motor from one time to another")
         ->type_name("MOTOR=SPEED@MS-MS")->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->expected(1);
     cmd->add_option("--run", options.runMs, "How long to run (a second past the last input when left out)")
-        ->type_name("MS")->check(CLI::NonNegativeNumber);
+        ->type_name("MS")->check(runLength());
     cmd->add_option("--slots", options.slotFile, "The persistent slots: read at the start, written at the end")
         ->type_name("FILE");
     cmd->add_option("--screen", options.screens,
@@ -110,14 +148,15 @@ int runSimulate(const SimulateOptions& options)
 {
     std::shared_ptr<const sim::Program> program;
     try {
-        program = sim::compileScript(readBytes(options.script));
+        // Read as the check reads it: the same encodings and line breaks.
+        program = sim::compileScript(joinedLines(readLines(options.script)));
     } catch (const sim::ScriptRejected& e) {
         printProblems(std::cerr, options.script, e.problems(), "error");
         return 1;
     }
-    const sim::InputPlan plan = planOf(*options.command, *program);
+    sim::InputPlan plan = planOf(*options.command, *program);
     std::optional<sim::OutputTrace> trace;
-    if (!options.trace.empty())
+    if (options.command->count("--trace") > 0)
         trace.emplace(*program, options.trace);
     sim::Adapter adapter(program, options.slotFile.empty() ? sim::Slots{} : sim::Slots::load(options.slotFile));
 
@@ -129,12 +168,13 @@ int runSimulate(const SimulateOptions& options)
                                         : std::min<int64_t>(plan.end() + kRunAfterLastInputMs, INT32_MAX);
     refuseBeyondTheRun(plan, shots, runMs);
     int status = 0;
+    std::vector<std::string> failures;
     try {
         while (adapter.now() < runMs) {
             const int64_t ms = adapter.now();
             for (ScreenShot& shot : shots)
                 if (shot.at && *shot.at <= ms && !shot.written)
-                    writeScreen(adapter, shot);
+                    writeScreen(adapter, shot, failures);
             plan.apply(adapter, ms);
             adapter.step();
             if (trace)
@@ -151,8 +191,15 @@ int runSimulate(const SimulateOptions& options)
         adapter.storage().save(options.slotFile);
     for (ScreenShot& shot : shots)
         if (!shot.written)
-            writeScreen(adapter, shot);
-    return status;
+            writeScreen(adapter, shot, failures);
+    // An input can start in the last cycle of the run, after that cycle
+    // read the controller: the script never saw it.
+    if (const sim::PlannedInput* unseen = status == 0 ? plan.firstNeverSeen() : nullptr)
+        failures.push_back("'" + unseen->text + "' was never read: the last cycle of the run began before it (the run ends at " +
+                           std::to_string(runMs) + " ms); give a longer --run");
+    for (const std::string& failure : failures)
+        printError(failure);
+    return failures.empty() ? status : 1;
 }
 
 } // namespace brackwell::cli

@@ -82,4 +82,52 @@ grep -qE "'AR_Release' is [0-9]+ in the script, not a button" "$tmp/err.txt" || 
 [ $rc -eq 1 ] || fail "hold ending before it starts: exit $rc"
 grep -q -- "--hold takes CHANNEL@MS-MS, not 'PS4_R2@500-100'" "$tmp/err.txt" || fail "hold message: $(cat "$tmp/err.txt")"
 
+# Inputs a controller cannot send, times outside the run's range and empty
+# lists are refused before the run, naming the option and what it takes.
+printf 'main { set_val(PS4_R2, get_val(PS4_CROSS)); }\n' > "$tmp/plain.vantic"
+while IFS='|' read -r code args message; do
+  # shellcheck disable=SC2086
+  "$cli" simulate "$tmp/plain.vantic" $args 2> "$tmp/err.txt" > "$tmp/out.txt"; rc=$?
+  [ $rc -eq "$code" ] || fail "$args: exit $rc"
+  grep -qF -- "$message" "$tmp/err.txt" || fail "$args: $(cat "$tmp/err.txt")"
+  [ -s "$tmp/out.txt" ] && fail "$args printed a trace"
+done <<'CASES'
+1|--stick PS4_RX=1000@0-100|--stick takes a value from -100 to 100 for PS4_RX, not 'PS4_RX=1000@0-100'
+1|--stick PS4_R2=-50@0-100|--stick takes a value from 0 to 100 for PS4_R2, not 'PS4_R2=-50@0-100'
+1|--stick PS4_CROSS=50@0-100|--stick takes 0 or 100 for the button PS4_CROSS, not 'PS4_CROSS=50@0-100'
+1|--screen y.png@99999999999|--screen takes FILE.png@MS with a time from 0 to 2147483647 ms, not 'y.png@99999999999'
+1|--screen z.png@-5|--screen takes FILE.png@MS with a time from 0 to 2147483647 ms, not 'z.png@-5'
+1|--trace PS4_R2,,LED_1 --run 50|--trace takes names separated by commas (PS4_R2,LED_1), not 'PS4_R2,,LED_1'
+2|--run 0|--run: takes 1 to 2147483647 ms, not '0'
+2|--run -5|--run: takes 1 to 2147483647 ms, not '-5'
+1|--trace PS4_R2 --press PS4_CROSS@495+200 --run 500|'PS4_CROSS@495+200' was never read: the last cycle of the run began before it
+CASES
+ls "$tmp"/y.png* "$tmp"/z.png* "$tmp"/*@* 2>/dev/null && fail "a refused --screen wrote a file"
+"$cli" simulate "$tmp/plain.vantic" --trace "" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] && grep -qF -- "--trace takes names separated by commas" "$tmp/err.txt" || fail "empty trace: exit $rc"
+
+# A picture that cannot be written stops nothing else: the slots and the other
+# pictures are written, and the failure is told with exit 1.
+printf 'init { set_pvar(SPVAR_3, 7); }\nmain { }\n' > "$tmp/keep.vantic"
+"$cli" simulate "$tmp/keep.vantic" --run 50 --screen "$tmp/missing/a.png@10" --screen "$tmp/b.png" \
+  --slots "$tmp/kept.txt" 2> "$tmp/err.txt"; rc=$?
+[ $rc -eq 1 ] || fail "unwritable picture: exit $rc"
+grep -q "missing/a.png" "$tmp/err.txt" || fail "unwritable picture: $(cat "$tmp/err.txt")"
+grep -q "SPVAR_3" "$tmp/kept.txt" && [ -s "$tmp/b.png" ] || fail "the slots or the other picture were not written"
+
+# The script is read as check reads it: a byte-order mark, UTF-16 and lines
+# ended by CR alone give the same problems at the same places.
+printf '\xef\xbb\xbfint a;\rmain {\r  a = 1.5;\r}\r' > "$tmp/cr.vantic"
+printf 'int a;\r\nmain {\r\n  a = 1.5;\r\n}\r\n' | iconv -f UTF-8 -t UTF-16 > "$tmp/wide.vantic"
+for f in cr wide; do
+  "$cli" check "$tmp/$f.vantic" > "$tmp/check.txt"
+  "$cli" simulate "$tmp/$f.vantic" 2> "$tmp/sim.txt"; rc=$?
+  [ $rc -eq 1 ] || fail "$f: simulate exit $rc"
+  grep -q "$f.vantic:3:7: error: the adapter holds whole numbers only, not '1.5'" "$tmp/check.txt" || fail "$f: $(cat "$tmp/check.txt")"
+  cmp -s "$tmp/check.txt" "$tmp/sim.txt" || fail "$f: check and simulate differ: $(cat "$tmp/sim.txt")"
+done
+printf '\xef\xbb\xbfmain { set_val(PS4_R2, 100); }\n' > "$tmp/bom.vantic"
+"$cli" simulate "$tmp/bom.vantic" --trace PS4_R2 --run 10 > "$tmp/trace.txt" || fail "byte-order mark: exit $?"
+[ "$(cat "$tmp/trace.txt")" = "0 PS4_R2 100" ] || fail "byte-order mark: $(cat "$tmp/trace.txt")"
+
 echo "1 passed, 0 failed"

@@ -1,6 +1,7 @@
 #include "sim/InputPlan.h"
 
 #include "model/Errors.h"
+#include "sim/Channels.h"
 #include "sim/DeviceNames.h"
 
 #include <algorithm>
@@ -102,9 +103,20 @@ void InputPlan::addStick(std::string_view text)
     const auto times = at == std::string_view::npos ? std::nullopt : span(text.substr(at + 1));
     if (!value || !times)
         malformed("--stick", "CHANNEL=VALUE@MS-MS", text);
-    const Control control = controlNamed(program_, text.substr(0, equals));
+    const std::string_view name = text.substr(0, equals);
+    const Control control = controlNamed(program_, name);
     if (control.kind != Control::Channel)
         malformed("--stick", "a channel of the controller", text);
+    // A controller sends nothing else: a button is released or pressed, a
+    // trigger or an axis stays within its range.
+    const int channel = control.number;
+    if (channelKind(channel) == ChannelKind::Button) {
+        if (*value != 0 && *value != channelMax(channel))
+            malformed("--stick", "0 or 100 for the button " + std::string(name), text);
+    } else if (*value < channelMin(channel) || *value > channelMax(channel)) {
+        malformed("--stick", "a value from " + std::to_string(channelMin(channel)) + " to " +
+                                 std::to_string(channelMax(channel)) + " for " + std::string(name), text);
+    }
     add({control, static_cast<int>(*value), times->from, times->until, std::string(text)});
 }
 
@@ -125,9 +137,18 @@ void InputPlan::addRumble(std::string_view text)
 void InputPlan::add(PlannedInput input)
 {
     inputs_.push_back(input);
+    seen_.push_back(false);
 }
 
-void InputPlan::apply(Adapter& adapter, int64_t ms) const
+const PlannedInput* InputPlan::firstNeverSeen() const
+{
+    for (size_t i = 0; i < inputs_.size(); ++i)
+        if (!seen_[i])
+            return &inputs_[i];
+    return nullptr;
+}
+
+void InputPlan::apply(Adapter& adapter, int64_t ms)
 {
     // Each control once: its value from the last input that covers `ms`. An
     // input lasts at least until the first cycle from its start has begun.
@@ -138,9 +159,13 @@ void InputPlan::apply(Adapter& adapter, int64_t ms) const
                         [&](const PlannedInput& p) { return p.control == c; }))
             continue;
         int value = 0;
-        for (const PlannedInput& p : inputs_)
-            if (p.control == c && ms >= p.from && ms < std::max(p.until, p.from + cycle))
+        for (size_t j = i; j < inputs_.size(); ++j) {
+            const PlannedInput& p = inputs_[j];
+            if (p.control == c && ms >= p.from && ms < std::max(p.until, p.from + cycle)) {
                 value = p.value;
+                seen_[j] = true;
+            }
+        }
         switch (c.kind) {
         case Control::Channel: adapter.setInput(c.number, value); break;
         case Control::Key: adapter.setKey(c.number, value != 0); break;
@@ -166,9 +191,13 @@ const PlannedInput* InputPlan::lastToStart() const
 
 OutputTrace::OutputTrace(const Program& program, std::string_view names)
 {
-    while (!names.empty()) {
+    const std::string list(names);
+    for (bool more = true; more;) {
         const size_t comma = names.find(',');
         const std::string name(names.substr(0, comma));
+        more = comma != std::string_view::npos;
+        if (name.empty())
+            throw UserError("--trace takes names separated by commas (PS4_R2,LED_1), not '" + list + "'");
         const auto constant = deviceConstant(name);
         if (name.starts_with("LED_") && constant) {
             watched_.push_back({Watched::Light, name, *constant});
@@ -182,7 +211,7 @@ OutputTrace::OutputTrace(const Program& program, std::string_view names)
                 throw UserError("--trace follows the controller's outputs, lights and rumble motors, not '" + name + "'");
             watched_.push_back({Watched::Channel, name, c.number});
         }
-        names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+        names = more ? names.substr(comma + 1) : std::string_view();
     }
 }
 

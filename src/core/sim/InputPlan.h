@@ -50,15 +50,19 @@ public:
 
     // Sets every control the plan names to its value in the cycle that
     // begins at `ms`.
-    void apply(Adapter& adapter, int64_t ms) const;
+    void apply(Adapter& adapter, int64_t ms);
     // When the last input ends.
     int64_t end() const;
     // The input that starts last, if any.
     const PlannedInput* lastToStart() const;
+    // The first input that no cycle applied so far has read, if any: one
+    // that starts after the last cycle of a run has begun.
+    const PlannedInput* firstNeverSeen() const;
 
 private:
     const Program& program_;
     std::vector<PlannedInput> inputs_;
+    std::vector<bool> seen_;  // by input: read by a cycle
 };
 
 // Watches some of what the adapter gives out, named as the player wrote
