@@ -31,7 +31,7 @@ const StyleLook kLooks[kTokenClassCount] = {
     {"Operator", QColor(0x60, 0x60, 0x60), false, false},
     {"Bracket or separator", QColor(0x40, 0x40, 0x40), true, false},
     {"Character", QColor(0xa3, 0x15, 0x15), false, false},
-    {"Controller identifier", QColor(0xc0, 0x40, 0x00), true, false},
+    {"Device name", QColor(0xc0, 0x40, 0x00), true, false},
 };
 
 bool valid(int style) { return style >= 0 && style < kTokenClassCount; }

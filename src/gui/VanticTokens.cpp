@@ -1,5 +1,8 @@
 #include "VanticTokens.h"
 
+#include "check/Builtins.h"
+#include "check/Lexer.h"
+
 #include <algorithm>
 #include <iterator>
 #include <cctype>
@@ -7,18 +10,6 @@
 namespace brackwell::gui {
 
 namespace {
-
-constexpr std::string_view kReserved[] = {
-    // the C family
-    "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
-    "extern", "float", "for", "goto", "if", "int", "long", "register", "return", "short", "signed",
-    "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned", "void", "volatile", "while",
-    "function",
-    // the device's own words
-    "combo", "data", "define", "init", "main", "remap", "unmap", "wait", "TRUE", "FALSE", "string",
-    "int16"};
-
-constexpr std::string_view kControllerPrefixes[] = {"XB1_", "XB360_", "PS3_", "PS4_"};
 
 bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -59,10 +50,15 @@ size_t quotedEnd(std::string_view text, size_t pos, char quote)
 
 } // namespace
 
+// The words and the device's names are the check's, so that the editor
+// colours a word as a word exactly when the check reads it as one.
 bool isReservedWord(std::string_view word)
 {
-    return std::find(std::begin(kReserved), std::end(kReserved), word) != std::end(kReserved);
+    static const std::vector<std::string_view> words = check::languageWords();
+    return std::find(words.begin(), words.end(), word) != words.end();
 }
+
+bool isDeviceName(std::string_view word) { return check::findBuiltin(word) != nullptr; }
 
 std::vector<Token> tokenizeVantic(std::string_view text, bool& inComment)
 {
@@ -98,9 +94,8 @@ std::vector<Token> tokenizeVantic(std::string_view text, bool& inComment)
                 cls = TokenClass::Keyword;
             else if (afterDefine)
                 cls = TokenClass::Define;
-            else if (std::any_of(std::begin(kControllerPrefixes), std::end(kControllerPrefixes),
-                                 [&](std::string_view p) { return word.substr(0, p.size()) == p; }))
-                cls = TokenClass::Controller;
+            else if (isDeviceName(word))
+                cls = TokenClass::Device;
             push(i, end, cls);
             afterDefine = word == "define";
             continue;

@@ -9,7 +9,7 @@ enum class TokenClass {
     Default,
     String,      // "..."
     Identifier,
-    Keyword,     // C keywords and the device words
+    Keyword,     // the words of the language: if, combo, int8, ...
     Hex,         // 0x1F
     Fraction,    // 1.5
     Number,      // 42
@@ -19,7 +19,7 @@ enum class TokenClass {
     Operator,
     Bracket,     // brackets and separators
     Character,   // 'a'
-    Controller,  // XB1_A, PS4_R2, ...
+    Device,      // the device's functions and constants: set_val, TRUE, PS4_R2, OLED_WHITE, ...
 };
 inline constexpr int kTokenClassCount = 14;
 
@@ -35,5 +35,6 @@ struct Token {
 std::vector<Token> tokenizeVantic(std::string_view text, bool& inComment);
 
 bool isReservedWord(std::string_view word);
+bool isDeviceName(std::string_view word);
 
 } // namespace brackwell::gui

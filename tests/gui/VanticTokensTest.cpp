@@ -1,6 +1,8 @@
 // The token classes that the script editors colour, and the editors' lexer.
 #include "CodeEditor.h"
 #include "VanticTokens.h"
+#include "check/Builtins.h"
+#include "check/Lexer.h"
 
 #include <QTest>
 
@@ -34,7 +36,7 @@ private slots:
         row("identifier", "rapid_hold = 4;", "rapid_hold", TokenClass::Identifier);
         row("C keyword", "if(x) return;", "return", TokenClass::Keyword);
         row("device word", "combo RF_cmb {", "combo", TokenClass::Keyword);
-        row("TRUE", "x = TRUE;", "TRUE", TokenClass::Keyword);
+        row("TRUE", "x = TRUE;", "TRUE", TokenClass::Device);
         row("hex", "data(0x1F, 2);", "0x1F", TokenClass::Hex);
         row("fraction", "y = 1.25;", "1.25", TokenClass::Fraction);
         row("whole number", "wait(40);", "40", TokenClass::Number);
@@ -46,9 +48,11 @@ private slots:
         row("bracket", "f(a);", "(", TokenClass::Bracket);
         row("separator", "f(a, b);", ",", TokenClass::Bracket);
         row("character", "c = 'x';", "'x'", TokenClass::Character);
-        row("PS4 identifier", "set_val(PS4_R2, 100);", "PS4_R2", TokenClass::Controller);
-        row("XB360 identifier", "get_val(XB360_A)", "XB360_A", TokenClass::Controller);
-        row("other console", "get_val(SWI_A)", "SWI_A", TokenClass::Identifier);
+        row("PS4 identifier", "set_val(PS4_R2, 100);", "PS4_R2", TokenClass::Device);
+        row("XB360 identifier", "get_val(XB360_A)", "XB360_A", TokenClass::Device);
+        row("other console", "get_val(SWI_A)", "SWI_A", TokenClass::Device);
+        row("device function", "wait(40);", "wait", TokenClass::Device);
+        row("C word the language lacks", "float f;", "float", TokenClass::Identifier);
     }
     void classes()
     {
@@ -56,6 +60,21 @@ private slots:
         QFETCH(QString, word);
         QFETCH(TokenClass, cls);
         QCOMPARE(classAt(text.toStdString(), word.toStdString()), cls);
+    }
+
+    // The editor's words are the check's: each of the language's words is
+    // coloured as a word, each of the device's names as the device's, and a
+    // word of C that the language lacks as a plain name.
+    void theWordsAreTheChecks()
+    {
+        for (std::string_view word : brackwell::check::languageWords())
+            QCOMPARE(classAt(std::string(word) + " x", std::string(word)), TokenClass::Keyword);
+        for (std::string_view name : brackwell::check::builtinNames())
+            QCOMPARE(classAt(std::string(name) + " x", std::string(name)), TokenClass::Device);
+        for (std::string_view family : brackwell::check::identifierFamilies())
+            QCOMPARE(classAt(std::string(family) + "A1 x", std::string(family) + "A1"), TokenClass::Device);
+        for (const char* c : {"float", "struct", "void", "char", "static", "typedef", "unsigned", "long"})
+            QCOMPARE(classAt(std::string(c) + " x", c), TokenClass::Identifier);
     }
 
     void aBlockCommentCarriesOverLines()
@@ -81,7 +100,7 @@ private slots:
         };
         QCOMPARE(styleAt(0, 0), TokenClass::Keyword);
         QCOMPARE(styleAt(0, 7), TokenClass::Define);
-        QCOMPARE(styleAt(0, 14), TokenClass::Controller);
+        QCOMPARE(styleAt(0, 14), TokenClass::Device);
         QCOMPARE(styleAt(2, 0), TokenClass::Comment);  // the comment goes on from the line before
         QCOMPARE(styleAt(2, 16), TokenClass::Keyword);
         QCOMPARE(styleAt(3, 5), TokenClass::Number);

@@ -274,7 +274,8 @@ void Codegen::sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d
     // takes no places: its name stands for the place of what follows.
     const bool emptyList = listed == 0 && !d.dimensions.empty() && !d.dimensions[0];
     if ((rows < 1 && !emptyList) || columns < 1 || rows * columns > kLargestArray)
-        reject(d, "the size of " + quoted(d.name) + " is not one the adapter can hold");
+        reject(d, "the size of " + quoted(d.name) + " is not one the adapter can hold: 1 to " +
+                      std::to_string(kLargestArray) + " places");
     symbol.size = static_cast<int>(rows * columns);
     symbol.columns = static_cast<int>(columns);
 }
