@@ -281,3 +281,42 @@ TEST_F(RegistryTest, ValuesTheMenuShowsHaveAtMostFiveDigits)
         EXPECT_EQ(e.setting(), "edtVarMax");
     }
 }
+
+// A user mod's lowest, highest and default agree, or the field that makes
+// them disagree is refused: the one the player changed where that tells.
+TEST_F(RegistryTest, AUserValueKeepsItsDefaultWithinItsRange)
+{
+    struct Case {
+        const char* low;
+        const char* high;
+        const char* start;
+        const char* refused;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"0", "100", "500", "edtDefault_var1"},  // the default changed
+        {"0", "10", "15", "edtMax_var1"},        // the highest changed, the default as it was
+        {"20", "100", "15", "edtMin_var1"},      // the lowest changed
+        {"50", "10", "15", "edtMax_var1"},       // both ends changed: the highest is told
+        {"200", "100", "15", "edtMin_var1"},     // the lowest alone changed, above the highest
+        {"-5", "-1", "-3", nullptr},
+        {"7", "7", "7", nullptr},
+        {"0", "100", "0", nullptr},
+        {"0", "100", "100", nullptr},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        Store& s = p.store();
+        select(p, {62});
+        s.setText("edtMin_var1", c.low);
+        s.setText("edtMax_var1", c.high);
+        s.setText("edtDefault_var1", c.start);
+        const std::string what = std::string(c.low) + ".." + c.high + " default " + c.start;
+        try {
+            generate(s);
+            EXPECT_EQ(c.refused, nullptr) << what << " was taken";
+        } catch (const SettingRefused& e) {
+            ASSERT_NE(c.refused, nullptr) << what << ": " << e.what();
+            EXPECT_EQ(e.setting(), c.refused) << what << ": " << e.what();
+        }
+    }
+}

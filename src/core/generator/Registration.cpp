@@ -105,6 +105,39 @@ void refuseNumbersTheMenuCannotShow(const Store& store, const ValueTemplate& tmp
     }
 }
 
+// A value whose range the player types (a user mod's value fields) keeps its
+// lowest at or below its highest and its default between them: otherwise
+// the menu's editor steps it to values outside the range and saves them.
+// The field blamed is the one the player changed, where that tells.
+void refuseRangeThatDisagrees(const Store& store, const ValueTemplate& tmpl, const ValueRow& value)
+{
+    const RowText lowFrom = tmpl.valRange.low, highFrom = tmpl.valRange.high, startFrom = tmpl.defaultFrom;
+    if (lowFrom[0] != '@' || highFrom[0] != '@' || startFrom[0] != '@')
+        return;
+    const auto low = wholeNumber(value.low), high = wholeNumber(value.high), start = wholeNumber(value.defaultText);
+    if (!low || !high || !start)
+        return;
+    const Setting& lowest = store.at(lowFrom + 1);
+    const Setting& highest = store.at(highFrom + 1);
+    const Setting& byDefault = store.at(startFrom + 1);
+    const auto changed = [](const Setting& s) { return s.text() != s.def().text; };
+    const std::string range = "from " + value.low + " to " + value.high;
+    if (*low > *high) {
+        const Setting& blamed = changed(lowest) && !changed(highest) ? lowest : highest;
+        throw SettingRefused(blamed.name(), "The lowest value " + quotedForMessage(value.low) + " in " +
+                                                controlPlace(lowest.def()) + " is above the highest " +
+                                                quotedForMessage(value.high) + " in " + controlPlace(highest.def()) +
+                                                ". Correct " + controlPlace(blamed.def()) + " and generate again.");
+    }
+    if (*start >= *low && *start <= *high)
+        return;
+    const Setting& end = *start < *low ? lowest : highest;
+    const Setting& blamed = changed(end) && !changed(byDefault) ? end : byDefault;
+    throw SettingRefused(blamed.name(), "The default " + quotedForMessage(value.defaultText) + " in " +
+                                            controlPlace(byDefault.def()) + " lies outside its range " + range +
+                                            ". Correct " + controlPlace(blamed.def()) + " and generate again.");
+}
+
 void addValue(ScriptContext& ctx, const ValueTemplate& tmpl, ModRow& owner, bool first)
 {
     auto fill = [&ctx](RowText text) { return fillFromSettings(ctx.store, text); };
@@ -120,6 +153,7 @@ void addValue(ScriptContext& ctx, const ValueTemplate& tmpl, ModRow& owner, bool
     value.low = fill(tmpl.valRange.low);
     value.high = fill(tmpl.valRange.high);
     refuseNumbersTheMenuCannotShow(ctx.store, tmpl, value);
+    refuseRangeThatDisagrees(ctx.store, tmpl, value);
 
     const std::string index = std::to_string(ctx.registry.valueCount());
     if (first)
