@@ -1,4 +1,4 @@
-#include "check/ScriptCheck.h"
+#include "sim/Compiler.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
 #include "model/Project.h"

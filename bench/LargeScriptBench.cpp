@@ -2,7 +2,6 @@
 // pastes: time grows with the input, and the memory taken stays within a
 // small multiple of the script's size (the goals: under 1 s to check, under
 // 2 s to compile, under 50 times the size).
-#include "check/ScriptCheck.h"
 #include "sim/Compiler.h"
 
 #include <benchmark/benchmark.h>

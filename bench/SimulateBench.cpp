@@ -1,4 +1,3 @@
-#include "check/ScriptCheck.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
 #include "model/Project.h"
