@@ -22,6 +22,14 @@ inline std::shared_ptr<const brackwell::sim::Program> compiledProject(const brac
     return brackwell::sim::compileScript(brackwell::joinLines(brackwell::generateScript(project.store(), std::tm{})));
 }
 
+// The slots as a script of the program's own layout saved them: `slots`
+// with the program's layout mark, so that the program loads them.
+inline brackwell::sim::Slots savedByLayoutOf(const brackwell::sim::Program& program, brackwell::sim::Slots slots)
+{
+    slots.set(64, program.defines.at("SLOTS_LAYOUT"));
+    return slots;
+}
+
 // Whether the cells of `text` in `font` stand on the screen with their
 // top-left corner at x, y: every pixel of every cell as the font draws it.
 inline bool textAt(const Screen& screen, std::string_view text, int font, int x, int y)
