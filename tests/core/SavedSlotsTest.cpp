@@ -6,7 +6,6 @@
 #include "ScriptLines.h"
 
 #include <map>
-#include <regex>
 
 using namespace brackwell;
 using namespace simtest;
@@ -14,19 +13,6 @@ using namespace simtest;
 namespace {
 
 using Program = std::shared_ptr<const sim::Program>;
-
-// The variable that the script's save function stores in each slot, the
-// layout mark's slot left out.
-std::map<int, std::string> savedVariables(const std::vector<std::string>& script)
-{
-    static const std::regex save(R"(^\s*set_pvar\(SPVAR_(\d+),(\w+)\);)");
-    std::map<int, std::string> out;
-    std::smatch m;
-    for (const std::string& line : script)
-        if (std::regex_search(line, m, save) && std::stoi(m[1]) != 64)
-            out[std::stoi(m[1])] = m[2];
-    return out;
-}
 
 struct Script {
     Program program;
@@ -41,17 +27,9 @@ Script scriptOf(const Project& project)
 
 int32_t markOf(const Script& s) { return s.program->defines.at("SLOTS_LAYOUT"); }
 
-// What the script's variables hold after it started on these slots.
-std::map<std::string, int32_t> started(const Script& s, const sim::Slots& slots, sim::Slots* after = nullptr)
+std::map<std::string, int32_t> started(const Script& s, const sim::Slots& slots)
 {
-    Adapter adapter(s.program, slots);
-    adapter.runUntil(10);
-    std::map<std::string, int32_t> values;
-    for (const auto& [slot, variable] : s.slots)
-        values[variable] = adapter.variable(variable).value();
-    if (after)
-        *after = adapter.storage();
-    return values;
+    return startedOn(s.program, s.slots, slots).values;
 }
 
 const std::vector<Step> kNoticeThenTitle = {
@@ -90,13 +68,13 @@ TEST(SavedSlots, TheSameSelectionKeepsThePlayersValuesAnotherStartsFromTheWindow
     second.store().click("ledRCode_1");
     const Script both = scriptOf(second);
     ASSERT_NE(markOf(both), markOf(rapidFire));
-    sim::Slots after;
-    EXPECT_EQ(started(both, saved, &after),
+    const Started fresh = startedOn(both.program, both.slots, saved);
+    EXPECT_EQ(fresh.values,
               (std::map<std::string, int32_t>{{"antirecoil_onoff", 1}, {"rapidfire_onoff", 0}, {"AR_vertical", 20},
                                               {"AR_horizontal", 0}, {"RF_hold", 30}, {"RF_release", 30}}));
     // Stored at once under the new mark: the next power-up keeps them.
-    EXPECT_EQ(after.get(64), markOf(both));
-    EXPECT_EQ(after.get(3), 20);
+    EXPECT_EQ(fresh.slots.get(64), markOf(both));
+    EXPECT_EQ(fresh.slots.get(3), 20);
     Adapter notice(both.program, saved);
     play(notice, kNoticeThenTitle);
 }
@@ -156,11 +134,10 @@ TEST(SavedSlots, SlotsWithoutAMarkAreAnotherLayout)
     unmarked.set(1, 3);
     unmarked.set(2, 500);
     unmarked.set(3, 500);
-    sim::Slots after;
-    EXPECT_EQ(started(s, unmarked, &after),
-              (std::map<std::string, int32_t>{{"rapidfire_onoff", 0}, {"RF_hold", 30}, {"RF_release", 30}}));
-    EXPECT_EQ(after.get(64), markOf(s));
-    EXPECT_EQ(after.get(2), 30);
+    const Started fresh = startedOn(s.program, s.slots, unmarked);
+    EXPECT_EQ(fresh.values, (std::map<std::string, int32_t>{{"rapidfire_onoff", 0}, {"RF_hold", 30}, {"RF_release", 30}}));
+    EXPECT_EQ(fresh.slots.get(64), markOf(s));
+    EXPECT_EQ(fresh.slots.get(2), 30);
 }
 
 // The notice holds back the title; a menu opened meanwhile keeps the screen.
