@@ -102,6 +102,16 @@ TEST_F(StorageTest, SlotsFollowTheSelectedOrder)
     EXPECT_TRUE(has(init(), "SlideDelay     = get_pvar(SPVAR_2,1,200, 120);"));
 }
 
+// A selection that registers no menu row saves nothing: no mark either.
+TEST_F(StorageTest, NothingSavedNoMark)
+{
+    generateWith({39});
+    EXPECT_EQ(init(), (Lines{kInit, kInitEnd}));
+    EXPECT_EQ(save(), (Lines{kSave, std::string(20, ' '), "    combo_run(EXIT);                  ", std::string(6, ' '),
+                             kSaveEnd}));
+    EXPECT_FALSE(has(lines, "combo SLOTS_NOTICE {"));
+}
+
 TEST_F(StorageTest, CalibrationStartsInTheInitBlock)
 {
     select(p, {2, 54});
