@@ -84,7 +84,7 @@ TEST_F(DriverTest, TheConfirmationSaysWhenTheSlotLayoutDiffersFromTheLastCopied)
 {
     const auto tellsOfLayout = [&] {
         const Generation g = generateForUser(s, fixedTime());
-        return std::make_pair(g.message.find("other slots") != std::string::npos, g.layoutMark);
+        return std::make_pair(g.message.find("slot layout of this script differs") != std::string::npos, g.layoutMark);
     };
     s.click("ledRCode_1");
     auto [told, mark] = tellsOfLayout();

@@ -164,7 +164,7 @@ private slots:
         TestWindow t;
         Store& store = t.window->project().store();
         Preview p(t);
-        const QString told = QStringLiteral("other slots");
+        const QString told = QStringLiteral("the device will start it from the values set here");
         const auto generate = [&] {
             QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
             p.advance(20);

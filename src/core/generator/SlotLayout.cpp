@@ -60,9 +60,9 @@ std::string slotLayoutNotice(const Store& store, int32_t mark)
 {
     if (store.text(kLastSlotLayout) == std::to_string(mark))
         return {};
-    return "This script keeps its MODs' values in other slots than the last script copied. On the device it "
-           "starts from the values set here, not from the values saved with the menu of an earlier script, and "
-           "saves them at once.";
+    return "The slot layout of this script differs from that of the last script copied (other MODs, another "
+           "order or other ranges of their values): the device will start it from the values set here, not from "
+           "the values saved with the menu before.";
 }
 
 void keepSlotLayout(Store& store, int32_t mark) { store.setText(kLastSlotLayout, std::to_string(mark)); }
