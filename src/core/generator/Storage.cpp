@@ -45,46 +45,60 @@ void writeLayoutMark(ScriptContext& ctx)
     )", {{"@mark", std::to_string(slotLayoutMark(ctx.registry))}});
 }
 
-void writeInitLoads(ScriptContext& ctx)
+namespace {
+
+// The loads of every toggle and value, recording the value slots.
+void writeLoads(ScriptContext& ctx, int width)
 {
     Registry& registry = ctx.registry;
-    ScriptWriter& out = ctx.out;
-    registry.slots.clear();
-    if (!savesSlots(registry))
-        return;
-
-    size_t longest = 0;
-    for (const ModRow& row : registry.mods)
-        longest = std::max(longest, row.toggle.size());
-    const int width = static_cast<int>(longest);
-
-    ctx.emit(R"(
-        if(get_pvar(@markSlot, SLOTS_LAYOUT, SLOTS_LAYOUT, 0) == SLOTS_LAYOUT) {// saved by a script of this layout
-    )", {{"@markSlot", "SPVAR_" + std::to_string(kLayoutMarkSlot)}});
     for (size_t i = 0; i < registry.mods.size(); ++i) {
         const ModRow& row = registry.mods[i];
-        out.line(padRight(row.toggle, width) + " = get_pvar(SPVAR_" + std::to_string(i + 1) + "," + row.storedLow +
-                 "," + row.storedHigh + "," + row.startValue + "); ");
+        ctx.out.line(padRight(row.toggle, width) + " = get_pvar(SPVAR_" + std::to_string(i + 1) + "," +
+                     row.storedLow + "," + row.storedHigh + "," + row.startValue + "); ");
     }
     // The values were registered code by code in list order, which is the
     // order of their loads.
     registry.slotCounter = registry.modCount();
     for (const ValueRow& value : registry.values) {
         ++registry.slotCounter;
-        out.line(loadLine(value, width - 4, registry.slotCounter));
+        ctx.out.line(loadLine(value, width - 4, registry.slotCounter));
         registry.slots.push_back({value.variable, value.low, value.high});
     }
+}
 
-    // Slots of another layout, or none: the values set in the window, saved
-    // at once with this script's mark. save_toggles ends by starting the
-    // exit screen of the menu, which has no place at power-up. The notice
-    // takes the title's place and brings the title back after it.
-    out.line("}");
-    out.line("else {// saved by another script, or never: the values set in the window");
-    for (const ModRow& row : registry.mods)
-        out.line(padRight(row.toggle, width) + " = " + row.startValue + ";");
-    for (const ValueRow& value : registry.values)
-        out.line(padRight(value.variable, width - 4) + " = " + value.defaultText + ";");
+// The values set in the window (the loads' defaults), aligned as the loads
+// are.
+void writeWindowValues(ScriptContext& ctx, int width)
+{
+    for (const ModRow& row : ctx.registry.mods)
+        ctx.out.line(padRight(row.toggle, width) + " = " + row.startValue + ";");
+    for (const ValueRow& value : ctx.registry.values)
+        ctx.out.line(padRight(value.variable, width - 4) + " = " + value.defaultText + ";");
+}
+
+} // namespace
+
+void writeInitLoads(ScriptContext& ctx)
+{
+    ctx.registry.slots.clear();
+    if (!savesSlots(ctx.registry))
+        return;
+    size_t longest = 0;
+    for (const ModRow& row : ctx.registry.mods)
+        longest = std::max(longest, row.toggle.size());
+    const int width = static_cast<int>(longest);
+
+    ctx.emit(R"(
+        if(get_pvar(@markSlot, SLOTS_LAYOUT, SLOTS_LAYOUT, 0) == SLOTS_LAYOUT) {// saved by a script of this layout
+    )", {{"@markSlot", "SPVAR_" + std::to_string(kLayoutMarkSlot)}});
+    writeLoads(ctx, width);
+    ctx.out.line("}");
+    // Slots of another layout, or none: the window's values, saved at once
+    // with this script's mark. save_toggles ends by starting the menu's exit
+    // screen, which has no place at power-up. The notice takes the title's
+    // place and brings the title back after it.
+    ctx.out.line("else {// saved by another script, or never: the values set in the window");
+    writeWindowValues(ctx, width);
     ctx.emit(R"(
             save_toggles ();
             combo_stop(EXIT);
