@@ -146,6 +146,15 @@ test('the Preview keeps the values saved for the same mods and takes the window\
   await showPage(page, '3 BASIC MODs', '3a SHOT MODS');
   await setting(page, 'ledRCode_3').click();
   assert.deepEqual(await generate(), [true, 55], 'another layout: the window\'s');
+  // The last layout copied is kept with the settings (the selected mods are
+  // not, unless the player says so).
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+  await setting(page, 'ledRCode_1').click();
+  await showPage(page, '3 BASIC MODs', '3a SHOT MODS');
+  await setting(page, 'ledRCode_3').click();
+  assert.deepEqual(await generate(), [false, 55], 'after a new visit');
   await page.close();
 });
 
