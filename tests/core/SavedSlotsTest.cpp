@@ -45,7 +45,8 @@ const std::vector<Step> kNoticeThenTitle = {
 // The player's rapid fire script saved rapid fire on, hold 50 and release 50.
 // Generated again with other values in the window it keeps the player's;
 // with anti-recoil added before it, the new script reads none of them, though
-// anti-recoil's ranges would take every one.
+// anti-recoil's toggle and vertical strength would take the 1 and the 50 that
+// lie in their slots.
 TEST(SavedSlots, TheSameSelectionKeepsThePlayersValuesAnotherStartsFromTheWindow)
 {
     Project first;
