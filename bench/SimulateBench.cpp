@@ -40,13 +40,14 @@ const std::string& largestScript()
 
 // The slots of a device on which every mod of the script was switched on
 // in the menu and saved: the toggle of the menu's mod row n lies in slot n,
-// and 1 is on for every mod.
+// and 1 is on for every mod; the script's layout mark lets it load them.
 sim::Slots everyModOn(const sim::Program& program)
 {
     sim::Slots slots;
     const int rows = program.defines.at("MAX_MODS_COUNT") + 1;
     for (int slot = 1; slot <= rows; ++slot)
         slots.set(slot, 1);
+    slots.set(64, program.defines.at("SLOTS_LAYOUT"));
     return slots;
 }
 

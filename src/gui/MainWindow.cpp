@@ -15,6 +15,7 @@
 #include "files/TextFile.h"
 #include "generator/Generation.h"
 #include "generator/Generator.h"
+#include "generator/SlotLayout.h"
 #include "mods/WeaponSlots.h"
 #include "model/ButtonLayout.h"
 #include "model/Description.h"
@@ -818,6 +819,7 @@ bool MainWindow::generate()
             return false;
     }
     QApplication::clipboard()->setText(QString::fromUtf8(generation.script.c_str()));
+    keepSlotLayout(project_.store(), generation.layoutMark);
     message(&MessageSink::confirmation, generation.message);
     showMinimized();
     return true;

@@ -11,6 +11,7 @@
 #include "files/TextFile.h"
 #include "generator/Generation.h"
 #include "generator/Generator.h"
+#include "generator/SlotLayout.h"
 #include "json/DescriptionJson.h"
 #include "json/ProblemsJson.h"
 #include "mods/WeaponSlots.h"
@@ -247,6 +248,7 @@ public:
             val out = val::object();
             out.set("script", pageText(g.script));
             out.set("message", val(g.message));
+            out.set("layout", val(g.layoutMark));
             // A script the check refuses is the user's to copy only on purpose.
             val findings = val::array();
             for (size_t i = 0; i < g.findings.size(); ++i) {
@@ -262,6 +264,9 @@ public:
             return out;
         });
     }
+    // The script was copied: its slot layout is the one the next
+    // generation's confirmation compares with.
+    void keepSlotLayout(int mark) { guarded([&] { brackwell::keepSlotLayout(project_->store(), mark); }); }
     // The script text alone, for timing the generator.
     val script(double localSeconds)
     {
@@ -473,6 +478,7 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("optionAction", &PageProject::optionAction)
         .function("generateMainBlock", &PageProject::generateMainBlock)
         .function("sendToSlot", &PageProject::sendToSlot)
+        .function("keepSlotLayout", &PageProject::keepSlotLayout)
         .function("sendToPart", &PageProject::sendToPart)
         .function("resetExisting", &PageProject::resetExisting)
         .function("addWeaponStep", &PageProject::addWeaponStep)

@@ -26,10 +26,11 @@ cmp -s "$tmp/trace.txt" "$tmp/expected.txt" || fail "trace: $(diff "$tmp/expecte
 [ ! -s "$tmp/err.txt" ] || fail "simulate wrote to standard error: $(cat "$tmp/err.txt")"
 
 # The screen picture: a PNG of 512 x 256; the title differs from the dark
-# screen after the intro time.
+# screen after the intro time (which starts after the notice of a new
+# script's slots, 2 seconds).
 [ "$(head -c 8 "$tmp/screen.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "not a PNG"
 [ "$(head -c 24 "$tmp/screen.png" | tail -c 8 | od -An -tx1 | tr -d ' \n')" = "0000020000000100" ] || fail "picture size"
-"$cli" simulate "$tmp/mods.vantic" --run 31000 --screen "$tmp/dark.png" || fail "long run exited $?"
+"$cli" simulate "$tmp/mods.vantic" --run 33000 --screen "$tmp/dark.png" || fail "long run exited $?"
 cmp -s "$tmp/screen.png" "$tmp/dark.png" && fail "the title and the dark screen give the same picture"
 
 # The slot file is read at the start and written at the end.

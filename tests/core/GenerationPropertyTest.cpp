@@ -6,6 +6,9 @@
 // menu opens with its buttons and shows the first mod, and a minute of random
 // play does not stop it.
 //
+// Pairs of random generations share one device's slots: no script reads the
+// values that a script of another slot layout saved.
+//
 // BRACKWELL_PROPERTY_RUNS and BRACKWELL_PROPERTY_START give a longer run or
 // another start on demand, BRACKWELL_PLAY_SECONDS a longer play; make test
 // runs the fixed default.
@@ -15,6 +18,7 @@
 #include "TestBudget.h"
 
 #include "generator/Generator.h"
+#include "generator/SlotLayout.h"
 #include "model/Catalogue.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 #include <regex>
@@ -392,4 +397,103 @@ TEST(GenerationProperty, EveryGenerationIsRefusedOrPassesTheCheck)
               << " refusals\n";
     // Most runs must get through, or the property says little.
     EXPECT_GT(accepted, runs / 3) << accepted << " accepted, " << refused << " refused";
+}
+
+namespace {
+
+// A script of a random project that the check accepts, or nothing.
+struct Accepted {
+    std::shared_ptr<const sim::Program> program;
+    std::map<int, std::string> saved;  // slot -> variable
+    int32_t mark = 0;
+};
+
+std::optional<Accepted> acceptedScript(const Project& p)
+{
+    try {
+        CheckedScript checked = generateCheckedScript(p.store(), scripttest::fixedTime());
+        if (!checked.findings.empty())
+            return std::nullopt;
+        Accepted out{sim::compileScript(joinLines(checked.lines)), simtest::savedVariables(checked.lines),
+                     checked.layoutMark};
+        // A selection that registers nothing saves nothing and has no mark.
+        if (out.saved.empty())
+            return std::nullopt;
+        EXPECT_EQ(out.program->defines.at("SLOTS_LAYOUT"), out.mark);
+        return out;
+    } catch (const UserError&) {
+        return std::nullopt;
+    }
+}
+
+// Values a player might have saved: mostly small, as toggles and options
+// are, so that they lie within the next script's ranges.
+sim::Slots playersValues(const Accepted& script, sim::Slots slots, std::mt19937& rng)
+{
+    for (const auto& [slot, variable] : script.saved) {
+        const bool small = std::uniform_int_distribution<int>(0, 1)(rng) == 0;
+        slots.set(slot, small ? std::uniform_int_distribution<int>(0, 3)(rng)
+                              : std::uniform_int_distribution<int>(-100, 1000)(rng));
+    }
+    return slots;
+}
+
+} // namespace
+
+// Pairs of random generations on one device: the first script saved the
+// player's values, the second starts on its slots. Of another slot layout it
+// starts exactly as on an empty device and stores its own values and mark;
+// of the same layout it loads them and stores nothing. Half the pairs keep
+// the first one's selection, half of those its settings as well.
+TEST(GenerationProperty, NoScriptReadsTheSlotsOfAnotherLayout)
+{
+    const int runs = testbudget::fromEnvironment("BRACKWELL_PROPERTY_RUNS", 300) / 2;
+    const unsigned first = static_cast<unsigned>(testbudget::fromEnvironment("BRACKWELL_PROPERTY_START", 20261214));
+    int pairs = 0, sameLayout = 0;
+    for (int run = 0; run < runs; ++run) {
+        const unsigned start = first + static_cast<unsigned>(run);
+        Project saverProject, readerProject;
+        Randomiser saverChanges(start), readerChanges(start + 1'000'003);
+        saverChanges.select(saverProject);
+        saverChanges.settings(saverProject);
+        // 0, 1: another selection; 2: the same selection, other settings; 3:
+        // the same selection and settings, generated again.
+        const int kind = run % 4;
+        Randomiser same(start);
+        Randomiser& reading = kind < 2 ? readerChanges : same;
+        reading.select(readerProject);
+        (kind == 3 ? same : readerChanges).settings(readerProject);
+        const auto saver = acceptedScript(saverProject);
+        const auto reader = acceptedScript(readerProject);
+        if (!saver || !reader)
+            continue;
+        ++pairs;
+        std::vector<std::string> readerHistory = same.changes;
+        readerHistory.insert(readerHistory.end(), readerChanges.changes.begin(), readerChanges.changes.end());
+        const std::string trace = "start " + std::to_string(start) + ", first script:" + history(saverChanges.changes) +
+                                  "\nsecond script:" + history(readerHistory);
+        std::mt19937 rng(start);
+        try {
+            const sim::Slots saved =
+                playersValues(*saver, simtest::startedOn(saver->program, saver->saved, {}).slots, rng);
+            const simtest::Started read = simtest::startedOn(reader->program, reader->saved, saved);
+            if (saver->mark == reader->mark) {
+                ++sameLayout;
+                // It loads them: nothing is stored at its start.
+                ASSERT_EQ(reader->saved, saver->saved) << trace;
+                EXPECT_EQ(read.slots, saved) << trace;
+                continue;
+            }
+            const simtest::Started fresh = simtest::startedOn(reader->program, reader->saved, {});
+            ASSERT_EQ(read.values, fresh.values) << trace;
+            EXPECT_EQ(read.slots.get(kLayoutMarkSlot), reader->mark) << trace;
+            for (const auto& [slot, variable] : reader->saved)
+                ASSERT_EQ(read.slots.get(slot), fresh.slots.get(slot)) << variable << "\n" << trace;
+        } catch (const sim::ScriptStopped& e) {
+            FAIL() << e.what() << "\n" << trace;
+        }
+    }
+    std::cout << "[ property ] " << pairs << " pairs of scripts, " << sameLayout << " of the same slot layout\n";
+    EXPECT_GT(pairs, runs / 4);
+    EXPECT_GT(sameLayout, 0);
 }

@@ -1,6 +1,9 @@
 #include "ModBlocks.h"
 
+#include "generator/Generation.h"
 #include "generator/Generator.h"
+#include "generator/SlotLayout.h"
+#include "model/ChoicesFile.h"
 #include "generator/Header.h"
 #include "generator/ScriptWriter.h"
 #include "model/Errors.h"
@@ -73,6 +76,30 @@ TEST_F(DriverTest, TheSelectedListDecidesWhatTheScriptCarries)
               "The MODs 1 are in the selected list with their switches off; the script carries them.");
     s.setOn("ledRCode_1", true);
     EXPECT_EQ(switchesOutOfStepNotice(s), "");
+}
+
+// The confirmation tells of a slot layout other than the last script
+// copied: the device will then start from the window's values.
+TEST_F(DriverTest, TheConfirmationSaysWhenTheSlotLayoutDiffersFromTheLastCopied)
+{
+    const auto tellsOfLayout = [&] {
+        const Generation g = generateForUser(s, fixedTime());
+        return std::make_pair(g.message.find("slot layout of this script differs") != std::string::npos, g.layoutMark);
+    };
+    s.click("ledRCode_1");
+    auto [told, mark] = tellsOfLayout();
+    EXPECT_TRUE(told) << "nothing copied yet";
+    EXPECT_TRUE(tellsOfLayout().first) << "generated, but not copied";
+    keepSlotLayout(s, mark);
+    EXPECT_EQ(choicesOf(s).value("Values", "LastSlotLayout"), std::to_string(mark));
+
+    s.setText("edt_hold", "45");  // a value, not the layout
+    EXPECT_FALSE(tellsOfLayout().first);
+    s.click("ledRCode_2");
+    std::tie(told, mark) = tellsOfLayout();
+    EXPECT_TRUE(told);
+    keepSlotLayout(s, mark);
+    EXPECT_FALSE(tellsOfLayout().first);
 }
 
 TEST_F(DriverTest, ModsComboSectionBanner)

@@ -153,3 +153,38 @@ TEST(LivePreviewTest, ARejectedScriptListsItsProblemsAndDoesNotRun)
     EXPECT_TRUE(live.fault());
     EXPECT_FALSE(live.advance(10));
 }
+
+// The preview's slots behave as the device's: the same mods run again find
+// the values saved in the menu; another selection starts from the window's
+// values, says so on the screen and keeps its own mark in the slot file.
+TEST(LivePreviewTest, AnotherSelectionOfModsDoesNotReadTheSlotsOfTheLast)
+{
+    TempFolder folder;
+    const auto file = folder / "brackwell_slots.txt";
+    Project project;
+    project.store().click("ledRCode_1");
+    LivePreview live(file);
+    live.runSettings(project.store());
+    EXPECT_TRUE(live.advance(10));
+    const std::string mark = "SPVAR_64=" + std::to_string(live.adapter()->program().defines.at("SLOTS_LAYOUT"));
+    EXPECT_EQ(readLines(file), (std::vector<std::string>{"SPVAR_1=0", "SPVAR_2=30", "SPVAR_3=30", mark}));
+
+    // As the menu saves them: rapid fire on for fire only, hold 1 ms.
+    writeLines(file, {"SPVAR_1=1", "SPVAR_2=1", "SPVAR_3=30", mark});
+    live.reloadSlots();
+    live.runSettings(project.store());
+    live.advance(10);
+    EXPECT_EQ(live.adapter()->variable("rapidfire_onoff"), 1);
+    EXPECT_EQ(live.adapter()->variable("RF_hold"), 1);
+    EXPECT_FALSE(simtest::shows(live.adapter()->screen(), "NEW SCRIPT", simtest::kMedium));
+
+    project.store().click("ledRCode_12");  // aim abuse: its toggle (0 or 1) takes slot 2
+    live.runSettings(project.store());
+    live.advance(10);
+    EXPECT_EQ(live.adapter()->variable("rapidfire_onoff"), 0);
+    EXPECT_EQ(live.adapter()->variable("aim_abuse_onoff"), 0);
+    EXPECT_TRUE(simtest::shows(live.adapter()->screen(), "NEW SCRIPT", simtest::kMedium));
+    const std::vector<std::string> kept = readLines(file);
+    EXPECT_EQ(kept.back(), "SPVAR_64=" + std::to_string(live.adapter()->program().defines.at("SLOTS_LAYOUT")));
+    EXPECT_NE(kept.back(), mark);
+}

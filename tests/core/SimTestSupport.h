@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,44 @@ using brackwell::sim::Screen;
 inline std::shared_ptr<const brackwell::sim::Program> compiledProject(const brackwell::Project& project)
 {
     return brackwell::sim::compileScript(brackwell::joinLines(brackwell::generateScript(project.store(), std::tm{})));
+}
+
+// The slots as a script of the program's own layout saved them: `slots`
+// with the program's layout mark, so that the program loads them.
+inline brackwell::sim::Slots savedByLayoutOf(const brackwell::sim::Program& program, brackwell::sim::Slots slots)
+{
+    slots.set(64, program.defines.at("SLOTS_LAYOUT"));
+    return slots;
+}
+
+// The variable that the script's save function stores in each slot, the
+// layout mark's slot left out.
+inline std::map<int, std::string> savedVariables(const std::vector<std::string>& script)
+{
+    static const std::regex save(R"(^\s*set_pvar\(SPVAR_(\d+),(\w+)\);)");
+    std::map<int, std::string> out;
+    std::smatch m;
+    for (const std::string& line : script)
+        if (std::regex_search(line, m, save) && std::stoi(m[1]) != 64)
+            out[std::stoi(m[1])] = m[2];
+    return out;
+}
+
+// A program that has just started on a device: what its saved variables
+// hold after the first cycle, and the slots then.
+struct Started {
+    std::map<std::string, int32_t> values;
+    brackwell::sim::Slots slots;
+};
+inline Started startedOn(std::shared_ptr<const brackwell::sim::Program> program,
+                         const std::map<int, std::string>& savedVariables, brackwell::sim::Slots slots)
+{
+    Adapter adapter(std::move(program), std::move(slots));
+    adapter.runUntil(10);
+    Started out{{}, adapter.storage()};
+    for (const auto& [slot, variable] : savedVariables)
+        out.values[variable] = adapter.variable(variable).value();
+    return out;
 }
 
 // Whether the cells of `text` in `font` stand on the screen with their

@@ -49,7 +49,8 @@ TEST_F(SimulatedAdapterTest, TitleShowsAtStartAndTheScreenGoesDarkAfterTheIntroT
 {
     store.click("ledRCode_1");
     store.setText("LMDEdtTitle", "Brackwell");
-    Adapter adapter(compiledProject(project));
+    const auto program = compiledProject(project);
+    Adapter adapter(program, savedByLayoutOf(*program, {}));
     play(adapter, {
         {10, expectShown("Brackwell", kMedium)},
         {29'900, expectShown("Brackwell", kMedium)},
@@ -230,7 +231,8 @@ TEST_F(SimulatedAdapterTest, SteadyAimTurnsTheRightStickAndLeavesTheAimTriggerAl
     store.click("ledRCode_20");
     sim::Slots on;
     on.set(1, 1);
-    Adapter adapter(compiledProject(project), on);
+    const auto program = compiledProject(project);
+    Adapter adapter(program, savedByLayoutOf(*program, on));
     adapter.runUntil(100);
     adapter.setInput(L2, 100);
     adapter.setInput(RX, 70);

@@ -155,6 +155,34 @@ private slots:
         QCOMPARE(qGray(image.pixel(13, 9)), 255);
         QCOMPARE(qGray(image.pixel(16, 9)), 0);
     }
+
+    // The preview keeps its slots as the device does: the same mods generated
+    // again keep the values saved, with no word of the layout; other mods
+    // start from the window's values, and the confirmation says so.
+    void anotherSlotLayoutStartsFromTheWindowsValuesAndIsTold()
+    {
+        TestWindow t;
+        Store& store = t.window->project().store();
+        Preview p(t);
+        const QString told = QStringLiteral("the device will start it from the values set here");
+        const auto generate = [&] {
+            QTest::mouseClick(t.find<QPushButton>("btn_Generate"), Qt::LeftButton);
+            p.advance(20);
+            return t.messages->confirmations.last().contains(told);
+        };
+        t.clickMod(1);
+        QVERIFY(generate());
+        QCOMPARE(p.page->adapter()->variable("RF_hold"), 30);
+
+        store.setText("edt_hold", "45");
+        QVERIFY(!generate());
+        QCOMPARE(p.page->adapter()->variable("RF_hold"), 30);  // saved before
+
+        t.clickMod(2);
+        QVERIFY(generate());
+        QCOMPARE(p.page->adapter()->variable("RF_hold"), 45);
+        QVERIFY(p.page->adapter()->storage().get(64).has_value());
+    }
 };
 
 QTEST_MAIN(PreviewTest)

@@ -94,7 +94,7 @@ async function start() {
   const generate = async () => {
     const result = bridge.run((p) => p.generate(localSeconds()));
     if (result === undefined) return;
-    const { script, message, findings, report } = result;
+    const { script, message, findings, report, layout } = result;
     preview?.load(script);
     if (findings.length) {
       // Each finding names the field and the line where the player typed it.
@@ -111,6 +111,7 @@ async function start() {
       messages.error(`The script could not be copied to the clipboard: ${error.message}`);
       return;
     }
+    bridge.run((p) => p.keepSlotLayout(layout));
     messages.confirmation(message);
   };
 

@@ -63,14 +63,16 @@ test('generated rapid fire runs live: the command line\'s screen, pulses while t
   const desktop = cliGenerate(['--click', 'ledRCode_1', '--set', 'RGroupRF=1', '--set', 'edt_hold=40', '--set', 'edt_rest=30']);
   assert.equal(script, desktop.script);
 
+  // A new script on the page's slots shows its notice for two seconds, then
+  // the title.
   await page.locator('#tabs button', { hasText: 'Preview' }).click();
-  await waitForAdapterTime(page, 500);
+  await waitForAdapterTime(page, 2500);
   assert.match(await page.locator('.preview-status').textContent(), /^Running/);
   await page.locator('button.play').click();
 
   // The canvas at 4x, pixel for pixel the command line's picture of the
   // same script's screen.
-  const png = cliScreen(script, 1000);
+  const png = cliScreen(script, 3000);
   const screen = await page.evaluate(async (b64) => {
     const image = new Image();
     image.src = `data:image/png;base64,${b64}`;
@@ -118,6 +120,41 @@ test('generated rapid fire runs live: the command line\'s screen, pulses while t
   assert.equal(await page.evaluate(() => window.brackwell.preview.variable('ModMenu')), 1);
   assert.notEqual(await page.evaluate(() => [...window.brackwell.preview.screen()].join('')), title);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), script, 'the preview leaves the script alone');
+  await page.close();
+});
+
+test('the Preview keeps the values saved for the same mods and takes the window\'s for others; the confirmation tells', async () => {
+  const page = await openPage(browser);
+  const told = /the device will start it from the values set here/;
+  // Generates, runs the script a moment on the Preview and gives what the
+  // confirmation told and the script's hold time.
+  const generate = async () => {
+    await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+    await page.locator('#generate').click();
+    const message = await takeMessage(page);
+    await page.locator('#tabs button', { hasText: 'Preview' }).click();
+    await waitForAdapterTime(page, 50);
+    return [told.test(message.text), await page.evaluate(() => window.brackwell.preview.variable('RF_hold'))];
+  };
+  await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+  await setting(page, 'ledRCode_1').click();
+  await setting(page, 'edt_hold').fill('40');
+  assert.deepEqual(await generate(), [true, 40]);
+  await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+  await setting(page, 'edt_hold').fill('55');
+  assert.deepEqual(await generate(), [false, 40], 'the same mods: the saved hold time');
+  await showPage(page, '3 BASIC MODs', '3a SHOT MODS');
+  await setting(page, 'ledRCode_3').click();
+  assert.deepEqual(await generate(), [true, 55], 'another layout: the window\'s');
+  // The last layout copied is kept with the settings (the selected mods are
+  // not, unless the player says so).
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+  await setting(page, 'ledRCode_1').click();
+  await showPage(page, '3 BASIC MODs', '3a SHOT MODS');
+  await setting(page, 'ledRCode_3').click();
+  assert.deepEqual(await generate(), [false, 55], 'after a new visit');
   await page.close();
 });
 

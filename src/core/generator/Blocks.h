@@ -19,9 +19,11 @@ void writeMenuTables(ScriptContext&);
 void writeValueRangeTable(ScriptContext&);
 
 // Persistent storage
+void writeLayoutMark(ScriptContext&);
 void writeInitLoads(ScriptContext&);
 void writeCalibrationStart(ScriptContext&);
 void writeSaveFunction(ScriptContext&);
+void writeLayoutNotice(ScriptContext&);
 
 // Menu runtime
 void writeMenuRuntime(ScriptContext&);

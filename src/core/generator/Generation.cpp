@@ -1,16 +1,18 @@
 #include "generator/Generation.h"
 
 #include "generator/Generator.h"
+#include "generator/SlotLayout.h"
 #include "model/Catalogue.h"
 #include "mods/ProfileColours.h"
 
 namespace brackwell {
 
-std::string copiedMessage(const std::string& notice)
+std::string copiedMessage(const std::vector<std::string>& notices)
 {
     std::string text = kCopiedMessage;
-    if (!notice.empty())
-        text += "\n\n" + notice;
+    for (const std::string& notice : notices)
+        if (!notice.empty())
+            text += "\n\n" + notice;
     return text;
 }
 
@@ -22,7 +24,8 @@ Generation generateForUser(Store& store, const std::tm& when)
     out.lines = std::move(checked.lines);
     out.findings = std::move(checked.findings);
     out.script = joinLines(out.lines);
-    out.message = copiedMessage(switchesOutOfStepNotice(store));
+    out.layoutMark = checked.layoutMark;
+    out.message = copiedMessage({slotLayoutNotice(store, out.layoutMark), switchesOutOfStepNotice(store)});
     return out;
 }
 

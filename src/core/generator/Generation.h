@@ -1,6 +1,7 @@
 #pragma once
 #include "generator/ScriptFindings.h"
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct Generation {
     std::string script;  // the lines joined
     std::vector<Finding> findings;
     std::string message;  // the confirmation after copying
+    int32_t layoutMark = 0;  // of the script's saved slots: kept once the script is copied
 };
 
 // Writes the script, checks it, and settles what writing it leaves for the
@@ -26,7 +28,7 @@ struct Generation {
 Generation generateForUser(Store& store, const std::tm& when);
 
 // The confirmation after a generation: the copied message, then what the user
-// should know about the mod switches (see switchesOutOfStepNotice).
-std::string copiedMessage(const std::string& notice);
+// should know: each notice that is not empty, in the order given.
+std::string copiedMessage(const std::vector<std::string>& notices);
 
 } // namespace brackwell

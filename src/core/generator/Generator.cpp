@@ -7,6 +7,7 @@
 #include "generator/MenuTables.h"
 #include "generator/Registration.h"
 #include "generator/SectionTable.h"
+#include "generator/SlotLayout.h"
 #include "model/Catalogue.h"
 #include "model/FieldForm.h"
 #include "model/Store.h"
@@ -88,6 +89,7 @@ void writeMainBlock(ScriptContext& ctx)
 
 void writeInitBlock(ScriptContext& ctx)
 {
+    writeLayoutMark(ctx);
     ctx.out.line(kSlashes77 + "  ");
     ctx.out.line(padRight("///   INITIALIZATION BLOCK", 80));
     ctx.out.line(kSlashes77 + "   ");
@@ -168,6 +170,7 @@ CheckedScript generateCheckedScript(const Store& store, const std::tm& when)
 
     writeFontDefinesAndExitTexts(ctx);
     writeSaveFunction(ctx);
+    writeLayoutNotice(ctx);
     writeDisplayFunctions(ctx);
     if (store.isOn("led_UsePicTitle"))
         writeLogoPicture(ctx);
@@ -175,6 +178,7 @@ CheckedScript generateCheckedScript(const Store& store, const std::tm& when)
     if (ctx.selected(81))
         writeSwitchableLayoutFunctions(ctx);
 
+    const int32_t layoutMark = slotLayoutMark(registry);
     registry.reset();
     WrittenScript written = out.takeWritten();
     refuseMarkedRoles(store, written.lines);
@@ -182,6 +186,7 @@ CheckedScript generateCheckedScript(const Store& store, const std::tm& when)
     CheckedScript checked;
     checked.findings = checkWrittenScript(ctx, written);
     checked.lines = std::move(written.lines);
+    checked.layoutMark = layoutMark;
     return checked;
 }
 

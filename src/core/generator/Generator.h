@@ -2,6 +2,7 @@
 #include "generator/ScriptFindings.h"
 #include "model/Errors.h"
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ std::tm timeAt(long long seconds);
 struct CheckedScript {
     std::vector<std::string> lines;
     std::vector<Finding> findings;
+    int32_t layoutMark = 0;  // of its saved slots (see slotLayoutMark)
 };
 
 // Writes the whole script for the current settings and checks it. Reads the

@@ -20,6 +20,8 @@ std::vector<SettingDef> hiddenSettings()
     // Where the window was on the screen when it closed: "x y width height",
     // and " maximized" when it was; empty before the first close.
     d.plain("WindowPlace", "").asHidden();
+    // The slot layout mark of the last script copied, empty before the first.
+    d.plain("LastSlotLayout", "").asHidden();
     return d.take();
 }
 
