@@ -93,6 +93,7 @@ TEST(SavedSlots, ValuesWithinTheNewRangesAreNotReadAcrossLayouts)
     const auto userRange = [](const char* high) {
         return [=](Project& p) {
             p.store().setText("edtVarMax", high);
+            p.store().setText("edtVarDefault", "100");
             scripttest::select(p, {61});
         };
     };

@@ -132,6 +132,9 @@ std::string indexProblem(const SettingDef& def, size_t itemCount, long long inde
 std::string controlPlace(const SettingDef& def)
 {
     std::string out = "\"" + (def.caption.empty() ? def.name : trimmedCaption(def.caption)) + "\"";
+    // In a row of several fields with one caption, the column tells them apart.
+    if (!def.column.empty())
+        out += " (" + trimmedCaption(def.column) + ")";
     const std::string panel = trimmedCaption(def.place.panel);
     if (!panel.empty() && panel != trimmedCaption(def.caption))
         out += " of " + panel;
