@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "CodeEditor.h"
 #include "Dialogs.h"
 #include "FocusOrder.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services))
 {
     setObjectName(QStringLiteral("FormKESTO"));
+    describeControlsToAssistiveTechnology();
     if (!services_.messages)
         services_.messages = std::make_shared<DialogMessages>(this);
     if (!services_.files)

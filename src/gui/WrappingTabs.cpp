@@ -1,6 +1,7 @@
 #include "WrappingTabs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLayout>
@@ -88,6 +89,12 @@ public:
         setCheckable(true);
         setAttribute(Qt::WA_Hover);
         setFocusPolicy(Qt::NoFocus);  // the strip's one stop is the tab of the shown page
+        connect(this, &QAbstractButton::toggled, this, [this] {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent told(this, changed);
+            QAccessible::updateAccessibility(&told);
+        });
     }
 
     QSize sizeHint() const override

@@ -55,8 +55,9 @@ private slots:
             QCOMPARE(control != nullptr, !def.hidden);
             if (control && !def.hint.empty())
                 QCOMPARE(control->statusTip(), QString::fromStdString(def.hint));
-            // screen readers and tests know each control by its caption and panel
-            if (control)
+            // screen readers and tests know each control by its caption and
+            // panel; a caption reads as its own text
+            if (control && def.kind != Kind::Caption)
                 QCOMPARE(control->accessibleName(), QString::fromStdString(settingTitle(def)));
         }
         QCOMPARE(t.window->controls().control("edt_hold")->accessibleName(), QStringLiteral("Hold (ms), Rapid Fire"));
