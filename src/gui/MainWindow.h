@@ -2,6 +2,7 @@
 #include "files/SettingsLocation.h"
 #include "model/SavedFiles.h"
 #include "model/Project.h"
+#include "model/SettingsFile.h"
 #include "model/SettingSearch.h"
 
 #include <QMainWindow>
@@ -125,6 +126,9 @@ private:
     // focused when it can be, highlighted for a moment.
     void showControl(QWidget* target, QScrollArea* scroll, bool focus);
     void rememberPlace();
+    // Takes the lock of the settings, waiting a moment with the window
+    // responsive while another Brackwell holds it; throws SettingsBusy after.
+    void takeSettingsLock(std::optional<SettingsLock>& lock, const SettingsLocation& where);
     void applyCreditsInterval();
     void indexChosen(const QString& name);
     void fieldEntered(const QString& name);
@@ -153,6 +157,7 @@ private:
     QWidget* instructions_ = nullptr;
     QList<QPushButton*> ownButtons_;  // the buttons the window adds to the panels
     bool placed_ = false;             // kept on the screen since first shown
+    bool closing_ = false;            // a close waits for the settings
     int titleListener_ = 0;
     int optionsListener_ = 0;
 };

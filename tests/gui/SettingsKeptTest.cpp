@@ -15,7 +15,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace brackwell;
 using namespace brackwell::gui;
@@ -168,6 +170,47 @@ private slots:
         u.messages->answers = {[] { return FailedSave::CloseWithoutSaving; }};
         QVERIFY(u.window->close());
         QCOMPARE(u.messages->failedSaves.size(), 1);
+    }
+
+    // Another Brackwell saving the same settings as the window closes: the
+    // window waits with its events running and says so, and asks when the
+    // other one keeps the settings too long.
+    void closingWaitsForAnotherBrackwellWithoutFreezing()
+    {
+        QTemporaryDir dir;
+        const SettingsLocation where = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        TestWindow t(where);
+        t.window->loadSettings();
+        t.window->project().store().setText("LMDEdtTitle", "Waited");
+        std::optional<SettingsLock> other(std::in_place, where);
+        QString shown;
+        QTimer::singleShot(200, [&] {
+            shown = t.window->statusBar()->currentMessage();
+            other.reset();
+        });
+        QVERIFY(t.window->close());
+        QVERIFY2(shown.contains(QStringLiteral("other Brackwell")), qPrintable(shown));
+        QVERIFY(t.messages->failedSaves.isEmpty());
+        Project saved;
+        loadSettings(saved, where);
+        QCOMPARE(QString::fromStdString(saved.store().text("LMDEdtTitle")), QStringLiteral("Waited"));
+
+        t.window->show();
+        other.emplace(where);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(100);
+        QVERIFY(!t.window->close());  // asked, not answered: the window stays open
+        QVERIFY(ticks >= 2);          // its events ran while it waited
+        QCOMPARE(t.messages->failedSaves.size(), 1);
+        QVERIFY(t.messages->failedSaves.first().contains(QStringLiteral("another Brackwell")));
+        QVERIFY(t.window->statusBar()->currentMessage().isEmpty());
+        t.messages->answers = {[&] {
+            other.reset();
+            return FailedSave::TryAgain;
+        }};
+        QVERIFY(t.window->close());
     }
 
 private:
