@@ -814,12 +814,12 @@ void MainWindow::keepOnScreen()
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // The frame is known once the window is on the screen; before, a title
-    // bar's room is kept.
-    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    if (!isVisible() || frame.isNull())
-        frame = QMargins(4, 30, 4, 4);
+    // The frame is known once the window manager has put it round the
+    // window, a little after the window shows; until then the frame last
+    // seen, or a title bar's room, is kept.
+    QMargins frame = knownFrame();
+    if (frame.isNull())
+        frame = fittedFrame_.isNull() ? QMargins(4, 30, 4, 4) : fittedFrame_;
     const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
     const QSize size = this->size().boundedTo(room);  // the layouts keep it from shrinking below their least
     if (size != this->size())
@@ -839,6 +839,39 @@ void MainWindow::keepOnScreen()
         move(pos() + shift);
 }
 
+QMargins MainWindow::knownFrame() const
+{
+    if (!isVisible())
+        return {};
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void MainWindow::fitToNewFrame()
+{
+    // The window manager tells the frame with a move or a resize; the window
+    // is fitted again each time the frame is new, not when the user moves it.
+    const QMargins frame = knownFrame();
+    if (!placed_ || frame.isNull() || frame == fittedFrame_)
+        return;
+    fittedFrame_ = frame;
+    keepOnScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitToNewFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToNewFrame();
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -846,7 +879,7 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     // with its frame known, the window is brought within the screen once more
-    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+    QTimer::singleShot(0, this, [this] { fitToNewFrame(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

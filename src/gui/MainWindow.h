@@ -6,6 +6,7 @@
 #include "model/SettingSearch.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QUrl>
 
 #include <functional>
@@ -99,6 +100,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -126,6 +129,10 @@ private:
     // focused when it can be, highlighted for a moment.
     void showControl(QWidget* target, QScrollArea* scroll, bool focus);
     void rememberPlace();
+    // The window manager's frame round the window; null while not known.
+    QMargins knownFrame() const;
+    // Brings the window, frame and all, within the screen when the frame is new.
+    void fitToNewFrame();
     // Takes the lock of the settings, waiting a moment with the window
     // responsive while another Brackwell holds it; throws SettingsBusy after.
     void takeSettingsLock(std::optional<SettingsLock>& lock, const SettingsLocation& where);
@@ -158,6 +165,7 @@ private:
     QList<QPushButton*> ownButtons_;  // the buttons the window adds to the panels
     bool placed_ = false;             // kept on the screen since first shown
     bool closing_ = false;            // a close waits for the settings
+    QMargins fittedFrame_;            // the frame the window was last fitted with
     int titleListener_ = 0;
     int optionsListener_ = 0;
 };
