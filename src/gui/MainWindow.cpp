@@ -70,7 +70,8 @@ constexpr int kLockPollMs = 50;
 constexpr const char* kWaitingForLock = "Waiting for the other Brackwell to finish saving the settings...";
 const QKeySequence kGenerateKey(Qt::CTRL | Qt::Key_G);
 
-// "x y width height", and " maximized": where the window was.
+// "x y width height", and " maximized": where the window was, as the corner
+// of its frame and the size inside the frame.
 struct WindowPlace {
     QRect geometry;
     bool maximized = false;
@@ -776,12 +777,27 @@ void MainWindow::rememberPlace()
 {
     if (!isVisible() && !placed_)
         return;
-    const QRect r = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-    std::string text = std::to_string(r.x()) + " " + std::to_string(r.y()) + " " + std::to_string(r.width()) + " " +
-                       std::to_string(r.height());
+    // the corner of the frame and the size inside it, of the window as it is
+    // when not maximized
+    const bool full = isMaximized() || isFullScreen();
+    const QRect inner = full ? normalGeometry() : geometry();
+    const QPoint corner = full ? inner.topLeft() - QPoint(fittedFrame_.left(), fittedFrame_.top()) : pos();
+    std::string text = std::to_string(corner.x()) + " " + std::to_string(corner.y()) + " " +
+                       std::to_string(inner.width()) + " " + std::to_string(inner.height());
     if (isMaximized())
         text += " maximized";
     controls_->guarded([&] { project_.store().setText(kWindowPlace, text); });
+}
+
+QMargins MainWindow::frameOrGuess() const
+{
+    // The frame is known once the window manager has put it round the
+    // window, a little after the window shows; until then the frame last
+    // seen, or a title bar's room, is reckoned with.
+    const QMargins frame = knownFrame();
+    if (!frame.isNull())
+        return frame;
+    return fittedFrame_.isNull() ? QMargins(4, 30, 4, 4) : fittedFrame_;
 }
 
 void MainWindow::placeOnScreen()
@@ -792,12 +808,13 @@ void MainWindow::placeOnScreen()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect free = screen->availableGeometry();
+    // A move places the frame's corner, whether the frame is known yet or not.
     if (kept) {
-        setGeometry(kept->geometry);
+        resize(kept->geometry.size());
+        move(kept->geometry.topLeft());
     } else {
         resize(kWindowWidth, kWindowHeight);
-        move(free.center() - rect().center());
+        move(screen->availableGeometry().center() - QRect(QPoint(), size().grownBy(frameOrGuess())).center());
     }
     keepOnScreen();
     if (kept && kept->maximized)
@@ -814,18 +831,11 @@ void MainWindow::keepOnScreen()
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // The frame is known once the window manager has put it round the
-    // window, a little after the window shows; until then the frame last
-    // seen, or a title bar's room, is kept.
-    QMargins frame = knownFrame();
-    if (frame.isNull())
-        frame = fittedFrame_.isNull() ? QMargins(4, 30, 4, 4) : fittedFrame_;
-    const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
-    const QSize size = this->size().boundedTo(room);  // the layouts keep it from shrinking below their least
+    const QMargins frame = frameOrGuess();
+    const QSize size = this->size().boundedTo(free.size().shrunkBy(frame));  // the layouts keep it from shrinking below their least
     if (size != this->size())
         resize(size);
-    QRect place(geometry().topLeft(), size);
-    const QRect outer = place.marginsAdded(frame);
+    const QRect outer(pos(), size.grownBy(frame));  // pos() is the frame's corner
     QPoint shift;
     if (outer.right() > free.right())
         shift.rx() = free.right() - outer.right();
@@ -854,7 +864,7 @@ void MainWindow::fitToNewFrame()
     // The window manager tells the frame with a move or a resize; the window
     // is fitted again each time the frame is new, not when the user moves it.
     const QMargins frame = knownFrame();
-    if (!placed_ || frame.isNull() || frame == fittedFrame_)
+    if (!placed_ || frame.isNull() || frame == fittedFrame_ || isMaximized() || isFullScreen())
         return;
     fittedFrame_ = frame;
     keepOnScreen();

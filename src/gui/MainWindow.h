@@ -131,6 +131,7 @@ private:
     void rememberPlace();
     // The window manager's frame round the window; null while not known.
     QMargins knownFrame() const;
+    QMargins frameOrGuess() const;
     // Brings the window, frame and all, within the screen when the frame is new.
     void fitToNewFrame();
     // Takes the lock of the settings, waiting a moment with the window

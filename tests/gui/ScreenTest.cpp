@@ -53,6 +53,8 @@ private slots:
         TestWindow t;
         settle();
         QVERIFY2(freeArea().contains(t.window->frameGeometry()), qPrintable(describe(t.window->frameGeometry())));
+        // too tall for the free area, it stands at its top, frame and all
+        QCOMPARE(t.window->frameGeometry().top(), freeArea().top());
         t.window->leftPanel().toggleModsPanel();  // the selected mods' panel does not push it out either
         settle();
         QVERIFY2(freeArea().contains(t.window->frameGeometry()), qPrintable(describe(t.window->frameGeometry())));
