@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "LeftPanel.h"
+#include "model/ChoicesFile.h"
 #include "model/KeptSettings.h"
 #include "model/SettingsFile.h"
 
@@ -170,6 +171,34 @@ private slots:
         u.messages->answers = {[] { return FailedSave::CloseWithoutSaving; }};
         QVERIFY(u.window->close());
         QCOMPARE(u.messages->failedSaves.size(), 1);
+    }
+
+    // Steady Aim lit by its caption selects nothing, and is lit again at the
+    // next start all the same; a mod selected by its switch comes back by
+    // the selection alone.
+    void steadyAimLitByItsCaptionIsKept()
+    {
+        QTemporaryDir dir;
+        const SettingsLocation where = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        {
+            TestWindow t(where);
+            t.window->loadSettings();
+            t.window->project().store().setOn("led_SaveSelctedMODS", true);
+            QTest::mouseClick(qobject_cast<QLabel*>(t.window->controls().control("Label21")), Qt::LeftButton);
+            t.clickMod(1);
+            QVERIFY(t.window->close());
+        }
+        TestWindow again(where);
+        again.window->loadSettings();
+        const Store& store = again.window->project().store();
+        QVERIFY(store.on("ledRCode_20"));
+        QVERIFY(store.on("ledRCode_1"));
+        QCOMPARE(store.items("LB_Mods"), std::vector<std::string>{"1"});
+        QFile choices(QString::fromStdString(where.file(kChoicesEnding).string()));
+        QVERIFY(choices.open(QIODevice::ReadOnly));
+        const QByteArray kept = choices.readAll();
+        QVERIFY(kept.contains("ledRCode_20=1"));
+        QVERIFY(!kept.contains("ledRCode_1="));
     }
 
     // Another Brackwell saving the same settings as the window closes: the
