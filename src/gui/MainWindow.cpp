@@ -338,11 +338,46 @@ void MainWindow::buildTitlePanel()
     refresh();
 }
 
+namespace {
+
+// The items of the existing-script editor's pop-up menu that send the
+// selected text to one of the parts the generator merges in.
+struct PartItem {
+    const char* caption;
+    ExistingPart part;
+    const char* holds;  // what of the script goes there, for the note beside the editor
+};
+const PartItem kPartItems[] = {
+    {"Add to Variables", ExistingPart::Variables, "its variables"},
+    {"Add to Main Block {...}", ExistingPart::MainBlock, "the inside of its main block"},
+    {"Add to Combo/Functions", ExistingPart::Combos, "its combos and functions"},
+};
+
+QString existingScriptNote(const Store& store)
+{
+    QString parts;
+    for (const PartItem& item : kPartItems)
+        parts += QStringLiteral("%1%2 with \"%3\"")
+                     .arg(parts.isEmpty() ? QString() : QStringLiteral(", "), QString::fromLatin1(item.holds),
+                          QString::fromLatin1(item.caption));
+    const Setting* merge = store.find("led_ExistingScript");
+    const QString turnOn = merge ? QStringLiteral(", and turn on \"%1\"").arg(plainText(merge->def().caption)) : QString();
+    return QStringLiteral("A script pasted here is not added as it is. Select each part of it and send it with "
+                          "the right-click menu: %1%2.")
+        .arg(parts, turnOn);
+}
+
+} // namespace
+
 void MainWindow::buildExistingScriptPanel()
 {
     QGroupBox* box = pages_->panelOf("SyMemoCustomScript");
     if (!box)
         return;
+    auto* note = new QLabel(existingScriptNote(project_.store()));
+    note->setObjectName(QStringLiteral("ExistingScriptNote"));
+    note->setWordWrap(true);
+    pages_->addRow(box, note);
     pages_->addRow(box, makeButton(QStringLiteral("Reset All "), QStringLiteral("btnReset"),
                                    QStringLiteral("Forget the parts and buttons taken from your script."),
                                    [this] { resetExistingScript(project_.store()); }));
@@ -372,12 +407,9 @@ void MainWindow::buildScriptMenu(CodeEditor* editor)
         ++n;
     }
     menu->addSeparator();
-    add(QStringLiteral("Add to Variables"),
-        [&store](const std::string& t) { setExistingPart(store, ExistingPart::Variables, t); });
-    add(QStringLiteral("Add to Main Block {...}"),
-        [&store](const std::string& t) { setExistingPart(store, ExistingPart::MainBlock, t); });
-    add(QStringLiteral("Add to Combo/Functions"),
-        [&store](const std::string& t) { setExistingPart(store, ExistingPart::Combos, t); });
+    for (const PartItem& item : kPartItems)
+        add(QString::fromLatin1(item.caption),
+            [&store, part = item.part](const std::string& t) { setExistingPart(store, part, t); });
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, menu,
             [menu, editor](const QPoint& pos) { menu->popup(editor->mapToGlobal(pos)); });

@@ -142,6 +142,17 @@ private slots:
         editor->setSelection(0, 7, 0, 14);  // "MY_FIRE"
         auto* menu = editor->findChild<QMenu*>(QStringLiteral("pupAddScript"));
         QCOMPARE(menu->actions().size(), 18 + 1 + 3);
+        // beside the editor, a note says that a pasted script goes in only by these items
+        auto* note = t.find<QLabel>("ExistingScriptNote");
+        QVERIFY(note && !note->isHidden());
+        auto panelOf = [](QWidget* w) {
+            while (w && !qobject_cast<QGroupBox*>(w))
+                w = w->parentWidget();
+            return w;
+        };
+        QCOMPARE(panelOf(note), panelOf(editor));
+        for (const QAction* a : menu->actions().mid(19))
+            QVERIFY2(note->text().contains(a->text()), qPrintable(a->text()));
         menu->findChild<QAction*>(QStringLiteral("FIRE"))->trigger();
         QCOMPARE(t.find<QLineEdit>("CurvyEdit1")->text(), QStringLiteral("MY_FIRE"));
         menu->findChild<QAction*>(QStringLiteral("Add to Main Block {...}"))->trigger();
