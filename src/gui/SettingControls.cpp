@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 namespace brackwell::gui {
@@ -146,6 +147,18 @@ private:
     bool withIcons_;
 };
 
+// The width of a field that shows the whole of `text`: the text, the room
+// the field keeps either side of it, and its frame.
+int widthShowing(QLineEdit* edit, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    constexpr int kTextRoom = 2 * 2 + 2;  // the field's margins either side, and the cursor
+    const QSize content(edit->fontMetrics().horizontalAdvance(text) + kTextRoom, edit->fontMetrics().height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, edit).width();
+}
+
 // An option of a group: every arrow key moves the choice to the option
 // before or after it, whether the options stand in a row or in columns.
 class OptionButton : public QRadioButton {
@@ -250,6 +263,8 @@ QWidget* SettingControls::make(Setting& s)
     case Kind::NameField: {
         auto* edit = new QLineEdit;
         edit->installEventFilter(this);
+        if (s.kind() == Kind::NameField)
+            edit->setMinimumWidth(widthShowing(edit, qs(s.def().text)));  // a role symbol shows whole
         connect(edit, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
             guarded([&] { store_.setText(*setting, text.toStdString()); });
         });

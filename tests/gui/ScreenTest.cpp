@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -97,6 +100,23 @@ private slots:
         settle();
         QVERIFY2(freeArea().contains(again.window->frameGeometry()), qPrintable(describe(again.window->frameGeometry())));
         QCOMPARE(again.window->frameGeometry(), kept);
+    }
+
+    // The role symbols of the button layout show whole, however narrow the
+    // window: the longest is "SWITCHWEAPON_BTN".
+    void theButtonNamesShowWhole()
+    {
+        TestWindow t;
+        settle();
+        for (int n = 1; n <= 18; ++n) {
+            auto* edit = t.window->findChild<QLineEdit*>(QStringLiteral("CurvyEdit%1").arg(n));
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+            const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+            const int textRoom = room.width() - 2 * 2;  // the field keeps two pixels either side
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= textRoom, qPrintable(edit->text()));
+        }
     }
 
     void thePreviewShowsItsKeyMapOnASmallScreen()
