@@ -126,6 +126,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         services_.findings = std::make_shared<FindingsDialog>(this);
     if (!services_.openUrl)
         services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    if (!services_.links)
+        services_.links = buildLinks();
     held_ = std::make_shared<HeldMessages>(services_.messages);
     services_.messages = held_;
     held_->hold(true);
@@ -183,11 +185,6 @@ MainWindow::~MainWindow()
 }
 
 QTabWidget* MainWindow::tabs() const { return pages_->tabs(); }
-
-QUrl MainWindow::donationPage() { return QUrl(QStringLiteral("https://brackwell.example/donate")); }
-QUrl MainWindow::modsDescriptionPage() { return QUrl(QStringLiteral("https://brackwell.example/forum/mods")); }
-QUrl MainWindow::firstTutorial() { return QUrl(QStringLiteral("https://brackwell.example/video/getting-started")); }
-QUrl MainWindow::secondTutorial() { return QUrl(QStringLiteral("https://brackwell.example/video/menu-and-mods")); }
 
 void MainWindow::message(void (MessageSink::*kind)(const QString&), const std::string& text)
 {
@@ -275,14 +272,18 @@ void MainWindow::buildGeneratePanels()
     big.setPointSize(big.pointSize() + 6);
     main->setFont(big);
     pages_->addRow(box, main);
+    const Links& links = *services_.links;
     pages_->addRow(box, makeButton(QStringLiteral("Detailed description of the MODS"), QStringLiteral("LMDSpeedButton32"),
-                                   QStringLiteral("Opens the forum thread that describes every MOD."),
-                                   [this] { openLink(modsDescriptionPage()); }));
-    pages_->addRow(box, {makeButton(QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
-                                    QStringLiteral("Opens the first video tutorial."), [this] { openLink(firstTutorial()); }),
-                         makeButton(QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
-                                    QStringLiteral("Opens the second video tutorial."),
-                                    [this] { openLink(secondTutorial()); })});
+                                   QStringLiteral("Opens the guide to the window and its MODs."),
+                                   [this, url = links.modsGuide] { openLink(url); }));
+    // The tutorials live on the project's home page, when the build names one.
+    if (!links.homePage.isEmpty()) {
+        auto home = [this, url = links.homePage] { openLink(url); };
+        pages_->addRow(box, {makeButton(QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
+                                        QStringLiteral("Opens the project's home page with the video tutorials."), home),
+                             makeButton(QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
+                                        QStringLiteral("Opens the project's home page with the video tutorials."), home)});
+    }
 
     // The "Tick All" switch sits on a panel that a double click on the
     // instructions shows and hides; it starts hidden.
@@ -627,7 +628,9 @@ void MainWindow::orderFocus()
 
 void MainWindow::connectLeftPanel()
 {
-    connect(left_->donateButton(), &QPushButton::clicked, this, [this] { openLink(donationPage()); });
+    const QUrl home = services_.links->homePage;
+    left_->donateButton()->setVisible(!home.isEmpty());
+    connect(left_->donateButton(), &QPushButton::clicked, this, [this, home] { openLink(home); });
     connect(left_->generateButton(), &QPushButton::clicked, this, [this] { generate(); });
     left_->generateButton()->setToolTip(QStringLiteral("Write the script and copy it to the clipboard (%1).")
                                             .arg(kGenerateKey.toString(QKeySequence::NativeText)));

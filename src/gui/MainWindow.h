@@ -1,4 +1,5 @@
 #pragma once
+#include "Links.h"
 #include "files/SettingsLocation.h"
 #include "model/SavedFiles.h"
 #include "model/Project.h"
@@ -37,6 +38,7 @@ struct WindowServices {
     std::shared_ptr<FileChooser> files;     // none: file dialogs
     std::shared_ptr<FindingsPrompt> findings;  // none: the dialog of the script check's findings
     std::function<void(const QUrl&)> openUrl;  // none: the desktop's browser
+    std::optional<Links> links;                // none: this build's
     std::optional<SettingsLocation> settings;
 };
 
@@ -90,12 +92,6 @@ public:
     bool generate();
     // Shows the control and, in a text, the line (from 1) and column.
     void goToLine(const std::string& setting, int line, int column = 1);
-
-    // The addresses of the four link buttons.
-    static QUrl donationPage();
-    static QUrl modsDescriptionPage();
-    static QUrl firstTutorial();
-    static QUrl secondTutorial();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

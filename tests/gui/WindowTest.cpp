@@ -175,13 +175,24 @@ private slots:
         QVERIFY(preview->isHidden() && !title->isHidden());
     }
 
+    // The description of the mods opens the guide; the other link buttons
+    // open the home page the build names, and are not there without one.
     void linkButtonsOpenTheirPages()
     {
-        TestWindow t;
+        const QUrl guide(QStringLiteral("man:brackwell(1)"));
+        const QUrl home(QStringLiteral("https://brackwell.invalid/home"));
+        TestWindow t({}, true, Links{guide, home});
         for (const char* name : {"LMDSpeedButton3", "LMDSpeedButton32", "cySkinButton8", "cySkinButton1"})
             t.find<QPushButton>(name)->click();
-        QCOMPARE(t.opened, QList<QUrl>({MainWindow::donationPage(), MainWindow::modsDescriptionPage(),
-                                        MainWindow::firstTutorial(), MainWindow::secondTutorial()}));
+        QCOMPARE(t.opened, QList<QUrl>({home, guide, home, home}));
+
+        TestWindow none({}, true, Links{guide, {}});
+        QVERIFY(none.find<QPushButton>("LMDSpeedButton3")->isHidden());
+        QVERIFY(!none.find<QPushButton>("cySkinButton8") && !none.find<QPushButton>("cySkinButton1"));
+        none.find<QPushButton>("LMDSpeedButton32")->click();
+        QCOMPARE(none.opened, QList<QUrl>({guide}));
+        // this build's guide is the window's manual page
+        QCOMPARE(buildLinks().modsGuide, guide);
     }
 
     void theWheelChangesAChoiceOnlyWhileItHasTheFocus()
