@@ -10,12 +10,30 @@ namespace brackwell::gui {
 
 namespace {
 
-// A button that shows a state of its own: its caption is its name, a click
-// is its one action.
+// A button that shows a state of its own: a check box that is checked, or a
+// page tab that is selected, while it is on. Its caption is its name, a
+// click its one action.
 class StateButton : public QAccessibleWidget {
 public:
-    StateButton(QAbstractButton* button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+    using ReadOn = bool (*)(const QAbstractButton*);
+    StateButton(QAbstractButton* button, QAccessible::Role role, ReadOn on)
+        : QAccessibleWidget(button, role), on_(on)
+    {
+    }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const bool on = on_(button());
+        if (role() == QAccessible::CheckBox) {
+            s.checkable = true;
+            s.checked = on;
+        } else {
+            s.selectable = true;
+            s.selected = on;
+        }
+        return s;
+    }
     QString text(QAccessible::Text t) const override
     {
         QString text = QAccessibleWidget::text(t);
@@ -30,46 +48,28 @@ public:
             button()->click();
     }
 
-protected:
+private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
     QString action() const
     {
         return role() == QAccessible::CheckBox ? QAccessibleActionInterface::toggleAction()
                                                : QAccessibleActionInterface::pressAction();
     }
-};
 
-class SwitchInterface : public StateButton {
-public:
-    explicit SwitchInterface(LedSwitch* led) : StateButton(led, QAccessible::CheckBox) {}
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = static_cast<LedSwitch*>(widget())->isOn();
-        return s;
-    }
-};
-
-class TabInterface : public StateButton {
-public:
-    explicit TabInterface(QAbstractButton* tab) : StateButton(tab, QAccessible::PageTab) {}
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.selectable = true;
-        s.selected = button()->isChecked();
-        return s;
-    }
+    ReadOn on_;
 };
 
 QAccessibleInterface* describe(const QString&, QObject* object)
 {
     if (auto* led = qobject_cast<LedSwitch*>(object))
-        return new SwitchInterface(led);
+        return new StateButton(led, QAccessible::CheckBox,
+                               [](const QAbstractButton* b) { return static_cast<const LedSwitch*>(b)->isOn(); });
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && WrappingTabs::isTab(widget))
-        return new TabInterface(static_cast<QAbstractButton*>(widget));
+        return new StateButton(static_cast<QAbstractButton*>(widget), QAccessible::PageTab,
+                               [](const QAbstractButton* b) { return b->isChecked(); });
+    if (WrappingTabs::isStrip(widget))
+        return new QAccessibleWidget(widget, QAccessible::PageTabList);
     return nullptr;
 }
 

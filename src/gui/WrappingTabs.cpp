@@ -204,6 +204,12 @@ void WrappingTabs::shown(int index)
 
 bool WrappingTabs::isTab(const QWidget* widget) { return dynamic_cast<const TabButton*>(widget) != nullptr; }
 
+bool WrappingTabs::isStrip(const QWidget* widget)
+{
+    const auto* tabs = widget ? qobject_cast<const WrappingTabs*>(widget->parentWidget()) : nullptr;
+    return tabs && tabs->strip_ == widget;
+}
+
 QAbstractButton* WrappingTabs::currentTab() const { return buttons_->button(pages_->currentIndex()); }
 
 void WrappingTabs::step(int steps)

@@ -73,6 +73,7 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("1 BUTTON LAYOUT / TITLE / LOGO PICTURE"));
         QVERIFY(a->state().selected);
         QVERIFY(!a->state().checked);
+        QCOMPARE(a->parent()->role(), QAccessible::PageTabList);
 
         t.window->tabs()->setCurrentIndex(2);
         QVERIFY(!a->state().selected);
