@@ -12,6 +12,7 @@
 #include "SettingControls.h"
 #include "SettingFinder.h"
 #include "SettingsPages.h"
+#include "WindowPlace.h"
 #include "WrappingTabs.h"
 #include "files/TextFile.h"
 #include "generator/Generation.h"
@@ -69,31 +70,6 @@ constexpr int kLockWaitMs = 3000;
 constexpr int kLockPollMs = 50;
 constexpr const char* kWaitingForLock = "Waiting for the other Brackwell to finish saving the settings...";
 const QKeySequence kGenerateKey(Qt::CTRL | Qt::Key_G);
-
-// "x y width height", and " maximized": where the window was, as the corner
-// of its frame and the size inside the frame.
-struct WindowPlace {
-    QRect geometry;
-    bool maximized = false;
-};
-
-std::optional<WindowPlace> readPlace(const std::string& text)
-{
-    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() < 4)
-        return std::nullopt;
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = parts[i].toInt(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    if (values[2] <= 0 || values[3] <= 0)
-        return std::nullopt;
-    return WindowPlace{QRect(values[0], values[1], values[2], values[3]),
-                       parts.size() > 4 && parts[4] == QLatin1String("maximized")};
-}
 
 // The settings file a save elsewhere writes.
 const FileDialogKind& settingsFileDialog()
@@ -812,15 +788,11 @@ void MainWindow::rememberPlace()
 {
     if (!isVisible() && !placed_)
         return;
-    // the corner of the frame and the size inside it, of the window as it is
-    // when not maximized
+    // the window as it is when not maximized
     const bool full = isMaximized() || isFullScreen();
     const QRect inner = full ? normalGeometry() : geometry();
     const QPoint corner = full ? inner.topLeft() - QPoint(fittedFrame_.left(), fittedFrame_.top()) : pos();
-    std::string text = std::to_string(corner.x()) + " " + std::to_string(corner.y()) + " " +
-                       std::to_string(inner.width()) + " " + std::to_string(inner.height());
-    if (isMaximized())
-        text += " maximized";
+    const std::string text = placeText({corner, inner.size(), isMaximized()});
     controls_->guarded([&] { project_.store().setText(kWindowPlace, text); });
 }
 
@@ -832,21 +804,21 @@ QMargins MainWindow::frameOrGuess() const
     const QMargins frame = knownFrame();
     if (!frame.isNull())
         return frame;
-    return fittedFrame_.isNull() ? QMargins(4, 30, 4, 4) : fittedFrame_;
+    return fittedFrame_.isNull() ? kGuessedFrame : fittedFrame_;
 }
 
 void MainWindow::placeOnScreen()
 {
     const std::optional<WindowPlace> kept = readPlace(project_.store().text(kWindowPlace));
-    QScreen* screen = kept ? QGuiApplication::screenAt(kept->geometry.center()) : nullptr;
+    QScreen* screen = kept ? QGuiApplication::screenAt(QRect(kept->corner, kept->size).center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     // A move places the frame's corner, whether the frame is known yet or not.
     if (kept) {
-        resize(kept->geometry.size());
-        move(kept->geometry.topLeft());
+        resize(kept->size);
+        move(kept->corner);
     } else {
         resize(kWindowWidth, kWindowHeight);
         move(screen->availableGeometry().center() - QRect(QPoint(), size().grownBy(frameOrGuess())).center());
@@ -867,20 +839,11 @@ void MainWindow::keepOnScreen()
         return;
     const QRect free = screen->availableGeometry();
     const QMargins frame = frameOrGuess();
-    const QSize size = this->size().boundedTo(free.size().shrunkBy(frame));  // the layouts keep it from shrinking below their least
-    if (size != this->size())
-        resize(size);
-    const QRect outer(pos(), size.grownBy(frame));  // pos() is the frame's corner
-    QPoint shift;
-    if (outer.right() > free.right())
-        shift.rx() = free.right() - outer.right();
-    if (outer.bottom() > free.bottom())
-        shift.ry() = free.bottom() - outer.bottom();
-    if (outer.left() + shift.x() < free.left())
-        shift.rx() = free.left() - outer.left();
-    if (outer.top() + shift.y() < free.top())
-        shift.ry() = free.top() - outer.top();
-    if (!shift.isNull())
+    const QSize fitting = size().boundedTo(free.size().shrunkBy(frame));
+    if (fitting != size())
+        resize(fitting);  // the layouts keep it from shrinking below their least
+    // pos() is the frame's corner
+    if (const QPoint shift = shiftWithin(QRect(pos(), size().grownBy(frame)), free); !shift.isNull())
         move(pos() + shift);
 }
 
