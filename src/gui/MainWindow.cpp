@@ -11,6 +11,7 @@
 #include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingFinder.h"
+#include "SettingsLockWait.h"
 #include "SettingsPages.h"
 #include "WindowPlace.h"
 #include "WrappingTabs.h"
@@ -34,9 +35,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,11 +63,6 @@ constexpr int kWindowHeight = 713;
 // Room left around a control that the window scrolls to.
 constexpr int kRevealMargin = 20;
 constexpr const char* kWindowPlace = "WindowPlace";
-// How long closing waits for another Brackwell that saves the same settings
-// before it asks what to do, and how often it looks again.
-constexpr int kLockWaitMs = 3000;
-constexpr int kLockPollMs = 50;
-constexpr const char* kWaitingForLock = "Waiting for the other Brackwell to finish saving the settings...";
 const QKeySequence kGenerateKey(Qt::CTRL | Qt::Key_G);
 
 // The settings file a save elsewhere writes.
@@ -695,7 +689,7 @@ bool MainWindow::saveBeforeClosing()
     for (;;) {
         try {
             std::optional<SettingsLock> lock;
-            takeSettingsLock(lock, where);
+            takeSettingsLockWaiting(lock, where, statusBar());
             brackwell::saveSettings(project_, where, *lock);
             if (where.settingsFile != services_.settings->settingsFile)
                 message(&MessageSink::information,
@@ -717,54 +711,6 @@ bool MainWindow::saveBeforeClosing()
                 return false;
             }
         }
-    }
-}
-
-namespace {
-
-// While the window waits for another Brackwell, the status bar says so and
-// the pointer shows that the window is busy; both go back when it is done.
-class WaitingShown {
-public:
-    explicit WaitingShown(QStatusBar* bar) : bar_(bar), before_(bar->currentMessage())
-    {
-        bar_->showMessage(QString::fromLatin1(kWaitingForLock));
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    }
-    ~WaitingShown()
-    {
-        QApplication::restoreOverrideCursor();
-        bar_->showMessage(before_);
-    }
-    WaitingShown(const WaitingShown&) = delete;
-    WaitingShown& operator=(const WaitingShown&) = delete;
-
-private:
-    QStatusBar* bar_;
-    QString before_;
-};
-
-} // namespace
-
-void MainWindow::takeSettingsLock(std::optional<SettingsLock>& lock, const SettingsLocation& where)
-{
-    // Another Brackwell's save of the same settings is done in a moment: the
-    // window waits with its events running, then asks.
-    const QDeadlineTimer patience(kLockWaitMs);
-    std::optional<WaitingShown> waiting;
-    for (;;) {
-        try {
-            lock.emplace(where, std::chrono::milliseconds(0));
-            return;
-        } catch (const SettingsBusy&) {
-            if (patience.hasExpired())
-                throw;
-        }
-        if (!waiting)
-            waiting.emplace(statusBar());
-        QEventLoop pause;
-        QTimer::singleShot(kLockPollMs, &pause, &QEventLoop::quit);
-        pause.exec();
     }
 }
 

@@ -130,9 +130,6 @@ private:
     QMargins frameOrGuess() const;
     // Brings the window, frame and all, within the screen when the frame is new.
     void fitToNewFrame();
-    // Takes the lock of the settings, waiting a moment with the window
-    // responsive while another Brackwell holds it; throws SettingsBusy after.
-    void takeSettingsLock(std::optional<SettingsLock>& lock, const SettingsLocation& where);
     void applyCreditsInterval();
     void indexChosen(const QString& name);
     void fieldEntered(const QString& name);
