@@ -3,7 +3,6 @@
 #include "files/SettingsLocation.h"
 #include "model/SavedFiles.h"
 #include "model/Project.h"
-#include "model/SettingsFile.h"
 #include "model/SettingSearch.h"
 
 #include <QMainWindow>
