@@ -14,6 +14,9 @@ fire, anti-recoil, aim assist, slide cancel, shot and movement macros, game
 macros and the player's own code. The window brackwell and the command line
 brackwell-cli share the same settings.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+if(BRACKWELL_HOME_PAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRACKWELL_HOME_PAGE})
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so no library names them.

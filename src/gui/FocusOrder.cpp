@@ -1,5 +1,6 @@
 #include "FocusOrder.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QGridLayout>
 #include <QLayout>
@@ -48,7 +49,18 @@ void addLayout(QLayout* layout, QList<QWidget*>& out)
     }
 }
 
-bool takesTabFocus(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
+// An option of a group takes its place in the order whether or not it is the
+// group's stop now: the stop moves with the chosen option.
+bool isGroupedOption(const QWidget* w)
+{
+    const auto* option = qobject_cast<const QAbstractButton*>(w);
+    return option && option->group() && (w->focusPolicy() & Qt::ClickFocus);
+}
+
+bool takesTabFocus(const QWidget* w)
+{
+    return ((w->focusPolicy() & Qt::TabFocus) || isGroupedOption(w)) && !w->focusProxy();
+}
 
 void addContent(QWidget* w, QList<QWidget*>& out)
 {

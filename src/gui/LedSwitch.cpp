@@ -1,5 +1,6 @@
 #include "LedSwitch.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -23,6 +24,10 @@ void LedSwitch::setOn(bool on)
         return;
     on_ = on;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent told(this, changed);
+    QAccessible::updateAccessibility(&told);
 }
 
 QSize LedSwitch::sizeHint() const

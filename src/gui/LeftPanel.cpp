@@ -54,7 +54,7 @@ LeftPanel::LeftPanel(Project& project, SettingControls& controls, const std::vec
     layout->setSpacing(4);
 
     donate_ = button(QStringLiteral("DONATE"), QStringLiteral("LMDSpeedButton3"),
-                     QStringLiteral("Support the author: opens the donation page."));
+                     QStringLiteral("Support the project: opens its home page."));
     auto* update = button(QStringLiteral("UPDATE"), QStringLiteral("btnUpdate"));
     update->hide();  // no update function: the button is never shown
     auto* mods = button(QStringLiteral("MODS"), QStringLiteral("LMDSpeedButton4"),

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "CodeEditor.h"
 #include "Dialogs.h"
 #include "FocusOrder.h"
@@ -10,7 +11,9 @@
 #include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingFinder.h"
+#include "SettingsLockWait.h"
 #include "SettingsPages.h"
+#include "WindowPlace.h"
 #include "WrappingTabs.h"
 #include "files/TextFile.h"
 #include "generator/Generation.h"
@@ -63,30 +66,6 @@ constexpr int kRevealMargin = 20;
 constexpr const char* kWindowPlace = "WindowPlace";
 const QKeySequence kGenerateKey(Qt::CTRL | Qt::Key_G);
 
-// "x y width height", and " maximized": where the window was.
-struct WindowPlace {
-    QRect geometry;
-    bool maximized = false;
-};
-
-std::optional<WindowPlace> readPlace(const std::string& text)
-{
-    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() < 4)
-        return std::nullopt;
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = parts[i].toInt(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    if (values[2] <= 0 || values[3] <= 0)
-        return std::nullopt;
-    return WindowPlace{QRect(values[0], values[1], values[2], values[3]),
-                       parts.size() > 4 && parts[4] == QLatin1String("maximized")};
-}
-
 // The settings file a save elsewhere writes.
 const FileDialogKind& settingsFileDialog()
 {
@@ -109,6 +88,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services))
 {
     setObjectName(QStringLiteral("FormKESTO"));
+    describeControlsToAssistiveTechnology();
     if (!services_.messages)
         services_.messages = std::make_shared<DialogMessages>(this);
     if (!services_.files)
@@ -117,6 +97,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         services_.findings = std::make_shared<FindingsDialog>(this);
     if (!services_.openUrl)
         services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    if (!services_.links)
+        services_.links = buildLinks();
     held_ = std::make_shared<HeldMessages>(services_.messages);
     services_.messages = held_;
     held_->hold(true);
@@ -174,11 +156,6 @@ MainWindow::~MainWindow()
 }
 
 QTabWidget* MainWindow::tabs() const { return pages_->tabs(); }
-
-QUrl MainWindow::donationPage() { return QUrl(QStringLiteral("https://brackwell.example/donate")); }
-QUrl MainWindow::modsDescriptionPage() { return QUrl(QStringLiteral("https://brackwell.example/forum/mods")); }
-QUrl MainWindow::firstTutorial() { return QUrl(QStringLiteral("https://brackwell.example/video/getting-started")); }
-QUrl MainWindow::secondTutorial() { return QUrl(QStringLiteral("https://brackwell.example/video/menu-and-mods")); }
 
 void MainWindow::message(void (MessageSink::*kind)(const QString&), const std::string& text)
 {
@@ -266,14 +243,18 @@ void MainWindow::buildGeneratePanels()
     big.setPointSize(big.pointSize() + 6);
     main->setFont(big);
     pages_->addRow(box, main);
+    const Links& links = *services_.links;
     pages_->addRow(box, makeButton(QStringLiteral("Detailed description of the MODS"), QStringLiteral("LMDSpeedButton32"),
-                                   QStringLiteral("Opens the forum thread that describes every MOD."),
-                                   [this] { openLink(modsDescriptionPage()); }));
-    pages_->addRow(box, {makeButton(QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
-                                    QStringLiteral("Opens the first video tutorial."), [this] { openLink(firstTutorial()); }),
-                         makeButton(QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
-                                    QStringLiteral("Opens the second video tutorial."),
-                                    [this] { openLink(secondTutorial()); })});
+                                   QStringLiteral("Opens the guide to the window and its MODs."),
+                                   [this, url = links.modsGuide] { openLink(url); }));
+    // The tutorials live on the project's home page, when the build names one.
+    if (!links.homePage.isEmpty()) {
+        auto home = [this, url = links.homePage] { openLink(url); };
+        pages_->addRow(box, {makeButton(QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
+                                        QStringLiteral("Opens the project's home page with the video tutorials."), home),
+                             makeButton(QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
+                                        QStringLiteral("Opens the project's home page with the video tutorials."), home)});
+    }
 
     // The "Tick All" switch sits on a panel that a double click on the
     // instructions shows and hides; it starts hidden.
@@ -329,11 +310,46 @@ void MainWindow::buildTitlePanel()
     refresh();
 }
 
+namespace {
+
+// The items of the existing-script editor's pop-up menu that send the
+// selected text to one of the parts the generator merges in.
+struct PartItem {
+    const char* caption;
+    ExistingPart part;
+    const char* holds;  // what of the script goes there, for the note beside the editor
+};
+const PartItem kPartItems[] = {
+    {"Add to Variables", ExistingPart::Variables, "its variables"},
+    {"Add to Main Block {...}", ExistingPart::MainBlock, "the inside of its main block"},
+    {"Add to Combo/Functions", ExistingPart::Combos, "its combos and functions"},
+};
+
+QString existingScriptNote(const Store& store)
+{
+    QString parts;
+    for (const PartItem& item : kPartItems)
+        parts += QStringLiteral("%1%2 with \"%3\"")
+                     .arg(parts.isEmpty() ? QString() : QStringLiteral(", "), QString::fromLatin1(item.holds),
+                          QString::fromLatin1(item.caption));
+    const Setting* merge = store.find("led_ExistingScript");
+    const QString turnOn = merge ? QStringLiteral(", and turn on \"%1\"").arg(plainText(merge->def().caption)) : QString();
+    return QStringLiteral("A script pasted here is not added as it is. Select each part of it and send it with "
+                          "the right-click menu: %1%2.")
+        .arg(parts, turnOn);
+}
+
+} // namespace
+
 void MainWindow::buildExistingScriptPanel()
 {
     QGroupBox* box = pages_->panelOf("SyMemoCustomScript");
     if (!box)
         return;
+    auto* note = new QLabel(existingScriptNote(project_.store()));
+    note->setObjectName(QStringLiteral("ExistingScriptNote"));
+    note->setWordWrap(true);
+    pages_->addRow(box, note);
     pages_->addRow(box, makeButton(QStringLiteral("Reset All "), QStringLiteral("btnReset"),
                                    QStringLiteral("Forget the parts and buttons taken from your script."),
                                    [this] { resetExistingScript(project_.store()); }));
@@ -363,12 +379,9 @@ void MainWindow::buildScriptMenu(CodeEditor* editor)
         ++n;
     }
     menu->addSeparator();
-    add(QStringLiteral("Add to Variables"),
-        [&store](const std::string& t) { setExistingPart(store, ExistingPart::Variables, t); });
-    add(QStringLiteral("Add to Main Block {...}"),
-        [&store](const std::string& t) { setExistingPart(store, ExistingPart::MainBlock, t); });
-    add(QStringLiteral("Add to Combo/Functions"),
-        [&store](const std::string& t) { setExistingPart(store, ExistingPart::Combos, t); });
+    for (const PartItem& item : kPartItems)
+        add(QString::fromLatin1(item.caption),
+            [&store, part = item.part](const std::string& t) { setExistingPart(store, part, t); });
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, menu,
             [menu, editor](const QPoint& pos) { menu->popup(editor->mapToGlobal(pos)); });
@@ -586,7 +599,9 @@ void MainWindow::orderFocus()
 
 void MainWindow::connectLeftPanel()
 {
-    connect(left_->donateButton(), &QPushButton::clicked, this, [this] { openLink(donationPage()); });
+    const QUrl home = services_.links->homePage;
+    left_->donateButton()->setVisible(!home.isEmpty());
+    connect(left_->donateButton(), &QPushButton::clicked, this, [this, home] { openLink(home); });
     connect(left_->generateButton(), &QPushButton::clicked, this, [this] { generate(); });
     left_->generateButton()->setToolTip(QStringLiteral("Write the script and copy it to the clipboard (%1).")
                                             .arg(kGenerateKey.toString(QKeySequence::NativeText)));
@@ -674,7 +689,9 @@ bool MainWindow::saveBeforeClosing()
     SettingsLocation where = *services_.settings;
     for (;;) {
         try {
-            brackwell::saveSettings(project_, where);
+            std::optional<SettingsLock> lock;
+            takeSettingsLockWaiting(lock, where, statusBar());
+            brackwell::saveSettings(project_, where, *lock);
             if (where.settingsFile != services_.settings->settingsFile)
                 message(&MessageSink::information,
                         "The settings are saved as \"" + where.settingsFile.string() +
@@ -700,7 +717,15 @@ bool MainWindow::saveBeforeClosing()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (saveBeforeClosing())
+    // a close asked for while an earlier one waits for the settings is that close
+    if (closing_) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    const bool done = saveBeforeClosing();
+    closing_ = false;
+    if (done)
         event->accept();
     else
         event->ignore();
@@ -710,28 +735,40 @@ void MainWindow::rememberPlace()
 {
     if (!isVisible() && !placed_)
         return;
-    const QRect r = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-    std::string text = std::to_string(r.x()) + " " + std::to_string(r.y()) + " " + std::to_string(r.width()) + " " +
-                       std::to_string(r.height());
-    if (isMaximized())
-        text += " maximized";
+    // the window as it is when not maximized
+    const bool full = isMaximized() || isFullScreen();
+    const QRect inner = full ? normalGeometry() : geometry();
+    const QPoint corner = full ? inner.topLeft() - QPoint(fittedFrame_.left(), fittedFrame_.top()) : pos();
+    const std::string text = placeText({corner, inner.size(), isMaximized()});
     controls_->guarded([&] { project_.store().setText(kWindowPlace, text); });
+}
+
+QMargins MainWindow::frameOrGuess() const
+{
+    // The frame is known once the window manager has put it round the
+    // window, a little after the window shows; until then the frame last
+    // seen, or a title bar's room, is reckoned with.
+    const QMargins frame = knownFrame();
+    if (!frame.isNull())
+        return frame;
+    return fittedFrame_.isNull() ? kGuessedFrame : fittedFrame_;
 }
 
 void MainWindow::placeOnScreen()
 {
     const std::optional<WindowPlace> kept = readPlace(project_.store().text(kWindowPlace));
-    QScreen* screen = kept ? QGuiApplication::screenAt(kept->geometry.center()) : nullptr;
+    QScreen* screen = kept ? QGuiApplication::screenAt(QRect(kept->corner, kept->size).center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect free = screen->availableGeometry();
+    // A move places the frame's corner, whether the frame is known yet or not.
     if (kept) {
-        setGeometry(kept->geometry);
+        resize(kept->size);
+        move(kept->corner);
     } else {
         resize(kWindowWidth, kWindowHeight);
-        move(free.center() - rect().center());
+        move(screen->availableGeometry().center() - QRect(QPoint(), size().grownBy(frameOrGuess())).center());
     }
     keepOnScreen();
     if (kept && kept->maximized)
@@ -748,29 +785,46 @@ void MainWindow::keepOnScreen()
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // The frame is known once the window is on the screen; before, a title
-    // bar's room is kept.
-    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    if (!isVisible() || frame.isNull())
-        frame = QMargins(4, 30, 4, 4);
-    const QSize room(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
-    const QSize size = this->size().boundedTo(room);  // the layouts keep it from shrinking below their least
-    if (size != this->size())
-        resize(size);
-    QRect place(geometry().topLeft(), size);
-    const QRect outer = place.marginsAdded(frame);
-    QPoint shift;
-    if (outer.right() > free.right())
-        shift.rx() = free.right() - outer.right();
-    if (outer.bottom() > free.bottom())
-        shift.ry() = free.bottom() - outer.bottom();
-    if (outer.left() + shift.x() < free.left())
-        shift.rx() = free.left() - outer.left();
-    if (outer.top() + shift.y() < free.top())
-        shift.ry() = free.top() - outer.top();
-    if (!shift.isNull())
+    const QMargins frame = frameOrGuess();
+    const QSize fitting = size().boundedTo(free.size().shrunkBy(frame));
+    if (fitting != size())
+        resize(fitting);  // the layouts keep it from shrinking below their least
+    // pos() is the frame's corner
+    if (const QPoint shift = shiftWithin(QRect(pos(), size().grownBy(frame)), free); !shift.isNull())
         move(pos() + shift);
+}
+
+QMargins MainWindow::knownFrame() const
+{
+    if (!isVisible())
+        return {};
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void MainWindow::fitToNewFrame()
+{
+    // The window manager tells the frame with a move or a resize; the window
+    // is fitted again each time the frame is new, not when the user moves it.
+    const QMargins frame = knownFrame();
+    if (!placed_ || frame.isNull() || frame == fittedFrame_ || isMaximized() || isFullScreen())
+        return;
+    fittedFrame_ = frame;
+    keepOnScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitToNewFrame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToNewFrame();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -780,7 +834,7 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     // with its frame known, the window is brought within the screen once more
-    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+    QTimer::singleShot(0, this, [this] { fitToNewFrame(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,10 +1,12 @@
 #pragma once
+#include "Links.h"
 #include "files/SettingsLocation.h"
 #include "model/SavedFiles.h"
 #include "model/Project.h"
 #include "model/SettingSearch.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QUrl>
 
 #include <functional>
@@ -35,6 +37,7 @@ struct WindowServices {
     std::shared_ptr<FileChooser> files;     // none: file dialogs
     std::shared_ptr<FindingsPrompt> findings;  // none: the dialog of the script check's findings
     std::function<void(const QUrl&)> openUrl;  // none: the desktop's browser
+    std::optional<Links> links;                // none: this build's
     std::optional<SettingsLocation> settings;
 };
 
@@ -89,15 +92,11 @@ public:
     // Shows the control and, in a text, the line (from 1) and column.
     void goToLine(const std::string& setting, int line, int column = 1);
 
-    // The addresses of the four link buttons.
-    static QUrl donationPage();
-    static QUrl modsDescriptionPage();
-    static QUrl firstTutorial();
-    static QUrl secondTutorial();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -125,6 +124,11 @@ private:
     // focused when it can be, highlighted for a moment.
     void showControl(QWidget* target, QScrollArea* scroll, bool focus);
     void rememberPlace();
+    // The window manager's frame round the window; null while not known.
+    QMargins knownFrame() const;
+    QMargins frameOrGuess() const;
+    // Brings the window, frame and all, within the screen when the frame is new.
+    void fitToNewFrame();
     void applyCreditsInterval();
     void indexChosen(const QString& name);
     void fieldEntered(const QString& name);
@@ -153,6 +157,8 @@ private:
     QWidget* instructions_ = nullptr;
     QList<QPushButton*> ownButtons_;  // the buttons the window adds to the panels
     bool placed_ = false;             // kept on the screen since first shown
+    bool closing_ = false;            // a close waits for the settings
+    QMargins fittedFrame_;            // the frame the window was last fitted with
     int titleListener_ = 0;
     int optionsListener_ = 0;
 };

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 namespace brackwell::gui {
@@ -145,6 +147,42 @@ private:
     bool withIcons_;
 };
 
+// The width of a field that shows the whole of `text`: the text, the room
+// the field keeps either side of it, and its frame.
+int widthShowing(QLineEdit* edit, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    constexpr int kTextRoom = 2 * 2 + 2;  // the field's margins either side, and the cursor
+    const QSize content(edit->fontMetrics().horizontalAdvance(text) + kTextRoom, edit->fontMetrics().height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, edit).width();
+}
+
+// An option of a group: every arrow key moves the choice to the option
+// before or after it, whether the options stand in a row or in columns.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left     ? -1
+                         : event->key() == Qt::Key_Down || event->key() == Qt::Key_Right ? 1
+                                                                                         : 0;
+        if (step == 0 || !group() || event->modifiers() != Qt::NoModifier) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        if (QAbstractButton* next = group()->button(group()->id(this) + step)) {
+            next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            next->click();
+        }
+        event->accept();
+    }
+};
+
 } // namespace
 
 QString mnemonicText(const std::string& caption) { return qs(caption); }
@@ -198,7 +236,9 @@ QWidget* SettingControls::create(Setting& s)
 {
     QWidget* w = make(s);
     w->setObjectName(qs(s.name()));
-    w->setAccessibleName(qs(settingTitle(s.def())));
+    // a caption reads as its text, as it names the controls of its row
+    if (s.kind() != Kind::Caption)
+        w->setAccessibleName(qs(settingTitle(s.def())));
     const QString hint = qs(s.def().hint);
     if (!hint.isEmpty()) {
         w->setToolTip(hint);
@@ -223,6 +263,8 @@ QWidget* SettingControls::make(Setting& s)
     case Kind::NameField: {
         auto* edit = new QLineEdit;
         edit->installEventFilter(this);
+        if (s.kind() == Kind::NameField)
+            edit->setMinimumWidth(widthShowing(edit, qs(s.def().text)));  // a role symbol shows whole
         connect(edit, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
             guarded([&] { store_.setText(*setting, text.toStdString()); });
         });
@@ -255,7 +297,7 @@ QWidget* SettingControls::make(Setting& s)
         const bool oneRow = count <= 5 && captionChars <= 32;
         const int rows = oneRow ? 1 : std::min(count, kOptionRows);
         for (int n = 0; n < count; ++n) {
-            auto* radio = new QRadioButton(mnemonicText(s.items()[static_cast<size_t>(n)]));
+            auto* radio = new OptionButton(mnemonicText(s.items()[static_cast<size_t>(n)]));
             buttons->addButton(radio, n);
             layout->addWidget(radio, oneRow ? 0 : n % rows, oneRow ? n : n / rows);
         }
@@ -376,6 +418,12 @@ void SettingControls::show(Setting& s, Change what)
         for (QAbstractButton* b : buttons->buttons())
             b->setChecked(buttons->id(b) == s.index());
         buttons->setExclusive(true);
+        // Tab enters the group at the chosen option (the first when none
+        // is), where the arrows move the choice; Space on another one would
+        // change it unasked.
+        const int entry = s.index() >= 0 && buttons->button(s.index()) ? s.index() : 0;
+        for (QAbstractButton* b : buttons->buttons())
+            b->setFocusPolicy(buttons->id(b) == entry ? Qt::StrongFocus : Qt::ClickFocus);
         break;
     }
     case Kind::CodeText: {

@@ -54,6 +54,12 @@ void SettingFinder::list(const QString& text)
         setClearButtonEnabled(true);
     }
     listed_ = search_->find(text.toStdString());
+    if (listed_.empty() && !text.trimmed().isEmpty()) {
+        // said where the matches would be, as a row that cannot be chosen
+        auto* none = new QStandardItem(QString::fromStdString(nothingFoundText(text.toStdString())));
+        none->setFlags(Qt::NoItemFlags);
+        matches_->appendRow(none);
+    }
     for (const SettingMatch& m : listed_) {
         const std::string kind = m.found == Found::Tab ? " (tab)" : m.found == Found::Button ? " (button)" : "";
         auto* row = new QStandardItem(QString::fromStdString(m.caption + kind + "  -  " + m.place));
@@ -66,21 +72,35 @@ void SettingFinder::list(const QString& text)
         completer_->popup()->hide();
         return;
     }
-    completer_->complete(QRect(0, 0, std::max(width(), kListWidth), height()));
-    completer_->popup()->setCurrentIndex(matches_->index(0, 0));
+    completer_->complete(listPlace());
+    if (!listed_.empty())
+        completer_->popup()->setCurrentIndex(matches_->index(0, 0));
+}
+
+QRect SettingFinder::listPlace() const
+{
+    // As wide as a caption and its place need, under the field, and within
+    // the window: from the field's left edge, or moved left to the window's
+    // right edge.
+    const int left = mapFrom(window(), QPoint(0, 0)).x();
+    const int right = mapFrom(window(), QPoint(window()->width(), 0)).x();
+    const int listWidth = std::min(std::max(width(), kListWidth), right - left);
+    const int x = std::max(left, std::min(0, right - listWidth));
+    return {x, 0, listWidth, height()};
 }
 
 QStringList SettingFinder::listed() const
 {
     QStringList names;
     for (int r = 0; r < matches_->rowCount(); ++r)
-        names << matches_->item(r)->data(kNameRole).toString();
+        if (matches_->item(r)->isEnabled())
+            names << matches_->item(r)->data(kNameRole).toString();
     return names;
 }
 
 void SettingFinder::choose(int row)
 {
-    if (row < 0 || row >= matches_->rowCount())
+    if (row < 0 || row >= static_cast<int>(listed_.size()))
         return;
     completer_->popup()->hide();
     const SettingMatch match = listed_.at(static_cast<size_t>(row));

@@ -15,8 +15,8 @@ namespace brackwell::gui {
 
 // The search field above the tabs: typing part of a caption, a mod's name or
 // number, a setting's name, a tab or a button lists what matches, each with
-// its place; choosing one (a click, or Enter for the highlighted one, at
-// first the best) asks the window to show it.
+// its place, or says that nothing does; choosing one (a click, or Enter for
+// the highlighted one, at first the best) asks the window to show it.
 class SettingFinder : public QLineEdit {
     Q_OBJECT
 public:
@@ -39,6 +39,8 @@ signals:
 
 private:
     void list(const QString& text);
+    // Where the list shows, in the field's coordinates.
+    QRect listPlace() const;
 
     std::function<void(SettingSearch&)> extend_;
     std::optional<SettingSearch> search_;  // made at the first search

@@ -5,6 +5,7 @@
 #include "WrappingTabs.h"
 #include "model/Description.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@ struct SettingsPages::Panel {
     int column = 0;
     bool rowOpen = false;
     QString rowCaption;
+    QLabel* rowLabel = nullptr;  // the caption that heads the open row
     std::vector<QWidget*> rowControls;
     bool wide = false;
     bool editor = false;  // an editor takes the height left over, else an empty last row does
@@ -418,6 +420,7 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         p.grid->addWidget(control, p.row, 0);
         p.rowOpen = true;
         p.rowCaption = plainText(s.text());
+        p.rowLabel = qobject_cast<QLabel*>(control);
         p.column = 1;
         return;
     }
@@ -436,17 +439,27 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         endRow(p);
         p.rowOpen = true;
         p.rowCaption = caption;
+        p.rowLabel = nullptr;
         p.column = 0;
         if (!caption.isEmpty()) {
-            QLabel* label = captionLabel(caption);
-            label->setBuddy(control);
-            p.grid->addWidget(label, p.row, p.column++);
+            p.rowLabel = captionLabel(caption);
+            p.grid->addWidget(p.rowLabel, p.row, p.column++);
         }
     }
+    labelByRow(p.rowLabel, control);
     if (!s.def().column.empty())
         addHeading(p, p.column, QString::fromStdString(s.def().column));
     p.grid->addWidget(control, p.row, p.column++);
     p.rowControls.push_back(control);
+}
+
+// A screen reader names a control by the label whose buddy it is. A choice
+// list needs it most, as its own name reads as its chosen item: of a row's
+// controls, the label names the first choice list, else the first control.
+void SettingsPages::labelByRow(QLabel* label, QWidget* control)
+{
+    if (label && (!label->buddy() || (qobject_cast<QComboBox*>(control) && !qobject_cast<QComboBox*>(label->buddy()))))
+        label->setBuddy(control);
 }
 
 void SettingsPages::addHeading(Panel& p, int column, const QString& text)

@@ -110,6 +110,7 @@ private:
     void addToPanel(Panel& outer, Setting& setting);
     void addSetting(Panel& panel, Setting& setting);
     void endRow(Panel& panel);
+    static void labelByRow(QLabel* label, QWidget* control);
     // A heading over a column of the panel's rows, above the open row.
     void addHeading(Panel& panel, int column, const QString& text);
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace brackwell::gui {
@@ -17,6 +18,8 @@ namespace {
 // nothing painted reaches the screen. A screen that never says so is not
 // waited for longer than this.
 constexpr int kMappingPatienceMs = 500;
+// A quick start would only flash the splash; it stays this long at least.
+constexpr int kLeastShownMs = 800;
 
 void waitUntilOnScreen(QWidget* widget)
 {
@@ -44,6 +47,33 @@ protected:
 private:
     QWidget* window_;
     bool painted_ = false;
+};
+
+// Keeps the user's input from every window while it lives.
+class InputHeld : public QObject {
+public:
+    explicit InputHeld(QObject* parent) : QObject(parent) { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputHeld() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
 };
 
 } // namespace
@@ -76,12 +106,13 @@ QString SplashScreen::versionText() const { return version_->text(); }
 void SplashScreen::showPainted()
 {
     show();
+    shown_.start();
     waitUntilOnScreen(this);
     repaint();
     QCoreApplication::processEvents();  // hands the painted frame to the screen
 }
 
-void SplashScreen::finish(QWidget* window)
+void SplashScreen::finish(QWidget* window, std::function<void()> then)
 {
     // The window is laid out before it shows, so that its first frame is
     // painted at once rather than shown black while its layouts settle.
@@ -94,7 +125,21 @@ void SplashScreen::finish(QWidget* window)
         window->repaint();
     QCoreApplication::processEvents();  // hands the painted frame to the screen
     windowPainted_ = firstPaint.painted();
-    close();
+    const qint64 rest = shown_.isValid() ? kLeastShownMs - shown_.elapsed() : 0;
+    if (rest <= 0) {
+        close();
+        if (then)
+            then();
+        return;
+    }
+    // Over the painted window a moment longer, which takes no input till then.
+    auto* held = new InputHeld(this);
+    QTimer::singleShot(rest, this, [this, held, then = std::move(then)] {
+        delete held;
+        close();
+        if (then)
+            then();
+    });
 }
 
 void SplashScreen::paintEvent(QPaintEvent* event)

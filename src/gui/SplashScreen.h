@@ -1,5 +1,8 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
@@ -16,10 +19,12 @@ public:
     // Shows the splash and paints it at once, so that it is on the screen
     // while the caller goes on with the start.
     void showPainted();
-    // Shows `window` and closes the splash as soon as the window has painted
-    // its first frame, so that no window shows unpainted behind the splash
-    // or after it.
-    void finish(QWidget* window);
+    // Shows `window` and closes the splash once the window has painted its
+    // first frame, so that no window shows unpainted behind the splash or
+    // after it, and the splash has been on the screen for a moment, so that a
+    // quick start does not flash it. Till then no window takes input. Runs
+    // `then` when the splash has closed.
+    void finish(QWidget* window, std::function<void()> then = {});
     bool painted() const { return painted_; }
     // Whether the window had painted its first frame when the splash closed.
     bool windowPainted() const { return windowPainted_; }
@@ -29,6 +34,7 @@ protected:
 
 private:
     QLabel* version_ = nullptr;
+    QElapsedTimer shown_;
     bool painted_ = false;
     bool windowPainted_ = false;
 };

@@ -8,8 +8,9 @@ namespace brackwell::gui {
 
 // The start of the program: the splash screen is painted first; the window is
 // made and its settings read; `beforeShow` may still set it up; the window
-// shows and the splash screen closes; and once the event loop runs, every
-// problem of the start is told in one message over the window.
+// shows and, a moment later when the start was quick, the splash screen
+// closes; then every problem of the start is told in one message over the
+// window.
 std::unique_ptr<MainWindow> startWindow(WindowServices services,
                                         const std::function<void(MainWindow&)>& beforeShow = {});
 

@@ -1,6 +1,7 @@
 #include "WrappingTabs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLayout>
@@ -88,6 +89,12 @@ public:
         setCheckable(true);
         setAttribute(Qt::WA_Hover);
         setFocusPolicy(Qt::NoFocus);  // the strip's one stop is the tab of the shown page
+        connect(this, &QAbstractButton::toggled, this, [this] {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent told(this, changed);
+            QAccessible::updateAccessibility(&told);
+        });
     }
 
     QSize sizeHint() const override
@@ -196,6 +203,12 @@ void WrappingTabs::shown(int index)
 }
 
 bool WrappingTabs::isTab(const QWidget* widget) { return dynamic_cast<const TabButton*>(widget) != nullptr; }
+
+bool WrappingTabs::isStrip(const QWidget* widget)
+{
+    const auto* tabs = widget ? qobject_cast<const WrappingTabs*>(widget->parentWidget()) : nullptr;
+    return tabs && tabs->strip_ == widget;
+}
 
 QAbstractButton* WrappingTabs::currentTab() const { return buttons_->button(pages_->currentIndex()); }
 

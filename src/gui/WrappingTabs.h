@@ -23,8 +23,9 @@ public:
     QTabWidget* pages() const { return pages_; }
     int addTab(QWidget* page, const QString& caption);
 
-    // Whether a widget is a tab of a strip.
+    // Whether a widget is a tab of a strip, or the strip that holds the tabs.
     static bool isTab(const QWidget* widget);
+    static bool isStrip(const QWidget* widget);
 
     // The tab of the shown page, which takes the focus for the strip.
     QAbstractButton* currentTab() const;

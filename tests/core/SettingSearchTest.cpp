@@ -1,10 +1,12 @@
 #include "model/Description.h"
 #include "model/SettingLabels.h"
 #include "model/SettingSearch.h"
+#include "model/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace brackwell;
 
@@ -121,4 +123,61 @@ TEST(SettingSearch, TabsAndButtonsAreFoundOnceAdded)
     EXPECT_EQ(button.found, Found::Button);
     EXPECT_EQ(button.place, "2 OLED MENU / GENERATE > GENERATE");
     EXPECT_EQ(button.setting, nullptr);
+}
+
+// What players type: words with a typo or two find what is nearest, the
+// fewest typos first, after every match of the words as typed.
+TEST(SettingSearch, WordsWithATypoOrTwoFindTheNearest)
+{
+    SettingSearch search(settingsDescription());
+    search.addTabs(windowTabs());
+    // the caption of the best match
+    auto first = [&](std::string_view query) {
+        const auto found = search.find(query);
+        return found.empty() ? std::string("nothing") : found.front().caption;
+    };
+    struct Case {
+        const char* query;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"rapd fire", "Rapid Fire"},        // a letter left out
+        {"rpaid fire", "Rapid Fire"},       // two letters swapped
+        {"aim asist", "6 AIM ASSIST"},      // before a word that only a setting's name holds
+        {"recoill", "Antirecoil"},          // a letter too many, in a part of a word
+        {"sprnit", "SPRINT"},
+        {"steddy aim", "Steady Aim Value. Range: (2 - 90)"},
+        {"stedy aim valeu", "Steady Aim Value. Range: (2 - 90)"},  // a typo in each of two words
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(first(c.query), c.first) << c.query;
+    // as typed first: "fire" holds no typo, whatever lies one letter from it
+    EXPECT_NE(toLower(first("fire")).find("fire"), std::string::npos);
+    // short words and far ones find nothing near
+    for (const char* nothing : {"xqz", "zzzzzzzz", "rapd firx wqvu"})
+        EXPECT_TRUE(search.find(nothing).empty()) << nothing;
+}
+
+// Controls of one caption in one place are one match: a row's caption, its
+// name field and its button list are the row, listed once as its field.
+TEST(SettingSearch, EachMatchIsListedOnceWithThePlaceThatTellsItApart)
+{
+    const SettingSearch search(settingsDescription());
+    const auto found = search.find("crossover");
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const SettingMatch& m : found)
+        EXPECT_TRUE(seen.emplace(m.caption, m.place).second) << m.caption << " - " << m.place;
+    EXPECT_EQ(found.front().name, "ledRCode_39");
+    const auto fire = std::find_if(found.begin(), found.end(), [](const SettingMatch& m) { return m.caption == "FIRE"; });
+    ASSERT_NE(fire, found.end());
+    EXPECT_EQ(fire->name, "CurvyEdit1");  // the field, not the caption before it
+    // equal captions in different places stay apart, each with its place
+    std::set<std::string> holds;
+    for (const SettingMatch& m : search.find("hold (ms)"))
+        if (m.caption == "Hold (ms)")
+            holds.insert(m.place);
+    EXPECT_GT(holds.size(), 1u);
+
+    const std::string told = nothingFoundText("  zzzz ");
+    EXPECT_NE(told.find("\"zzzz\""), std::string::npos);
 }

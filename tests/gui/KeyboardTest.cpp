@@ -129,6 +129,47 @@ private slots:
         QCOMPARE(backward, forward);
     }
 
+    void tabEntersAnOptionGroupAtTheChosenOption_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("console, PS4 chosen at start") << "LMDRadioGroup1" << -1;
+        QTest::newRow("rapid fire, ADS & Fire") << "RGroupRF" << 2;
+    }
+
+    // Space on the option Tab lands on changes nothing; the arrows move the
+    // choice; Tab leaves the group and Shift+Tab comes back to the choice.
+    void tabEntersAnOptionGroupAtTheChosenOption()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, chosen);
+        TestWindow t({}, false);
+        MainWindow& w = *t.window;
+        Store& store = w.project().store();
+        if (chosen >= 0)
+            store.setIndex(group.toStdString(), chosen);
+        chosen = store.index(group.toStdString());
+        QVERIFY(chosen > 0);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* box = w.goToSetting(group.toStdString());
+        qobject_cast<WrappingTabs*>(w.tabs()->parentWidget())->currentTab()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 400 && !box->isAncestorOf(focused()); ++i)
+            press(Qt::Key_Tab);
+        const QList<QAbstractButton*> options = box->findChildren<QAbstractButton*>();
+        QCOMPARE(focused(), options.at(chosen));
+
+        press(Qt::Key_Space);
+        QCOMPARE(store.index(group.toStdString()), chosen);
+        press(Qt::Key_Down);
+        QCOMPARE(store.index(group.toStdString()), chosen + 1);
+        QCOMPARE(focused(), options.at(chosen + 1));
+        press(Qt::Key_Tab);
+        QVERIFY(!box->isAncestorOf(focused()));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), options.at(chosen + 1));
+    }
+
     void theStripsShowTheirFocusAndTheArrowsMoveAlongTheRows()
     {
         TestWindow t({}, false);

@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -42,10 +45,10 @@ class ScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theScreenIsScaled()
+    void theWindowsOwnSizeDoesNotFit()
     {
-        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
-        QVERIFY(freeArea().width() < 1384);  // the window's own size does not fit
+        QVERIFY(freeArea().width() < 1384);
+        QVERIFY(freeArea().height() < 713 + 30);
     }
 
     void theWindowOpensWithinTheScreen()
@@ -53,6 +56,8 @@ private slots:
         TestWindow t;
         settle();
         QVERIFY2(freeArea().contains(t.window->frameGeometry()), qPrintable(describe(t.window->frameGeometry())));
+        // too tall for the free area, it stands at its top, frame and all
+        QCOMPARE(t.window->frameGeometry().top(), freeArea().top());
         t.window->leftPanel().toggleModsPanel();  // the selected mods' panel does not push it out either
         settle();
         QVERIFY2(freeArea().contains(t.window->frameGeometry()), qPrintable(describe(t.window->frameGeometry())));
@@ -73,6 +78,47 @@ private slots:
         QVERIFY(freeArea().contains(t.window->frameGeometry()));
     }
 
+    // A place kept as low on the screen as the window was, frame and all: it
+    // comes back as it was, not lower by the frame's height.
+    void aKeptPlaceAtTheFootOfTheScreenComesBackWhole()
+    {
+        QTemporaryDir dir;
+        const SettingsLocation where = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        QRect kept;
+        {
+            TestWindow t(where);
+            t.window->loadSettings();
+            settle();
+            t.window->move(t.window->x(), freeArea().bottom() - t.window->frameGeometry().height() + 1);
+            settle();
+            QVERIFY(freeArea().contains(t.window->frameGeometry()));
+            kept = t.window->frameGeometry();
+            QVERIFY(t.window->close());
+        }
+        TestWindow again(where);
+        again.window->loadSettings();
+        settle();
+        QVERIFY2(freeArea().contains(again.window->frameGeometry()), qPrintable(describe(again.window->frameGeometry())));
+        QCOMPARE(again.window->frameGeometry(), kept);
+    }
+
+    // The role symbols of the button layout show whole, however narrow the
+    // window: the longest is "SWITCHWEAPON_BTN".
+    void theButtonNamesShowWhole()
+    {
+        TestWindow t;
+        settle();
+        for (int n = 1; n <= 18; ++n) {
+            auto* edit = t.window->findChild<QLineEdit*>(QStringLiteral("CurvyEdit%1").arg(n));
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+            const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+            const int textRoom = room.width() - 2 * 2;  // the field keeps two pixels either side
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= textRoom, qPrintable(edit->text()));
+        }
+    }
+
     void thePreviewShowsItsKeyMapOnASmallScreen()
     {
         TestWindow t({}, false);
@@ -89,18 +135,22 @@ private slots:
     }
 };
 
-// The screen of a laptop at 150 %: 1600 by 900 pixels, 1067 by 600 for the window.
+// The free area of a laptop's screen at 150 %: 1600 by 900 pixels less a
+// 40 pixel panel, 1067 by 573 for the window. With BRACKWELL_SMALL_SCREEN
+// set, a 1024 by 700 screen less its 40 pixel panel, at 100 %.
 int main(int argc, char** argv)
 {
+    const bool small = qEnvironmentVariableIsSet("BRACKWELL_SMALL_SCREEN");
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1600, "height": 900, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(small ? 1024 : 1600).arg(small ? 660 : 860).toLatin1());
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    qputenv("QT_SCALE_FACTOR", "1.5");
+    qputenv("QT_SCALE_FACTOR", small ? "1" : "1.5");
     QApplication app(argc, argv);
     ScreenTest test;
     return QTest::qExec(&test, argc, argv);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -123,6 +124,41 @@ private slots:
         w.finder()->choose(0);
         QWidget* shown = w.tabs()->currentWidget()->findChild<QTabWidget*>()->currentWidget();
         QCOMPARE(shown->objectName(), QStringLiteral("3b FIRE MODS"));
+    }
+
+    // A typo still finds; nothing found is said; each match shows once; the
+    // list stays inside the window.
+    void theListForgivesSaysWhenNothingMatchesAndStaysInTheWindow()
+    {
+        TestWindow t({}, false);
+        MainWindow& w = *t.window;
+        QAbstractItemView* list = w.finder()->completer()->popup();
+        auto type = [&](const QString& text) {
+            w.finder()->clear();
+            QTest::keyClicks(w.finder(), text);
+        };
+        type(QStringLiteral("rapd fire"));
+        QCOMPARE(w.finder()->listed().value(0), QStringLiteral("ledRCode_1"));
+        const QRect inside(w.mapToGlobal(QPoint(0, 0)), w.size());
+        const QRect shown(list->mapToGlobal(QPoint(0, 0)), list->size());
+        QVERIFY2(inside.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                        .arg(shown.width()).arg(shown.height())));
+
+        type(QStringLiteral("crossover"));
+        QStringList rows;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            rows << list->model()->index(r, 0).data().toString();
+        QCOMPARE(QSet<QString>(rows.begin(), rows.end()).size(), rows.size());
+
+        type(QStringLiteral("qqqq zzzz"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 1);
+        QVERIFY(list->model()->index(0, 0).data().toString().startsWith(QStringLiteral("Nothing matches")));
+        QVERIFY(w.finder()->listed().isEmpty());
+        QSignalSpy chosen(w.finder(), &SettingFinder::settingChosen);
+        QTest::keyClick(list, Qt::Key_Return);
+        w.finder()->choose(0);
+        QCOMPARE(chosen.size(), 0);
     }
 
     void ctrlFGoesToTheSearchField()

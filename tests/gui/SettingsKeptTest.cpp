@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "LeftPanel.h"
+#include "model/ChoicesFile.h"
 #include "model/KeptSettings.h"
 #include "model/SettingsFile.h"
 
@@ -15,7 +16,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace brackwell;
 using namespace brackwell::gui;
@@ -168,6 +171,75 @@ private slots:
         u.messages->answers = {[] { return FailedSave::CloseWithoutSaving; }};
         QVERIFY(u.window->close());
         QCOMPARE(u.messages->failedSaves.size(), 1);
+    }
+
+    // Steady Aim lit by its caption selects nothing, and is lit again at the
+    // next start all the same; a mod selected by its switch comes back by
+    // the selection alone.
+    void steadyAimLitByItsCaptionIsKept()
+    {
+        QTemporaryDir dir;
+        const SettingsLocation where = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        {
+            TestWindow t(where);
+            t.window->loadSettings();
+            t.window->project().store().setOn("led_SaveSelctedMODS", true);
+            QTest::mouseClick(qobject_cast<QLabel*>(t.window->controls().control("Label21")), Qt::LeftButton);
+            t.clickMod(1);
+            QVERIFY(t.window->close());
+        }
+        TestWindow again(where);
+        again.window->loadSettings();
+        const Store& store = again.window->project().store();
+        QVERIFY(store.on("ledRCode_20"));
+        QVERIFY(store.on("ledRCode_1"));
+        QCOMPARE(store.items("LB_Mods"), std::vector<std::string>{"1"});
+        QFile choices(QString::fromStdString(where.file(kChoicesEnding).string()));
+        QVERIFY(choices.open(QIODevice::ReadOnly));
+        const QByteArray kept = choices.readAll();
+        QVERIFY(kept.contains("ledRCode_20=1"));
+        QVERIFY(!kept.contains("ledRCode_1="));
+    }
+
+    // Another Brackwell saving the same settings as the window closes: the
+    // window waits with its events running and says so, and asks when the
+    // other one keeps the settings too long.
+    void closingWaitsForAnotherBrackwellWithoutFreezing()
+    {
+        QTemporaryDir dir;
+        const SettingsLocation where = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        TestWindow t(where);
+        t.window->loadSettings();
+        t.window->project().store().setText("LMDEdtTitle", "Waited");
+        std::optional<SettingsLock> other(std::in_place, where);
+        QString shown;
+        QTimer::singleShot(200, [&] {
+            shown = t.window->statusBar()->currentMessage();
+            other.reset();
+        });
+        QVERIFY(t.window->close());
+        QVERIFY2(shown.contains(QStringLiteral("other Brackwell")), qPrintable(shown));
+        QVERIFY(t.messages->failedSaves.isEmpty());
+        Project saved;
+        loadSettings(saved, where);
+        QCOMPARE(QString::fromStdString(saved.store().text("LMDEdtTitle")), QStringLiteral("Waited"));
+
+        t.window->show();
+        other.emplace(where);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(100);
+        QVERIFY(!t.window->close());  // asked, not answered: the window stays open
+        QVERIFY(ticks >= 2);          // its events ran while it waited
+        QCOMPARE(t.messages->failedSaves.size(), 1);
+        QVERIFY(t.messages->failedSaves.first().contains(QStringLiteral("another Brackwell")));
+        QVERIFY(t.window->statusBar()->currentMessage().isEmpty());
+        t.messages->answers = {[&] {
+            other.reset();
+            return FailedSave::TryAgain;
+        }};
+        QVERIFY(t.window->close());
     }
 
 private:

@@ -1,11 +1,13 @@
 // The start as the user sees it: the splash screen first, then the window,
 // then one message with every problem of the start, over the window.
+#include "SettingFinder.h"
 #include "SplashScreen.h"
 #include "Startup.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace brackwell;
@@ -70,8 +72,8 @@ private slots:
             QVERIFY(messages->warnings.isEmpty() && messages->errors.isEmpty());  // nothing told yet
         });
         QVERIFY(splashWhileMade);
-        QVERIFY(!shownSplash());
         QVERIFY(window->isVisible());
+        QTRY_VERIFY(!shownSplash());
 
         QTRY_COMPARE(messages->warnings.size(), 1);
         QVERIFY(messages->windowShown && messages->splashGone);
@@ -90,16 +92,31 @@ private slots:
 
     // The window shows only once made, and the splash goes only once the
     // window has painted: no unpainted window shows behind it or after it.
-    void theSplashGoesOnceTheWindowHasPainted()
+    // After a quick start the splash stays a moment over the window, which
+    // takes no input until the splash is gone.
+    void theSplashGoesOnceTheWindowHasPaintedAndDoesNotFlash()
     {
         SplashScreen splash;
         splash.showPainted();
         MainWindow window;
         QVERIFY(!window.isVisible() && splash.isVisible());
-        splash.finish(&window);
+        bool closed = false;
+        splash.finish(&window, [&] { closed = !splash.isVisible(); });
         QVERIFY(window.isVisible());
         QVERIFY(splash.windowPainted());
-        QVERIFY(!splash.isVisible());
+        QVERIFY(splash.isVisible());
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit* field = window.finder();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("early"));
+        QVERIFY(field->text().isEmpty());  // the splash still holds the keys
+
+        QTRY_VERIFY(!splash.isVisible());
+        QVERIFY(closed);
+        QTest::keyClicks(field, QStringLiteral("late"));
+        QCOMPARE(field->text(), QStringLiteral("late"));
     }
 
     // A settings path that leads round in a loop of links is told, not

@@ -60,9 +60,11 @@ struct TestWindow {
 
     // The window makes a page's controls when the page is first shown; tests
     // that reach into any page have them all made at once.
-    explicit TestWindow(std::optional<SettingsLocation> settings = {}, bool everyPage = true)
+    explicit TestWindow(std::optional<SettingsLocation> settings = {}, bool everyPage = true,
+                        std::optional<Links> links = {})
     {
         WindowServices services;
+        services.links = std::move(links);
         services.messages = messages;
         services.files = files;
         services.findings = findings;

@@ -55,8 +55,9 @@ private slots:
             QCOMPARE(control != nullptr, !def.hidden);
             if (control && !def.hint.empty())
                 QCOMPARE(control->statusTip(), QString::fromStdString(def.hint));
-            // screen readers and tests know each control by its caption and panel
-            if (control)
+            // screen readers and tests know each control by its caption and
+            // panel; a caption reads as its own text
+            if (control && def.kind != Kind::Caption)
                 QCOMPARE(control->accessibleName(), QString::fromStdString(settingTitle(def)));
         }
         QCOMPARE(t.window->controls().control("edt_hold")->accessibleName(), QStringLiteral("Hold (ms), Rapid Fire"));
@@ -141,6 +142,17 @@ private slots:
         editor->setSelection(0, 7, 0, 14);  // "MY_FIRE"
         auto* menu = editor->findChild<QMenu*>(QStringLiteral("pupAddScript"));
         QCOMPARE(menu->actions().size(), 18 + 1 + 3);
+        // beside the editor, a note says that a pasted script goes in only by these items
+        auto* note = t.find<QLabel>("ExistingScriptNote");
+        QVERIFY(note && !note->isHidden());
+        auto panelOf = [](QWidget* w) {
+            while (w && !qobject_cast<QGroupBox*>(w))
+                w = w->parentWidget();
+            return w;
+        };
+        QCOMPARE(panelOf(note), panelOf(editor));
+        for (const QAction* a : menu->actions().mid(19))
+            QVERIFY2(note->text().contains(a->text()), qPrintable(a->text()));
         menu->findChild<QAction*>(QStringLiteral("FIRE"))->trigger();
         QCOMPARE(t.find<QLineEdit>("CurvyEdit1")->text(), QStringLiteral("MY_FIRE"));
         menu->findChild<QAction*>(QStringLiteral("Add to Main Block {...}"))->trigger();
@@ -163,13 +175,24 @@ private slots:
         QVERIFY(preview->isHidden() && !title->isHidden());
     }
 
+    // The description of the mods opens the guide; the other link buttons
+    // open the home page the build names, and are not there without one.
     void linkButtonsOpenTheirPages()
     {
-        TestWindow t;
+        const QUrl guide(QStringLiteral("man:brackwell(1)"));
+        const QUrl home(QStringLiteral("https://brackwell.invalid/home"));
+        TestWindow t({}, true, Links{guide, home});
         for (const char* name : {"LMDSpeedButton3", "LMDSpeedButton32", "cySkinButton8", "cySkinButton1"})
             t.find<QPushButton>(name)->click();
-        QCOMPARE(t.opened, QList<QUrl>({MainWindow::donationPage(), MainWindow::modsDescriptionPage(),
-                                        MainWindow::firstTutorial(), MainWindow::secondTutorial()}));
+        QCOMPARE(t.opened, QList<QUrl>({home, guide, home, home}));
+
+        TestWindow none({}, true, Links{guide, {}});
+        QVERIFY(none.find<QPushButton>("LMDSpeedButton3")->isHidden());
+        QVERIFY(!none.find<QPushButton>("cySkinButton8") && !none.find<QPushButton>("cySkinButton1"));
+        none.find<QPushButton>("LMDSpeedButton32")->click();
+        QCOMPARE(none.opened, QList<QUrl>({guide}));
+        // this build's guide is the window's manual page
+        QCOMPARE(buildLinks().modsGuide, guide);
     }
 
     void theWheelChangesAChoiceOnlyWhileItHasTheFocus()

@@ -7,6 +7,9 @@
 #include "model/Store.h"
 #include "model/Text.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace brackwell {
 
 namespace {
@@ -54,6 +57,20 @@ bool changedFromDefault(const Setting& s)
 
 std::string linesSection(const Setting& s) { return "Lines " + s.name(); }
 
+constexpr std::string_view kModSwitchPrefix = "ledrcode_";
+
+bool isModSwitch(const Setting& s) { return s.kind() == Kind::Switch && toLower(s.name()).starts_with(kModSwitchPrefix); }
+
+// A mod switch is on when its mod is selected, and the selection brings it
+// back; one lit without selecting its mod (Steady Aim, by its caption) is
+// not.
+bool agreesWithSelection(const Store& store, const Setting& s)
+{
+    const std::string code = toLower(s.name()).substr(kModSwitchPrefix.size());
+    const std::vector<std::string>& selected = store.items("LB_Mods");
+    return s.on() == (std::find(selected.begin(), selected.end(), code) != selected.end());
+}
+
 std::string misfit(const std::filesystem::path& file, const std::string& key, const std::string& section,
                    const std::string& value, const std::string& what)
 {
@@ -67,6 +84,8 @@ bool keptInChoices(const Store& store, const Setting& s)
 {
     if (heldPart(s.kind()) == Held::Nothing || heldBySettingsFile(s))
         return false;
+    if (isModSwitch(s))
+        return true;  // written only when the selection does not bring it back
     if (isSelectionSetting(s.name()))
         return equalsIgnoreCase(s.name(), "led_TickAll") && store.isOn(kSaveSelectedMods);
     return true;
@@ -76,7 +95,7 @@ IniFile choicesOf(const Store& store)
 {
     IniFile ini;
     for (const auto& s : store.all()) {
-        if (!keptInChoices(store, *s) || !changedFromDefault(*s))
+        if (!keptInChoices(store, *s) || !changedFromDefault(*s) || (isModSwitch(*s) && agreesWithSelection(store, *s)))
             continue;
         switch (heldPart(s->kind())) {
         case Held::Switch: ini.writeBool(kValues, s->name(), s->on()); break;

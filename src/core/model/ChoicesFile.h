@@ -26,7 +26,8 @@ inline constexpr const char* kChoicesEnding = "_Choices.txt";
 // Whether the choices file keeps this setting: not what the settings file and
 // its other companions hold, not the labels and tables that the program
 // fills, and of the selection of mods only "Tick All", while the selection is
-// saved.
+// saved, and the mod switches that are on or off apart from it (Steady Aim
+// lit by its caption).
 bool keptInChoices(const Store& store, const Setting& s);
 
 // The choices file for the store's current values.

@@ -1,5 +1,6 @@
 #include "model/SettingSearch.h"
 
+#include "base/Blanks.h"
 #include "model/Catalogue.h"
 #include "model/Description.h"
 #include "model/SettingLabels.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace brackwell {
 
@@ -115,7 +117,72 @@ std::vector<std::string> words(std::string_view text)
     return out;
 }
 
+// The words of a text: its runs of letters and digits.
+std::vector<std::string> wordsOf(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            out.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        out.push_back(std::move(word));
+    return out;
+}
+
+// The fewest edits (a letter added, left out or changed, or two neighbours
+// swapped) that make the query a part of the word ("recoill" is one edit
+// from a part of "antirecoil"); `most` + 1 when more are needed.
+int typos(std::string_view query, std::string_view word, int most)
+{
+    const size_t m = query.size();
+    const size_t n = word.size();
+    // three rows of the table: the query's letters down, the word's across;
+    // the part may start anywhere in the word, so the top row is all nought
+    std::vector<int> before(n + 1, 0), above(n + 1, 0), row(n + 1, 0);
+    for (size_t i = 1; i <= m; ++i) {
+        row[0] = static_cast<int>(i);
+        for (size_t j = 1; j <= n; ++j) {
+            const int change = query[i - 1] == word[j - 1] ? 0 : 1;
+            row[j] = std::min({above[j] + 1, row[j - 1] + 1, above[j - 1] + change});
+            if (i > 1 && j > 1 && query[i - 1] == word[j - 2] && query[i - 2] == word[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
+        }
+        std::swap(before, above);
+        std::swap(above, row);
+    }
+    const int best = *std::min_element(above.begin(), above.end());
+    return std::min(best, most + 1);
+}
+
+// How many typos a query word may hold: none in a short word, one from four
+// letters on, two from seven.
+int typosAllowed(std::string_view word) { return word.size() < 4 ? 0 : word.size() < 7 ? 1 : 2; }
+
+// The typos of a query word against the nearest of some words; -1 for none near.
+int nearest(std::string_view query, const std::vector<std::string>& words)
+{
+    const int most = typosAllowed(query);
+    if (most == 0)
+        return -1;
+    int best = most + 1;
+    for (const std::string& w : words)
+        best = std::min(best, typos(query, w, most));
+    return best <= most ? best : -1;
+}
+
 } // namespace
+
+std::string nothingFoundText(std::string_view query)
+{
+    return "Nothing matches \"" + std::string(withoutBlanks(query)) +
+           "\". Try part of a caption, a MOD's name or number, or a tab's number.";
+}
 
 SettingSearch::SettingSearch(const std::vector<SettingDef>& description)
 {
@@ -151,6 +218,9 @@ void SettingSearch::add(SettingMatch match, std::string context)
     e.joined = spelledOut(e.caption) ? withoutSpaces(e.caption) : e.caption;
     e.name = toLower(match.name);
     e.context = toLower(match.place) + (context.empty() ? "" : " " + context);
+    e.captionWords = wordsOf(e.caption);
+    e.otherWords = wordsOf(e.context);
+    e.otherWords.push_back(e.name);
     if (match.found == Found::Tab)
         e.number = tabNumber(match.caption);
     e.match = std::move(match);
@@ -198,31 +268,52 @@ std::vector<SettingMatch> SettingSearch::find(std::string_view query, size_t lim
     const std::vector<std::string> parts = words(q);
     if (parts.empty())
         return {};
-    const std::string joined = [&] {
-        std::string j;
-        for (const std::string& w : parts)
-            j += (j.empty() ? "" : " ") + w;
-        return j;
-    }();
+    std::string joined;
+    for (const std::string& w : parts)
+        joined += (joined.empty() ? "" : " ") + w;
 
-    std::vector<std::pair<int, const Entry*>> ranked;
+    std::vector<Ranked> ranked;
     const std::optional<TabQuery> tab = tabQuery(joined);
     std::optional<int> number = modNumber(joined);
     if (!number && tab && tab->named && tab->number.find_first_not_of("0123456789") == std::string::npos)
         number = std::stoi(tab->number);
+    const std::string tabNumber = tab ? tab->number : std::string();
+    if (number || (tab && tab->named))
+        ranked = byNumber(tabNumber, tab && tab->named, number);
+    else
+        ranked = byWords(parts, joined, tabNumber);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return std::tie(a.rank, a.typos) < std::tie(b.rank, b.typos);
+    });
+    return onceEach(ranked, limit);
+}
+
+std::vector<SettingSearch::Ranked> SettingSearch::byNumber(const std::string& tabNumber, bool tabNamed,
+                                                           std::optional<int> number) const
+{
+    std::vector<Ranked> ranked;
     for (const Entry& e : entries_) {
-        if (tab && !e.number.empty() && e.number == tab->number) {
+        if (!e.number.empty() && e.number == tabNumber) {
             // after the switch of a mod of that number, unless the query names the tab
-            ranked.emplace_back(number && !tab->named ? 1 : 0, &e);
+            ranked.push_back({&e, number && !tabNamed ? 1 : 0});
             continue;
         }
-        if (number) {
-            if (e.match.mod == *number && e.match.found == Found::Setting)
-                ranked.emplace_back(e.match.setting->name == modSwitchName(*number) ? (tab && tab->named ? 1 : 0) : 2, &e);
+        if (number && e.match.mod == *number && e.match.found == Found::Setting)
+            ranked.push_back({&e, e.match.setting->name == modSwitchName(*number) ? (tabNamed ? 1 : 0) : 2});
+    }
+    return ranked;
+}
+
+std::vector<SettingSearch::Ranked> SettingSearch::byWords(const std::vector<std::string>& parts,
+                                                          const std::string& joined,
+                                                          const std::string& tabNumber) const
+{
+    std::vector<Ranked> ranked;
+    for (const Entry& e : entries_) {
+        if (!e.number.empty() && e.number == tabNumber) {
+            ranked.push_back({&e, 0});
             continue;
         }
-        if (tab && tab->named)
-            continue;
         const bool all = std::all_of(parts.begin(), parts.end(), [&](const std::string& w) {
             return e.caption.find(w) != std::string::npos || e.joined.find(w) != std::string::npos ||
                    e.name.find(w) != std::string::npos || e.context.find(w) != std::string::npos;
@@ -238,15 +329,67 @@ std::vector<SettingMatch> SettingSearch::find(std::string_view query, size_t lim
             rank = 2;
         else if (e.name.find(joined) != std::string::npos)
             rank = 3;
-        ranked.emplace_back(rank, &e);
+        else if (!std::all_of(parts.begin(), parts.end(), [&](const std::string& w) {
+                     return e.caption.find(w) != std::string::npos || e.joined.find(w) != std::string::npos ||
+                            e.context.find(w) != std::string::npos;
+                 }))
+            rank = 6;  // a word only in the name, which the player does not see: after the near words
+        ranked.push_back({&e, rank});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<Ranked> near = withTypos(parts);
+    ranked.insert(ranked.end(), near.begin(), near.end());
+    return ranked;
+}
 
+// The entries that do not hold every word of the query but words near them:
+// fewest typos first, and of as many those near in the caption.
+std::vector<SettingSearch::Ranked> SettingSearch::withTypos(const std::vector<std::string>& parts) const
+{
+    std::vector<Ranked> ranked;
+    for (const Entry& e : entries_) {
+        int total = 0;
+        bool inCaption = true;
+        for (const std::string& w : parts) {
+            if (e.caption.find(w) != std::string::npos || e.joined.find(w) != std::string::npos)
+                continue;
+            int t = nearest(w, e.captionWords);
+            if (t < 0) {
+                const bool elsewhere = e.name.find(w) != std::string::npos || e.context.find(w) != std::string::npos;
+                t = elsewhere ? 0 : nearest(w, e.otherWords);
+                inCaption = false;
+            }
+            if (t < 0) {
+                total = -1;
+                break;
+            }
+            total += t;
+        }
+        if (total > 0)  // none: the entry holds every word, and is found as such
+            ranked.push_back({&e, 5, 2 * total + (inCaption ? 0 : 1)});
+    }
+    return ranked;
+}
+
+// The matches in turn, each once: controls of one caption in one place (a
+// row's caption, its field and its choice) are one match, the control
+// rather than its caption.
+std::vector<SettingMatch> SettingSearch::onceEach(const std::vector<Ranked>& ranked, size_t limit)
+{
     std::vector<SettingMatch> out;
-    for (const auto& [rank, e] : ranked) {
+    std::map<std::pair<std::string, std::string>, size_t> shown;
+    for (const Ranked& r : ranked) {
+        const SettingMatch& m = r.entry->match;
+        const auto [at, isNew] = shown.emplace(std::pair(m.caption, m.place), out.size());
+        if (!isNew) {
+            const SettingMatch& first = out[at->second];
+            const bool firstIsCaption = first.setting && first.setting->kind == Kind::Caption;
+            if (firstIsCaption && m.setting && m.setting->kind != Kind::Caption)
+                out[at->second] = m;
+            continue;
+        }
         if (out.size() == limit)
             break;
-        out.push_back(e->match);
+        out.push_back(m);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/SettingDef.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,17 @@ struct SettingMatch {
     int mod = 0;          // the mod whose panel holds the setting; 0 for none
 };
 
+// What the search says when it finds nothing.
+std::string nothingFoundText(std::string_view query);
+
 // Finds the shown settings of the description by part of their caption, a
 // mod's name or number, or the setting's name. A query of a number alone
 // ("8", "mod 8") finds the settings of that mod. Several words must all
 // occur, in the caption, the name or the place; the blanks of a caption
 // spelled out letter by letter do not count ("generate" finds
-// "G E N E R A T E").
+// "G E N E R A T E"). When no entry holds every word, words with a typo or
+// two find the nearest ("rapd fire" finds "Rapid Fire"). Controls of one
+// caption in one place are found once.
 class SettingSearch {
 public:
     static constexpr size_t kMaxMatches = 50;
@@ -45,6 +51,8 @@ public:
     // the query, captions that hold it, names that hold it, then the rest;
     // in design order within each. For a number, the mod's switch, the tab of
     // that number, then the mod's other settings ("tab 8": the tab first).
+    // Near words, the fewest typos first, come after those, and before a
+    // match of a word found only in a setting's name.
     std::vector<SettingMatch> find(std::string_view query, size_t limit = kMaxMatches) const;
 
 private:
@@ -55,8 +63,20 @@ private:
         std::string name;
         std::string context;  // place and mod names
         std::string number;   // a tab's number ("8", "3b"), lower case
+        std::vector<std::string> captionWords;
+        std::vector<std::string> otherWords;  // of the context, and the name
+    };
+    struct Ranked {
+        const Entry* entry;
+        int rank;       // the kind of match, best 0
+        int typos = 0;  // within a rank, fewer first
     };
     void add(SettingMatch match, std::string context);
+    std::vector<Ranked> byNumber(const std::string& tabNumber, bool tabNamed, std::optional<int> number) const;
+    std::vector<Ranked> byWords(const std::vector<std::string>& parts, const std::string& joined,
+                                const std::string& tabNumber) const;
+    std::vector<Ranked> withTypos(const std::vector<std::string>& parts) const;
+    static std::vector<SettingMatch> onceEach(const std::vector<Ranked>& ranked, size_t limit);
     std::vector<Entry> entries_;
 };
 

@@ -123,8 +123,6 @@ const CompanionFile kCompanionFiles[] = {
 
 constexpr const char* kSelectedModsEnding = ".txt";
 constexpr const char* kUnreadableEnding = ".unreadable";
-// How long a save waits for another program's save of the same file.
-constexpr std::chrono::seconds kLockPatience{10};
 constexpr const char* kSaveSelectedMods = "led_SaveSelctedMODS";
 constexpr int kMemoCount = 18;
 // A file that restores fewer text fields than this predates the window's
@@ -516,13 +514,17 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     return messages;
 }
 
-SettingsLock::SettingsLock(const SettingsLocation& where) : settingsFile_(where.settingsFile)
+// How long a save waits for another program's save of the same file.
+const std::chrono::milliseconds SettingsLock::kPatience{10000};
+
+SettingsLock::SettingsLock(const SettingsLocation& where, std::chrono::milliseconds patience)
+    : settingsFile_(where.settingsFile)
 {
     const std::filesystem::path file = lockFileOf(where);
     std::error_code ec;
-    lock_.emplace(file, kLockPatience, ec);
+    lock_.emplace(file, patience, ec);
     if (ec == std::errc::timed_out)
-        throw UserError("The settings file \"" + printable(where.settingsFile.string()) +
+        throw SettingsBusy("The settings file \"" + printable(where.settingsFile.string()) +
                         "\" is being saved by another Brackwell program; try again when it is done.");
     if (ec)
         throw UserError("Cannot lock the settings file \"" + printable(where.settingsFile.string()) + "\" with \"" +

@@ -2,7 +2,9 @@
 #include "files/NativeFile.h"
 #include "files/SettingsLocation.h"
 #include "files/TextFile.h"
+#include "model/Errors.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,14 +27,24 @@ class Store;
 // missing and is reported; the next save keeps it as NAME.unreadable.
 std::vector<std::string> loadSettings(Project& project, const SettingsLocation& where);
 
+// Another program holds the lock of the settings and kept it longer than the
+// caller would wait.
+class SettingsBusy : public UserError {
+public:
+    using UserError::UserError;
+};
+
 // The lock on a settings file, held while it lives, so that two programs
 // saving the same settings take turns. A change that reads the settings and
 // saves them again holds it from the read to the save, so that no other save
-// falls in between and is lost. Throws UserError when another program keeps
-// the lock for more than a few seconds or the lock file cannot be made.
+// falls in between and is lost. Throws SettingsBusy when another program
+// keeps the lock for longer than `patience` (by default a few seconds), and
+// UserError when the lock file cannot be made.
 class SettingsLock {
 public:
-    explicit SettingsLock(const SettingsLocation& where);
+    static const std::chrono::milliseconds kPatience;
+
+    explicit SettingsLock(const SettingsLocation& where, std::chrono::milliseconds patience = kPatience);
     ~SettingsLock();
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;

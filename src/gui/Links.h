@@ -1,0 +1,16 @@
+#pragma once
+#include <QUrl>
+
+namespace brackwell::gui {
+
+// Where the window's link buttons lead.
+struct Links {
+    QUrl modsGuide;  // "Detailed description of the MODS"
+    QUrl homePage;   // the other link buttons; empty: they are not shown
+};
+
+// The links of this build: the manual page of the window, and the home page
+// named when the program was built.
+Links buildLinks();
+
+} // namespace brackwell::gui
