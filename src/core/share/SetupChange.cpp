@@ -14,8 +14,10 @@ namespace brackwell {
 namespace {
 
 constexpr const char* kModList = "LB_Mods";
-// The rule of the MOD names reads it: it is set before the names.
+// The rule of the MOD names cuts a name to this length as the name is set,
+// and a negative length cuts none.
 constexpr const char* kLongestName = "lblMODCharacters";
+constexpr const char* kNoLongestName = "-1";
 
 // Whether a value the setup holds fits the setting in this version.
 bool fits(const Setting& s, const SetupValue& v)
@@ -142,17 +144,22 @@ std::string describeSetupChange(const SetupChange& change)
 void applySetupChange(Project& project, const SetupChange& change)
 {
     Store& store = project.store();
-    for (const SetupValue& v : change.values)
-        if (equalsIgnoreCase(v.name, kLongestName))
-            set(store, store.at(v.name), v);
+    // The names arrive as the setup holds them, whatever length it then
+    // gives, as the settings file's own names do: the length comes last.
+    Setting* longest = store.find(kLongestName, Kind::PlainField);
+    if (longest)
+        store.setText(*longest, kNoLongestName);
     // A second round sets again what a rule of the store changed after it
-    // was set (a title that draws the title picture, a name cut to a length).
+    // was set (a title that draws the title picture).
     for (int round = 0; round < 2; ++round)
         for (const SetupValue& v : change.values) {
             Setting& s = store.at(v.name);
-            if (currentValue(s) != v)
+            if (&s != longest && currentValue(s) != v)
                 set(store, s, v);
         }
+    for (const SetupValue& v : change.values)
+        if (&store.at(v.name) == longest)
+            set(store, *longest, v);
     std::vector<std::string> entries;
     for (int code : change.mods)
         entries.push_back(std::to_string(code));
