@@ -124,8 +124,8 @@ SetupChange setupChange(const Project& project, const SetupText& setup)
 std::string describeSetupChange(const SetupChange& change)
 {
     const size_t count = change.changed.size();
-    std::string text = "The setup code changes " + (count == 0 ? std::string("no setting") : std::to_string(count) +
-                                                                                                   (count == 1 ? " setting" : " settings"));
+    std::string text = "The setup code changes ";
+    text += count == 0 ? "no setting" : std::to_string(count) + (count == 1 ? " setting" : " settings");
     if (change.mods.empty()) {
         text += change.modsChange ? " and selects no MOD." : "; no MOD is selected.";
     } else {
