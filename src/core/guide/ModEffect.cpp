@@ -163,6 +163,61 @@ sim::Screen menuScreen(const Project& project)
     return adapter.screen();
 }
 
+// The run that changes most, over the options of a MOD that starts
+// disabled, the choices saved in the menu and the inputs.
+struct Best {
+    Run run;
+    const InputPlan* plan = nullptr;
+    std::vector<std::string> setup;  // what the run was given, in words
+};
+
+Best bestRun(Store& store, const Setting* group)
+{
+    Best best;
+    int bestOption = -1, bestChoice = 0;
+    for (int option : optionsToTry(group)) {
+        if (option >= 0)
+            store.setIndex(group->name(), option);
+        const auto program = sim::compileScript(joinLines(generateScript(store, std::tm{})));
+        for (int choice : kMenuChoices)
+            for (const InputPlan& plan : inputPlans()) {
+                Run r = run(store, program, plan, choice);
+                if (!best.plan || r.score > best.run.score) {
+                    best.run = std::move(r);
+                    best.plan = &plan;
+                    bestOption = option;
+                    bestChoice = choice;
+                }
+            }
+    }
+    // The project is left as the best run had it, for the menu's screen.
+    if (group && bestOption >= 0) {
+        store.setIndex(group->name(), bestOption);
+        best.setup.push_back(group->def().caption + ": " + group->items()[static_cast<size_t>(bestOption)]);
+    }
+    if (bestChoice > 0 && best.run.score > 0)
+        best.setup.push_back(choiceWords(bestChoice));
+    return best;
+}
+
+// The channels whose output differs from their input, most changed first.
+std::vector<ChannelTrace> changedChannels(Run run)
+{
+    const auto differing = [](const ChannelTrace& t) {
+        long n = 0;
+        for (size_t i = 0; i < t.input.size(); ++i)
+            n += t.input[i] != t.output[i];
+        return n;
+    };
+    std::vector<ChannelTrace> changed;
+    for (ChannelTrace& t : run.traces)
+        if (t.input != t.output)
+            changed.push_back(std::move(t));
+    std::stable_sort(changed.begin(), changed.end(),
+                     [&](const ChannelTrace& a, const ChannelTrace& b) { return differing(a) > differing(b); });
+    return changed;
+}
+
 } // namespace
 
 ModEffect modEffect(int code)
@@ -179,42 +234,11 @@ ModEffect modEffect(int code)
     for (const Setting* s : modPanel(store, code))
         if (s->kind() == Kind::Switch && s->def().caption == "ON at start")
             store.setOn(s->name(), true);
-    const Setting* group = disabledStart(modPanel(store, code));
     try {
-        Run best;
-        int bestOption = -1, bestChoice = 0;
-        for (int option : optionsToTry(group)) {
-            if (option >= 0)
-                store.setIndex(group->name(), option);
-            const auto program = sim::compileScript(joinLines(generateScript(store, std::tm{})));
-            for (int choice : kMenuChoices)
-                for (const InputPlan& plan : inputPlans()) {
-                    Run r = run(store, program, plan, choice);
-                    if (best.traces.empty() || r.score > best.score) {
-                        best = std::move(r);
-                        bestOption = option;
-                        bestChoice = choice;
-                        effect.input = plan.words;
-                    }
-                }
-        }
-        if (group && bestOption >= 0) {
-            store.setIndex(group->name(), bestOption);
-            effect.setup.push_back(group->def().caption + ": " + group->items()[static_cast<size_t>(bestOption)]);
-        }
-        if (bestChoice > 0 && best.score > 0)
-            effect.setup.push_back(choiceWords(bestChoice));
-        for (ChannelTrace& t : best.traces)
-            if (t.input != t.output)
-                effect.changed.push_back(std::move(t));
-        const auto differing = [](const ChannelTrace& t) {
-            long n = 0;
-            for (size_t i = 0; i < t.input.size(); ++i)
-                n += t.input[i] != t.output[i];
-            return n;
-        };
-        std::stable_sort(effect.changed.begin(), effect.changed.end(),
-                         [&](const ChannelTrace& a, const ChannelTrace& b) { return differing(a) > differing(b); });
+        Best best = bestRun(store, disabledStart(modPanel(store, code)));
+        effect.input = best.plan->words;
+        effect.setup = std::move(best.setup);
+        effect.changed = changedChannels(std::move(best.run));
         if (effect.changed.empty())
             effect.menu = menuScreen(project);
     } catch (const UserError& e) {
