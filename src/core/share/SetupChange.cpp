@@ -135,6 +135,8 @@ std::string describeSetupChange(const SetupChange& change)
         text += std::string(change.modsChange ? " and selects " : "; it keeps the selected ") +
                 (change.mods.size() == 1 ? "MOD: " : std::to_string(change.mods.size()) + " MODs: ") + joined(names) + ".";
     }
+    if (const std::string notice = excludedPairsNotice(change.mods); !notice.empty())
+        text += " " + notice;
     if (!change.notApplied.empty())
         text += " It was made by Brackwell " + change.madeBy + "; this version " + kFileVersion +
                 " cannot apply " + joined(change.notApplied) + ".";
