@@ -48,14 +48,21 @@ const std::vector<InputPlan>& inputPlans()
             {"the left stick pushed fully forward from 0.05 s to 1.95 s, and the buttons sprint, prone, jump, switch "
              "weapon, reload, melee, tactical and grenade pressed in turn for 0.15 s each from 0.1 s",
              {{50, kLeftY, -100}, {1950, kLeftY, 0}}},
+            {"aim and fire pressed lightly (30 of 100) from 0.3 s to 1.7 s, and both sticks pushed a little (8 of "
+             "100) from 0.2 s to 1.8 s",
+             {{200, kLeftY, 8}, {200, kRightX, 8}, {300, kAim, 30}, {300, kFire, 30}, {1700, kAim, 0},
+              {1700, kFire, 0}, {1800, kLeftY, 0}, {1800, kRightX, 0}}},
         };
-        for (int slot = kSprint; slot <= 10; ++slot) {
-            const int at = 100 + (slot - kSprint) * 230;
-            p.back().changes.push_back({at, slot, 100});
-            p.back().changes.push_back({at + 150, slot, 0});
-        }
-        std::sort(p.back().changes.begin(), p.back().changes.end(),
-                  [](const InputChange& a, const InputChange& b) { return a.at < b.at; });
+        const auto inTurn = [](InputPlan& plan, int first, int last, int length) {
+            for (int slot = first; slot <= last; ++slot) {
+                const int at = 100 + (slot - first) * (length + 80);
+                plan.changes.push_back({at, slot, 100});
+                plan.changes.push_back({at + length, slot, 0});
+            }
+            std::sort(plan.changes.begin(), plan.changes.end(),
+                      [](const InputChange& a, const InputChange& b) { return a.at < b.at; });
+        };
+        inTurn(p[2], kSprint, 10, 150);
         return p;
     }();
     return plans;

@@ -16,8 +16,8 @@ std::vector<const Setting*> modPanel(const Store& store, int code);
 
 // What one MOD does on the simulated adapter, alone in a script, to two
 // seconds of a player's usual input: walking, aiming and firing; aiming with
-// the right stick; or the buttons pressed in turn, whichever it changes
-// most. Drawn in the guide to every MOD.
+// the right stick; the buttons pressed in turn; or light presses of the
+// triggers and sticks, whichever it changes most. Drawn in the guide to every MOD.
 
 // One channel of the controller, cycle by cycle: what the player did and
 // what the adapter sent on.
