@@ -1,6 +1,7 @@
 #include "share/SetupChange.h"
 
 #include "Version.h"
+#include "base/Printable.h"
 #include "model/Catalogue.h"
 #include "model/FieldForm.h"
 #include "model/Project.h"
@@ -48,7 +49,7 @@ std::vector<int> knownMods(const SetupValue& list, std::vector<std::string>& not
         if (code && findMod(static_cast<int>(*code)) && std::find(mods.begin(), mods.end(), *code) == mods.end())
             mods.push_back(static_cast<int>(*code));
         else if (!code || !findMod(static_cast<int>(*code)))
-            notApplied.push_back("MOD " + entry + " (not a MOD of this version)");
+            notApplied.push_back("MOD " + printable(entry) + " (not a MOD of this version)");
     }
     return mods;
 }
@@ -105,7 +106,7 @@ SetupChange setupChange(const Project& project, const SetupText& setup)
             continue;
         }
         if (value && !fits(s, *value)) {
-            change.notApplied.push_back(value->name + " (its value does not fit this version's setting)");
+            change.notApplied.push_back(s.name() + " (its value does not fit this version's setting)");
             value = nullptr;
         }
         SetupValue after = value ? *value : defaultValue(s);
@@ -117,7 +118,7 @@ SetupChange setupChange(const Project& project, const SetupText& setup)
     // What is left names no setting of a setup in this version.
     for (const SetupValue& v : setup.values)
         if (given.count(toLower(v.name)))
-            change.notApplied.push_back(v.name + " (not a setting of this version)");
+            change.notApplied.push_back(printable(v.name) + " (not a setting of this version)");
     return change;
 }
 
