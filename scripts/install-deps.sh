@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqscintilla2-qt6-dev
   libcli11-dev
+  # setup codes are compressed with zlib, in the programs for Linux and Windows
+  zlib1g-dev libz-mingw-w64-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
   xvfb xauth

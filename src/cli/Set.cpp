@@ -7,8 +7,10 @@
 #include "model/KeptSettings.h"
 #include "model/SelectedMods.h"
 #include "model/SettingsFile.h"
+#include "share/SetupCode.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace brackwell::cli {
 
@@ -16,11 +18,8 @@ namespace {
 
 // Names on standard error the changed settings that the settings file does
 // not keep; 1 when there are any, as the user's change did not last.
-int reportNotKept(const Project& project, const SettingsLocation& where, const std::vector<Change>& changes)
+int reportNotKept(const Project& project, const SettingsLocation& where, const std::vector<std::string>& names)
 {
-    std::vector<std::string> names;
-    for (const Change& change : changes)
-        names.push_back(changedSetting(change));
     const std::vector<std::string> lost = settingsNotKept(project, where, names);
     if (lost.empty())
         return 0;
@@ -35,12 +34,28 @@ int reportNotKept(const Project& project, const SettingsLocation& where, const s
     return 1;
 }
 
+// Applies a setup code, telling on standard output what it changes, and
+// returns the names of the settings it changed.
+std::vector<std::string> applySetupCode(Project& project, const std::string& code)
+{
+    const SetupChange change = readSetupCode(project, code);
+    std::cout << describeSetupChange(change) << '\n';
+    applySetupChange(project, change);
+    std::vector<std::string> names = change.changed;
+    if (change.modsChange)
+        names.emplace_back("LB_Mods");
+    return names;
+}
+
 } // namespace
 
 void addSet(CLI::App& app, SetOptions& options)
 {
     CLI::App* cmd = app.add_subcommand("set", "Change settings and keep them for the window and later commands");
     addSettingsOption(*cmd, options.settings);
+    cmd->add_option("--share", options.share,
+                    "Apply a setup code (from share) before the other changes: it replaces the setup and tells what changed")
+        ->type_name("CODE");
     addChangeOptions(*cmd);
     options.command = cmd;
 }
@@ -53,11 +68,15 @@ int runSet(SetOptions& options)
     const SettingsLock lock(where);
     Project project(printedWarnings());
     loadSettingsAtStart(project, where);
-    const std::vector<Change> changes = orderedChanges(*options.command);
-    for (const Change& change : changes)
+    std::vector<std::string> changed;
+    if (options.command->count("--share") > 0)
+        changed = applySetupCode(project, options.share);
+    for (const Change& change : orderedChanges(*options.command)) {
         applyChange(project, change);
+        changed.push_back(changedSetting(change));
+    }
     saveSettings(project, where, lock);
-    return reportNotKept(project, where, changes);
+    return reportNotKept(project, where, changed);
 }
 
 } // namespace brackwell::cli

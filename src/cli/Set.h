@@ -8,6 +8,7 @@ namespace brackwell::cli {
 struct SetOptions {
     CLI::App* command = nullptr;
     std::string settings;
+    std::string share;  // a setup code, applied before the other changes
 };
 
 // `set`: opens the settings as the window does, applies the changes in the

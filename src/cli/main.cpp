@@ -3,6 +3,7 @@
 #include "Get.h"
 #include "Messages.h"
 #include "Set.h"
+#include "Share.h"
 #include "Simulate.h"
 #include "StandardStreams.h"
 
@@ -29,6 +30,8 @@ int run(int argc, char** argv)
     brackwell::cli::addGenerate(app, generate);
     brackwell::cli::SetOptions set;
     brackwell::cli::addSet(app, set);
+    brackwell::cli::ShareOptions share;
+    brackwell::cli::addShare(app, share);
     brackwell::cli::GetOptions get;
     brackwell::cli::addGet(app, get);
     brackwell::cli::CheckOptions check;
@@ -47,6 +50,8 @@ int run(int argc, char** argv)
         return brackwell::cli::runGenerate(generate);
     if (set.command->parsed())
         return brackwell::cli::runSet(set);
+    if (share.command->parsed())
+        return brackwell::cli::runShare(share);
     if (get.command->parsed())
         return brackwell::cli::runGet(get);
     if (check.command->parsed())

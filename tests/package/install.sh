@@ -29,9 +29,10 @@ for f in bin/brackwell bin/brackwell-cli share/applications/brackwell.desktop \
          share/icons/hicolor/scalable/apps/brackwell.svg share/icons/hicolor/48x48/apps/brackwell.png \
          share/icons/hicolor/256x256/apps/brackwell.png \
          share/man/man1/brackwell-cli.1.gz share/man/man1/brackwell.1.gz \
-         share/doc/brackwell/copyright share/doc/brackwell/changelog.gz; do
+         share/doc/brackwell/copyright share/doc/brackwell/changelog.gz share/doc/brackwell/mods.html; do
   [ -s "$root/usr/$f" ] || fail "the package lacks /usr/$f"
 done
+grep -q 'id="mod-1"' "$root/usr/share/doc/brackwell/mods.html" || fail "the guide to every MOD lacks rapid fire"
 # Nothing in the programs points back into the build or source folders.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 for p in "$root"/usr/bin/*; do
