@@ -243,25 +243,25 @@ export class SettingsKeeper {
 
   // Opens a settings zip, or a settings file picked with its companion
   // files: the project starts again from design defaults and reads them, as
-  // the desktop program does at start. A file that holds no settings of
-  // Brackwell's changes nothing; what was there before can be brought back
-  // once with "Undo open".
+  // the desktop program does at start. Of several .ini files the one with
+  // Brackwell's sections is read, and the others are named as left aside. A
+  // pick with no settings of Brackwell's changes nothing; what was there
+  // before can be brought back once with "Undo open". What the player should
+  // know of the files opened is told in one message.
   async open(pickedFiles) {
     try {
       const { entries, shown } = await this.entriesOf(pickedFiles);
-      const ini = Object.keys(entries).find((name) => /\.ini$/i.test(name));
-      if (!ini) throw new Error('There is no settings file (.ini) among the files opened.');
       emptyFolder(this.fs, kOpenedFolder);
       for (const [name, bytes] of Object.entries(entries)) this.fs.writeFile(`${kOpenedFolder}/${name}`, bytes);
-      const opened = `${kOpenedFolder}/${ini}`;
       const names = new Map(Object.entries(shown).map(([name, text]) => [`${kOpenedFolder}/${name}`, text]));
-      const problem = this.bridge.shownPaths(this.module.settingsFileProblem(opened), names);
-      if (problem) throw new Error(`${problem} Nothing was changed.`);
+      const { ini, aside } = this.settingsFileAmong(Object.keys(entries), names);
 
+      const opened = `${kOpenedFolder}/${ini}`;
       const before = this.snapshot();
+      let problems = [];
       this.silently(() => this.bridge.withPaths(names, () => {
         this.bridge.restart();
-        this.showProblems(this.bridge.run((p) => JSON.parse(p.loadSettings(opened))));
+        problems = this.bridge.run((p) => JSON.parse(p.loadSettings(opened))) ?? [];
       }));
       // The slots that scripts saved travel with the settings.
       const slots = entries[baseName(this.module.slotFileFor(opened))];
@@ -275,9 +275,50 @@ export class SettingsKeeper {
       this.writeSlotFile(this.storage.getItem(kSlotsKey));
       this.onUndoChange();
       this.afterOpen();
+      const told = [...this.openProblems(problems, shown[ini], names), ...aside];
+      if (told.length) this.messages.warning(told.join('\n\n'));
     } catch (error) {
       this.messages.error(error.message || String(error));
     }
+  }
+
+  // The settings file among the files opened: the first .ini that holds
+  // sections of Brackwell's; {ini, aside: what to tell of the other .ini
+  // files}. Throws the reason, for the player, when there is none.
+  settingsFileAmong(fileNames, names) {
+    const inis = fileNames.filter((name) => /\.ini$/i.test(name));
+    if (!inis.length) throw new Error('There is no settings file (.ini) among the files opened.');
+    const problems = inis.map((name) => {
+      const path = `${kOpenedFolder}/${name}`;
+      return this.bridge.shownPaths(this.module.settingsFileProblem(path), names);
+    });
+    const at = problems.findIndex((problem) => !problem);
+    if (at < 0) throw new Error(`${problems.join('\n')} Nothing was changed.`);
+    const others = inis.filter((_, i) => i !== at).map((name) => `"${names.get(`${kOpenedFolder}/${name}`)}"`);
+    const aside = others.length
+      ? [`${others.join(', ')} ${others.length === 1 ? 'was' : 'were'} left aside: the settings are those of "${names.get(`${kOpenedFolder}/${inis[at]}`)}".`]
+      : [];
+    return { ini: inis[at], aside };
+  }
+
+  // The problems of reading opened settings, with the companion files that
+  // were not among the files opened told in one text by their names.
+  openProblems(problems, settingsName, names) {
+    const missing = [];
+    const others = [];
+    for (const problem of problems) {
+      const paths = [...problem.matchAll(new RegExp(`"(${kOpenedFolder}/[^"]+)"`, 'g'))].map((m) => m[1]);
+      const absent = paths.filter((path) => !this.fs.analyzePath(path).exists);
+      if (absent.length) missing.push(...absent.map(baseName));
+      else others.push(this.bridge.shownPaths(problem, names));
+    }
+    if (!missing.length) return others;
+    const kShown = 3;
+    const list = missing.length > kShown + 1
+      ? `${missing.slice(0, kShown).join(', ')} and ${missing.length - kShown} more`
+      : missing.join(', ');
+    return [`"${settingsName}" was opened without its companion files ${list}: what they keep starts from its defaults. ` +
+      'Open the zip that "Save settings (zip)" saves, or pick the settings file together with its companion files.', ...others];
   }
 
   // Brings back the settings as they were before the last file was opened.

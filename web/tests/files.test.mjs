@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { unzipSync } from 'fflate';
+import { zipSync, unzipSync, strToU8 } from 'fflate';
 import { launch, openPage, showPage, setting, takeMessage } from './helpers.mjs';
 
 let browser;
@@ -159,5 +159,63 @@ test('settings kept whole by earlier versions of the page move to their keys; an
   assert.equal(download.suggestedFilename(), 'brackwell.ini.unreadable');
   await page.locator('#messageOk').click();
   assert.equal(await title(page), 'My Script');
+  await page.close();
+});
+
+test('the settings file of several: a desktop.ini before it is left aside and named', async () => {
+  const page = await openPage(browser);
+  await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  await setting(page, 'LMDEdtTitle').fill('Zipped');
+  const files = unzipSync(readFileSync(await saveZip(page, 'mine.zip')));
+  await setting(page, 'LMDEdtTitle').fill('Mine');
+  const desktop = strToU8('[.ShellClassInfo]\r\nIconResource=C:\\icon.ico,0\r\n');
+
+  // fflate keeps the order of the entries: desktop.ini comes first
+  const zip = file('s.zip', zipSync({ 'desktop.ini': desktop, ...files }));
+  const names = Object.keys(files).map((name) => file(name, files[name]));
+  for (const [what, picked, aside] of [
+    ['a zip', zip, '"s.zip/desktop.ini" was left aside: the settings are those of "s.zip/brackwell.ini".'],
+    ['a multiple pick', [file('desktop.ini', desktop), ...names], '"desktop.ini" was left aside: the settings are those of "brackwell.ini".'],
+  ]) {
+    await setting(page, 'LMDEdtTitle').fill('Mine');
+    await pick(page, '#openSettings', picked);
+    const message = await takeMessage(page);
+    assert.deepEqual(message, { title: 'Warning', text: aside }, what);
+    assert.equal(await title(page), 'Zipped', what);
+  }
+  await page.close();
+});
+
+test('one message for each file opened, naming it as picked', async () => {
+  const page = await openPage(browser);
+  const files = unzipSync(readFileSync(await saveZip(page, 'all.zip')));
+
+  // A settings file alone: its companion files are named as the player finds them.
+  await pick(page, '#openSettings', file('brackwell.ini', files['brackwell.ini']));
+  const alone = await takeMessage(page);
+  assert.equal(alone.title, 'Warning');
+  assert.match(alone.text, /^"brackwell\.ini" was opened without its companion files brackwell_MOD1_main\.txt, brackwell_MOD1_funct\.txt, brackwell_MOD2_main\.txt and \d+ more: /);
+  assert.equal(alone.text.split('\n').length, 1, alone.text);
+  noInnerPath(alone.text);
+  assert.equal(await page.locator('dialog#message[open]').count(), 0);
+
+  // A button layout with a damaged button line, and a MOD names file of
+  // names too long: one message each, naming the file.
+  await showPage(page, '1 BUTTON LAYOUT');
+  const layout = [...Array.from({ length: 18 }, (_, i) => `B${i}`), '\u00ff\u0001zz', ...Array(17).fill('3')];
+  await pick(page, 'button[title="Load the button names and in-game buttons from a file."]',
+    file('damaged.kesto', Buffer.from(layout.join('\r\n'), 'latin1')));
+  const damaged = await takeMessage(page);
+  assert.equal(damaged.title, 'Error');
+  assert.match(damaged.text, /^"damaged\.kesto" could not be loaded: /);
+  noInnerPath(damaged.text);
+
+  await showPage(page, '10 APP  SETTINGS');
+  await pick(page, 'button[title="Load the names of all MODs from a file."]',
+    file('long names.txt', Array(21).fill('a name far too long for the menu').join('\r\n')));
+  const names = await takeMessage(page);
+  assert.equal(names.title, 'Warning');
+  assert.match(names.text, /^"long names\.txt" was loaded\. .*\(21 times\)$/);
+  assert.equal(await page.locator('dialog#message[open]').count(), 0);
   await page.close();
 });
