@@ -183,3 +183,21 @@ test('the search finds a setting on any page and shows it', async () => {
   assert.equal(await page.locator('#searchResults li').allTextContents().then((t) => t.join()), 'No setting matches.');
   await page.close();
 });
+
+test('a menu button that every start sets back is told when it is chosen', async () => {
+  const page = await openPage(browser);
+  await showPage(page, '2 OLED MENU');
+  await setting(page, 'LMDListComboBox19').selectOption('PS4_GYROX');
+  await setting(page, 'LMDListComboBox21').selectOption('PS4_GYROX');
+  assert.deepEqual(await takeMessage(page), {
+    title: 'Warning',
+    text: '"go back" is set back to PS4_UP at every start: the menu is always worked with its fixed buttons, so this choice holds only until the next start.',
+  });
+  assert.equal(await page.locator('dialog#message[open]').count(), 0, 'the other menu buttons are kept');
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  await showPage(page, '2 OLED MENU');
+  assert.equal(await setting(page, 'LMDListComboBox21').locator('option:checked').textContent(), 'PS4_UP');
+  assert.equal(await setting(page, 'LMDListComboBox19').locator('option:checked').textContent(), 'PS4_GYROX');
+  await page.close();
+});
