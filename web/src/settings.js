@@ -19,6 +19,7 @@ const kSettingsFile = 'brackwell.ini';
 const kOpenedFolder = '/opened';
 const kZipFolder = '/zip';
 const kZipName = 'brackwell-settings.zip';
+const kRetryMs = 2000; // how often writes that found the storage full are tried again
 
 // Bytes as a string of char codes 0-255 (local storage holds text only),
 // so that files in any encoding come back unchanged.
@@ -64,9 +65,13 @@ export class SettingsKeeper {
     this.messages = messages;
     this.storage = storage;
     this.quiet = 0;        // > 0 while changes come from storage, not from the user
-    this.storeFailed = false;
+    this.pending = new Map(); // key -> text (null: remove) not yet written
+    this.retry = null;
+    this.told = false;        // the full storage was told since the last write of everything
+    this.zipLabel = 'Save settings (zip)'; // the caption of the page's zip button
     this.afterOpen = () => {};
     this.onUndoChange = () => {};
+    this.onPendingChange = () => {}; // (count of settings not yet kept)
     makeFolder(this.fs, kFolder);
     bridge.afterChange.push((names) => this.store(names));
     window.addEventListener('storage', (event) => this.takeFromOtherTab(event));
@@ -131,31 +136,59 @@ export class SettingsKeeper {
   // Stores the settings that a call of the user's changed, each under its own key.
   store(names) {
     if (this.quiet) return;
-    this.write(() => {
-      for (const name of names) {
-        const value = this.bridge.value(name);
-        if (!value) continue;
-        const key = kValuePrefix + name;
-        const text = storedValue(value);
-        if (this.storage.getItem(key) !== text) this.storage.setItem(key, text);
-      }
-    });
+    for (const name of names) {
+      const value = this.bridge.value(name);
+      if (value) this.put(kValuePrefix + name, storedValue(value));
+    }
+    this.flush();
   }
 
-  write(writes) {
-    try {
-      writes();
-      this.storeFailed = false;
-    } catch (error) {
-      if (this.storeFailed) return; // said once until a store succeeds again
-      this.storeFailed = true;
-      this.messages.error(`The settings could not be kept in this browser: ${error.message}`);
+  // Keeps `text` under `key` (removes the key for null) at the next flush.
+  put(key, text) {
+    this.pending.delete(key);
+    this.pending.set(key, text);
+  }
+
+  // Writes what waits to be kept. A write that the full storage refuses
+  // waits on: it is tried again with the next change and every few seconds,
+  // and the page tells of it until it is kept.
+  flush() {
+    let failure = null;
+    for (const [key, text] of this.pending) {
+      try {
+        if (text === null) this.storage.removeItem(key);
+        else if (this.storage.getItem(key) !== text) this.storage.setItem(key, text);
+        this.pending.delete(key);
+      } catch (error) {
+        failure = error; // the others are tried all the same: a smaller one may fit
+      }
     }
+    const waiting = this.pending.size > 0;
+    if (waiting && !this.retry) this.retry = setInterval(() => this.flush(), kRetryMs);
+    if (!waiting && this.retry) {
+      clearInterval(this.retry);
+      this.retry = null;
+    }
+    if (waiting && !this.told) {
+      this.messages.error(`The settings could not be kept in this browser: ${failure.message} ` +
+        'The changes are kept as soon as the browser has room again; until then they are lost when the page is closed. ' +
+        'Save them as a zip to be sure.', { label: this.zipLabel, run: () => this.downloadZip() });
+    }
+    this.told = waiting;
+    this.onPendingChange(this.pendingSettings());
+  }
+
+  // How many settings wait to be kept (the slots and the undo count as one each).
+  pendingSettings() {
+    return [...this.pending.values()].filter((text) => text !== null).length;
   }
 
   // Another tab stored a change: this one takes it.
   takeFromOtherTab(event) {
     if (event.storageArea !== this.storage || event.key === null) return;
+    // what the other tab kept is newer than what waits here, and it may have made room
+    this.pending.delete(event.key);
+    if (this.pending.size) this.flush();
     if (event.key.startsWith(kValuePrefix)) {
       const name = event.key.slice(kValuePrefix.length);
       let value = null;
@@ -183,7 +216,8 @@ export class SettingsKeeper {
     const file = this.slotFile;
     if (!this.fs.analyzePath(file).exists) return;
     const text = toBinaryString(this.fs.readFile(file));
-    this.write(() => { if (this.storage.getItem(kSlotsKey) !== text) this.storage.setItem(kSlotsKey, text); });
+    this.put(kSlotsKey, text);
+    this.flush();
   }
 
   // The settings files as the core writes them for the current project,
@@ -270,7 +304,8 @@ export class SettingsKeeper {
         base: toBinaryString(entries[ini]),
         slots: slots ? toBinaryString(slots) : before.slots,
       });
-      this.write(() => this.storage.setItem(kBeforeOpenKey, JSON.stringify(before)));
+      this.put(kBeforeOpenKey, JSON.stringify(before));
+      this.flush();
       emptyFolder(this.fs, kFolder);
       this.writeSlotFile(this.storage.getItem(kSlotsKey));
       this.onUndoChange();
@@ -326,7 +361,8 @@ export class SettingsKeeper {
     const text = this.storage.getItem(kBeforeOpenKey);
     if (text === null) return;
     this.replaceStore(JSON.parse(text));
-    this.storage.removeItem(kBeforeOpenKey);
+    this.put(kBeforeOpenKey, null);
+    this.flush();
     this.restartFromStore();
     this.onUndoChange();
     this.afterOpen();
@@ -344,18 +380,14 @@ export class SettingsKeeper {
   // Keeps `kept` in place of what was kept; values given as objects are
   // stored in their stored form.
   replaceStore(kept) {
-    this.write(() => {
-      const values = Object.fromEntries(Object.entries(kept.values)
-        .map(([name, value]) => [name, typeof value === 'string' ? value : storedValue(value)]));
-      for (const name of Object.keys(this.storedValues())) if (!(name in values)) this.storage.removeItem(kValuePrefix + name);
-      for (const [name, text] of Object.entries(values)) {
-        if (this.storage.getItem(kValuePrefix + name) !== text) this.storage.setItem(kValuePrefix + name, text);
-      }
-      for (const [key, text] of [[kBaseKey, kept.base], [kSlotsKey, kept.slots]]) {
-        if (text === null || text === undefined) this.storage.removeItem(key);
-        else this.storage.setItem(key, text);
-      }
-    });
+    const values = Object.fromEntries(Object.entries(kept.values)
+      .map(([name, value]) => [name, typeof value === 'string' ? value : storedValue(value)]));
+    // what goes is removed first, so that what comes finds the room
+    for (const name of Object.keys(this.storedValues())) if (!(name in values)) this.put(kValuePrefix + name, null);
+    for (const [key, text] of [[kBaseKey, kept.base], [kSlotsKey, kept.slots]]) if (text == null) this.put(key, null);
+    for (const [name, text] of Object.entries(values)) this.put(kValuePrefix + name, text);
+    for (const [key, text] of [[kBaseKey, kept.base], [kSlotsKey, kept.slots]]) if (text != null) this.put(key, text);
+    this.flush();
   }
 
   // Earlier versions kept the settings files whole under one key; their

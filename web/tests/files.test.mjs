@@ -219,3 +219,47 @@ test('one message for each file opened, naming it as picked', async () => {
   assert.equal(await page.locator('dialog#message[open]').count(), 0);
   await page.close();
 });
+
+test('a full storage is told until every change is kept, and the changes are kept once there is room', async () => {
+  const page = await openPage(browser);
+  await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  // Another page of the same origin fills the storage to the last bytes.
+  await page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 1; size >>= 1) {
+      const chunk = 'x'.repeat(size);
+      try {
+        for (;;) localStorage.setItem(`filler.${n++}`, chunk);
+      } catch {
+        // full at this size: go on with smaller ones
+      }
+    }
+  });
+  await setting(page, 'LMDEdtTitle').fill('While full');
+  const told = page.locator('dialog#message[open]');
+  await told.waitFor();
+  assert.match(await page.locator('#messageText').textContent(), /^The settings could not be kept in this browser: .* Save them as a zip to be sure\.$/);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#messageAction').click()]);
+  assert.equal(download.suggestedFilename(), 'brackwell-settings.zip');
+  await page.locator('#messageOk').click();
+  const waiting = async () => Number(/^(\d+) settings are not kept in this browser yet: its storage is full\.$/
+    .exec((await page.locator('#notKeptText').textContent()).replace(/^One setting is/, '1 settings are'))?.[1]);
+  const first = await waiting();
+  assert.ok(first >= 1, 'the title and what follows it wait');
+
+  // A second change is told by the line above the page, not by another message.
+  await showPage(page, '5 ANTI RECOIL', 'ADVANCED ANTI RECOIL');
+  await setting(page, 'edt_vertical').fill('31');
+  assert.equal(await waiting(), first + 1);
+  assert.equal(await told.count(), 0);
+  assert.ok(await page.locator('#notKeptZip').isVisible());
+
+  // Room again: the waiting changes are kept without a change of the player's.
+  await page.evaluate(() => { for (const key of Object.keys(localStorage)) if (key.startsWith('filler.')) localStorage.removeItem(key); });
+  await page.locator('#notKept').waitFor({ state: 'hidden' });
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  assert.equal(await title(page), 'While full');
+  assert.equal(await page.evaluate(() => window.brackwell.bridge.value('edt_vertical').text), '31');
+  await page.close();
+});
