@@ -153,7 +153,7 @@ async function start() {
   keepForOffline();
 
   // For the browser's console and the browser tests.
-  window.brackwell = { project: bridge.project, bridge, pages, preview: preview.core };
+  window.brackwell = { project: bridge.project, bridge, pages, description, preview: preview.core };
   ready();
   performance.mark('brackwell-ready');
   requestAnimationFrame(() => performance.mark('brackwell-drawn'));
