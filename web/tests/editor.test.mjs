@@ -7,16 +7,15 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { zipSync, unzipSync, strToU8 } from 'fflate';
-import { launch, openPage, showPage, setting, takeMessage, cliGenerate } from './helpers.mjs';
+import { shared, inEachBrowser, openPage, showPage, setting, takeMessage, cliGenerate } from './helpers.mjs';
 
 let browser;
 let folder;
 before(async () => {
-  browser = await launch();
+  browser = await shared();
   folder = mkdtempSync(join(tmpdir(), 'brackwell-editor-'));
 });
 after(async () => {
-  await browser.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -41,16 +40,13 @@ const linesOf = (text) => text.split(/\r\n|\n/);
 const editorText = (page, name) => page.evaluate((n) => document.querySelector(`[data-setting="${n}"]`).editor.text(), name);
 const coreLines = (page, name) => page.evaluate((n) => window.brackwell.bridge.value(n).items, name);
 
-// Selects all of the editor's text and pastes `text` over it, as Ctrl+V does.
+// Selects all of the editor's text and pastes `text` over it from the clipboard.
 async function paste(page, name, text) {
+  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
   await page.locator(`[data-setting="${name}"] .cm-content`).click();
   await page.keyboard.press('Control+a');
-  await page.evaluate(([n, t]) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', t);
-    document.querySelector(`[data-setting="${n}"] .cm-content`)
-      .dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-  }, [name, text]);
+  await page.keyboard.press('Control+v');
+  await page.waitForFunction(([n, t]) => document.querySelector(`[data-setting="${n}"]`).editor.text() !== '' || t === '', [name, text]);
 }
 
 // Empties the editor and types the text key by key.
@@ -82,7 +78,7 @@ function cliScript(text) {
   return run.script;
 }
 
-test('every code editor keeps a pasted text that starts with a block comment', async () => {
+inEachBrowser('every code editor keeps a pasted text that starts with a block comment', async (browser) => {
   const page = await openPage(browser);
   const editors = await page.evaluate(() => [...window.brackwell.pages.panelOfSetting]
     .filter(([name, panel]) => panel.settings.find((d) => d.name === name).kind === 'code text').map(([name]) => name));
@@ -103,7 +99,7 @@ test('every code editor keeps a pasted text that starts with a block comment', a
   await page.close();
 });
 
-test('User MOD 56\'s main code: every text typed or pasted gives the command line\'s script', async () => {
+inEachBrowser('User MOD 56\'s main code: every text typed or pasted gives the command line\'s script', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '3 BASIC MODs', '3d USER MODS 1 - 2');
   await setting(page, 'ledRCode_56').click();
@@ -121,7 +117,7 @@ test('User MOD 56\'s main code: every text typed or pasted gives the command lin
   await page.close();
 });
 
-test('a settings zip whose user mod code holds any of the texts opens, and its tab shows the code', async () => {
+inEachBrowser('a settings zip whose user mod code holds any of the texts opens, and its tab shows the code', async (browser) => {
   const page = await openPage(browser);
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSettings').click()]);
   const saved = join(folder, 'saved.zip');

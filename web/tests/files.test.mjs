@@ -7,16 +7,15 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { zipSync, unzipSync, strToU8 } from 'fflate';
-import { launch, openPage, showPage, setting, takeMessage } from './helpers.mjs';
+import { shared, inEachBrowser, openPage, showPage, setting, takeMessage } from './helpers.mjs';
 
 let browser;
 let folder;
 before(async () => {
-  browser = await launch();
+  browser = await shared();
   folder = mkdtempSync(join(tmpdir(), 'brackwell-files-'));
 });
 after(async () => {
-  await browser.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -162,7 +161,7 @@ test('settings kept whole by earlier versions of the page move to their keys; an
   await page.close();
 });
 
-test('the settings file of several: a desktop.ini before it is left aside and named', async () => {
+inEachBrowser('the settings file of several: a desktop.ini before it is left aside and named', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Zipped');
@@ -186,7 +185,7 @@ test('the settings file of several: a desktop.ini before it is left aside and na
   await page.close();
 });
 
-test('one message for each file opened, naming it as picked', async () => {
+inEachBrowser('one message for each file opened, naming it as picked', async (browser) => {
   const page = await openPage(browser);
   const files = unzipSync(readFileSync(await saveZip(page, 'all.zip')));
 
@@ -220,7 +219,7 @@ test('one message for each file opened, naming it as picked', async () => {
   await page.close();
 });
 
-test('a full storage is told until every change is kept, and the changes are kept once there is room', async () => {
+inEachBrowser('a full storage is told until every change is kept, and the changes are kept once there is room', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   // Another page of the same origin fills the storage to the last bytes.

@@ -8,11 +8,10 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { unzipSync } from 'fflate';
-import { launch, openPage, showPage, setting, takeMessage, cliGenerate, cliGet } from './helpers.mjs';
+import { shared, inEachBrowser, openPage, showPage, setting, takeMessage, cliGenerate, cliGet } from './helpers.mjs';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await shared(); });
 
 async function switchOnRapidFireAndAntiRecoil(page) {
   await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
@@ -22,7 +21,7 @@ async function switchOnRapidFireAndAntiRecoil(page) {
   await setting(page, 'edt_vertical').fill('27');
 }
 
-test('rapid fire and anti-recoil: the clipboard holds the command line\'s script byte for byte', async () => {
+inEachBrowser('rapid fire and anti-recoil: the clipboard holds the command line\'s script byte for byte', async (browser) => {
   const page = await openPage(browser);
   await switchOnRapidFireAndAntiRecoil(page);
   const rows = await page.locator('#modList li').allTextContents();
@@ -42,7 +41,7 @@ test('rapid fire and anti-recoil: the clipboard holds the command line\'s script
   await page.close();
 });
 
-test('the script header is dated rightly after January 2038', async () => {
+inEachBrowser('the script header is dated rightly after January 2038', async (browser) => {
   const cases = [
     { epoch: 2147483648, header: 'Date :01/19/38| Time: 03:14:08' },
     { epoch: 4102444799, header: 'Date :12/31/99| Time: 23:59:59' },
@@ -184,7 +183,7 @@ test('the search finds a setting on any page and shows it', async () => {
   await page.close();
 });
 
-test('a menu button that every start sets back is told when it is chosen', async () => {
+inEachBrowser('a menu button that every start sets back is told when it is chosen', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '2 OLED MENU');
   await setting(page, 'LMDListComboBox19').selectOption('PS4_GYROX');

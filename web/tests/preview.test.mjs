@@ -8,11 +8,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launch, openPage, showPage, setting, takeMessage, cliGenerate, cli } from './helpers.mjs';
+import { shared, openPage, showPage, setting, takeMessage, cliGenerate, cli } from './helpers.mjs';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await shared(); });
 
 const kFireLane = 0;
 

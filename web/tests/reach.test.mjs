@@ -3,11 +3,10 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, showPage } from './helpers.mjs';
+import { shared, inEachBrowser, openPage, showPage } from './helpers.mjs';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await shared(); });
 
 // Shows every top-level tab and nested page in turn, and every subpage of
 // the panels on it, running `visit(place)` on each.
@@ -56,7 +55,7 @@ function unreachable(root) {
 }
 
 for (const width of [390, 360]) {
-  test(`on a phone (${width} x 844) nothing scrolls sideways and every control is within reach`, async () => {
+  inEachBrowser(`on a phone (${width} x 844) nothing scrolls sideways and every control is within reach`, async (browser) => {
     const page = await openPage(browser, { viewport: { width, height: 844 } });
     // Every user mod's option editor shows, and the MODs list has rows.
     await page.evaluate(() => {
