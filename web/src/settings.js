@@ -20,6 +20,7 @@ const kOpenedFolder = '/opened';
 const kZipFolder = '/zip';
 const kZipName = 'brackwell-settings.zip';
 const kRetryMs = 2000; // how often writes that found the storage full are tried again
+const kMissingNamed = 3; // missing companion files named before "and N more"
 
 // Bytes as a string of char codes 0-255 (local storage holds text only),
 // so that files in any encoding come back unchanged.
@@ -68,7 +69,7 @@ export class SettingsKeeper {
     this.pending = new Map(); // key -> text (null: remove) not yet written
     this.retry = null;
     this.told = false;        // the full storage was told since the last write of everything
-    this.zipLabel = 'Save settings (zip)'; // the caption of the page's zip button
+    this.zipLabel = ''; // the caption of the page's button that saves the zip
     this.afterOpen = () => {};
     this.onUndoChange = () => {};
     this.onPendingChange = () => {}; // (count of settings not yet kept)
@@ -348,12 +349,11 @@ export class SettingsKeeper {
       else others.push(this.bridge.shownPaths(problem, names));
     }
     if (!missing.length) return others;
-    const kShown = 3;
-    const list = missing.length > kShown + 1
-      ? `${missing.slice(0, kShown).join(', ')} and ${missing.length - kShown} more`
+    const list = missing.length > kMissingNamed + 1
+      ? `${missing.slice(0, kMissingNamed).join(', ')} and ${missing.length - kMissingNamed} more`
       : missing.join(', ');
     return [`"${settingsName}" was opened without its companion files ${list}: what they keep starts from its defaults. ` +
-      'Open the zip that "Save settings (zip)" saves, or pick the settings file together with its companion files.', ...others];
+      `Open the zip that "${this.zipLabel}" saves, or pick the settings file together with its companion files.`, ...others];
   }
 
   // Brings back the settings as they were before the last file was opened.
