@@ -160,6 +160,7 @@ class Page {
     this.keyboard = new Keyboard(raw.keyboard);
     this.mouse = raw.mouse;
     this.fixedMs = null;
+    this.setUp = null; // the script that each document of the page runs first
     this.clock = { setFixedTime: async (date) => { this.fixedMs = new Date(date).getTime(); } };
   }
 
@@ -175,7 +176,7 @@ class Page {
   reload() { return this.raw.reload({ timeout: kTimeout }); }
 
   async goto(url) {
-    await this.raw.evaluateOnNewDocument(pageSetUp, this.fixedMs);
+    if (!this.setUp) this.setUp = await this.raw.evaluateOnNewDocument(pageSetUp, this.fixedMs);
     return this.raw.goto(url, { timeout: kTimeout });
   }
 
