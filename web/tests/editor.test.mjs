@@ -1,7 +1,7 @@
 // The code editors keep every text the player types, pastes or opens, and the
 // script made from it is the command line's for the same lines.
 
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';

@@ -1,7 +1,7 @@
 // Files the player opens on the page: nothing is lost without a word, every
 // failure is told on the page, and files are named as the player picked them.
 
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -41,7 +41,7 @@ async function saveZip(page, name) {
   return path;
 }
 
-test('opening settings: a file of none of Brackwell\'s sections changes nothing; a real one can be undone', async () => {
+inEachBrowser('opening settings: a file of none of Brackwell\'s sections changes nothing; a real one can be undone', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Mine');
@@ -82,7 +82,7 @@ test('opening settings: a file of none of Brackwell\'s sections changes nothing;
   await page.close();
 });
 
-test('failures are told on the page: a cut zip, a save at any date, a file that does not read', async () => {
+inEachBrowser('failures are told on the page: a cut zip, a save at any date, a file that does not read', async (browser) => {
   const page = await openPage(browser, { clock: Date.UTC(2100, 5, 1) / 1000 });
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Mine');
@@ -115,7 +115,7 @@ test('failures are told on the page: a cut zip, a save at any date, a file that 
   await page.close();
 });
 
-test('MODs that exclude each other: Load MODs gives the desktop\'s notice, Generate shows the MODs list', async () => {
+inEachBrowser('MODs that exclude each other: Load MODs gives the desktop\'s notice, Generate shows the MODs list', async (browser) => {
   const page = await openPage(browser, { viewport: { width: 390, height: 844 } });
   await page.locator('#drawerToggle').click();
   await pick(page, '#loadMods', file('apart.txt', '4\r\n31\r\n'));
@@ -134,7 +134,7 @@ test('MODs that exclude each other: Load MODs gives the desktop\'s notice, Gener
   await page.close();
 });
 
-test('settings kept whole by earlier versions of the page move to their keys; an unreadable copy is offered', async () => {
+inEachBrowser('settings kept whole by earlier versions of the page move to their keys; an unreadable copy is offered', async (browser) => {
   const page = await openPage(browser);
   const keepOld = (files) => page.evaluate(async (kept) => {
     localStorage.clear();

@@ -12,6 +12,13 @@ const kTimeout = 30000;
 const kPoll = 50; // ms between looks while waiting: animation frames stop in tabs out of sight
 const kViewport = { width: 1280, height: 720 }; // Playwright's default
 
+// The elements of a role that the tests look for by role.
+const kRoles = {
+  button: 'button, [role=button]',
+  combobox: 'select, [role=combobox]',
+  slider: 'input[type=range], [role=slider]',
+};
+
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 async function until(look, what, timeout = kTimeout) {
@@ -28,8 +35,9 @@ async function until(look, what, timeout = kTimeout) {
 // moment; a file input's picker is not opened but queued for the test to
 // give its files (a picker that opens headless is cancelled at once); and
 // the locators find their elements: those that a selector finds, kept to
-// those whose text holds `hasText` (blanks joined, any case), and of them the
-// one at `index`.
+// those whose text holds `hasText` and whose name (its aria-label, or its
+// text) holds `hasName` (blanks joined, any case), and of them the one at
+// `index`.
 function pageSetUp(fixedMs) {
   if (fixedMs !== null) {
     const Real = Date;
@@ -49,9 +57,11 @@ function pageSetUp(fixedMs) {
     else click.call(this);
   };
   const plain = (text) => text.replace(/\s+/g, ' ').trim().toLowerCase();
-  window.brackwellFind = ({ selector, hasText, index }) => {
+  const name = (e) => e.getAttribute('aria-label') ?? e.textContent;
+  window.brackwellFind = ({ selector, hasText, hasName, index }) => {
     let found = [...document.querySelectorAll(selector)];
     if (hasText !== undefined) found = found.filter((e) => plain(e.textContent).includes(plain(hasText)));
+    if (hasName !== undefined) found = found.filter((e) => plain(name(e)).includes(plain(hasName)));
     return index === undefined ? found : found.slice(index, index + 1);
   };
 }
@@ -66,6 +76,9 @@ class Locator {
   nth(index) { return new Locator(this.page, { ...this.spec, index }); }
   locator(selector) {
     return new Locator(this.page, { selector: `${this.spec.selector} ${selector}` });
+  }
+  getByLabel(text) {
+    return new Locator(this.page, { selector: `${this.spec.selector} label`, hasText: text });
   }
 
   count() { return this.page.raw.evaluate((spec) => window.brackwellFind(spec).length, this.spec); }
@@ -115,6 +128,8 @@ class Locator {
       select.dispatchEvent(new Event('change', { bubbles: true }));
     }, label);
   }
+
+  check() { return this.click(); }
 
   async focus() { await (await this.element({ attached: true })).focus(); }
   async boundingBox() { return (await this.element()).boundingBox(); }
@@ -166,6 +181,7 @@ class Page {
 
   context() { return this.owner; }
   locator(selector, { hasText } = {}) { return new Locator(this, { selector, hasText }); }
+  getByRole(role, { name } = {}) { return new Locator(this, { selector: kRoles[role], hasName: name }); }
   on(event, listener) { this.raw.on(event, listener); }
   evaluate(fn, arg) { return this.raw.evaluate(fn, arg); }
   waitForFunction(fn, arg) { return this.raw.waitForFunction(fn, { timeout: kTimeout, polling: kPoll }, arg); }

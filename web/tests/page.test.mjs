@@ -1,8 +1,8 @@
-// The page in Debian's Chromium: it writes the desktop's script byte for
+// The page in Debian's Chromium and Firefox ESR: it writes the desktop's script byte for
 // byte, keeps and moves its settings as the desktop's files, and shows the
 // core's refusals.
 
-import { test, before, after } from 'node:test';
+import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -59,7 +59,7 @@ inEachBrowser('the script header is dated rightly after January 2038', async (br
   }
 });
 
-test('refusals show the core\'s message, copy nothing and show the setting at fault', async () => {
+inEachBrowser('refusals show the core\'s message, copy nothing and show the setting at fault', async (browser) => {
   const page = await openPage(browser);
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   const refusal = (args) => cliGenerate(args).errors.trim().replace(/^brackwell-cli: /, '');
@@ -93,7 +93,7 @@ test('refusals show the core\'s message, copy nothing and show the setting at fa
   await page.close();
 });
 
-test('a script the check refuses is copied only on purpose, its problems told at the player\'s lines', async () => {
+inEachBrowser('a script the check refuses is copied only on purpose, its problems told at the player\'s lines', async (browser) => {
   const page = await openPage(browser);
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   await showPage(page, '3 BASIC MODs', '3d USER MODS 1 - 2');
@@ -114,7 +114,7 @@ test('a script the check refuses is copied only on purpose, its problems told at
   await page.close();
 });
 
-test('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async () => {
+inEachBrowser('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async (browser) => {
   const page = await openPage(browser);
   assert.ok(await page.locator('#modsNotKept').isHidden());
   await switchOnRapidFireAndAntiRecoil(page);
@@ -160,7 +160,7 @@ test('settings: kept between visits, saved as the desktop\'s files in one zip an
   }
 });
 
-test('the search finds a setting on any page and shows it', async () => {
+inEachBrowser('the search finds a setting on any page and shows it', async (browser) => {
   const page = await openPage(browser);
   const cases = [
     { typed: 'value 2 high', name: 'edtMax_var2' },

@@ -1,7 +1,7 @@
 // Every control of every page within reach: on a phone's screen without
 // sideways scrolling, and for screen readers and the keyboard.
 
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { shared, inEachBrowser, openPage, showPage } from './helpers.mjs';
 
@@ -83,7 +83,7 @@ for (const width of [390, 360]) {
   });
 }
 
-test('above a phone\'s width the strip stands beside the page', async () => {
+inEachBrowser('above a phone\'s width the strip stands beside the page', async (browser) => {
   const wide = await openPage(browser, { viewport: { width: 1280, height: 800 } });
   assert.ok(await wide.locator('#bar').isHidden());
   assert.ok(await wide.locator('#generate').isVisible());
@@ -94,6 +94,7 @@ test('above a phone\'s width the strip stands beside the page', async () => {
 const kControlRoles = new Set(['button', 'checkbox', 'combobox', 'listbox', 'menuitem', 'option', 'radio', 'searchbox',
   'slider', 'spinbutton', 'switch', 'tab', 'textbox', 'link', 'menuitemcheckbox', 'menuitemradio', 'treeitem']);
 
+// Chromium's accessibility tree (over its DevTools protocol) gives the names.
 test('screen readers find a name for every control of every page; tab strips are tabs', async () => {
   const page = await openPage(browser);
   const cdp = await page.context().newCDPSession(page);
@@ -132,7 +133,7 @@ test('screen readers find a name for every control of every page; tab strips are
   await page.close();
 });
 
-test('the Preview takes the keys only while the player plays; Esc gives them back', async () => {
+inEachBrowser('the Preview takes the keys only while the player plays; Esc gives them back', async (browser) => {
   const page = await openPage(browser);
   await page.locator('#tabs [role=tab]', { hasText: 'Preview' }).click();
   await page.evaluate(() => window.brackwell.preview.load('main { }\n'));

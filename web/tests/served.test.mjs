@@ -1,13 +1,14 @@
 // The page served by a web host: it is ready before it looks ready, it
 // installs as an app and opens without a network once seen.
 
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { shared, inEachBrowser, serveSite } from './helpers.mjs';
 
 let browser;
 before(async () => { browser = await shared(); });
 
+// In Chromium, whose driver can take the page before it has loaded.
 test('until the core has started the controls show that they load, and a click then is told', async () => {
   let release;
   const started = new Promise((done) => { release = done; });
