@@ -67,38 +67,38 @@ function pageSetUp(fixedMs) {
 }
 
 class Locator {
-  constructor(page, spec) {
+  constructor(page, query) {
     this.page = page;
-    this.spec = spec;
+    this.query = query;
   }
 
   first() { return this.nth(0); }
-  nth(index) { return new Locator(this.page, { ...this.spec, index }); }
+  nth(index) { return new Locator(this.page, { ...this.query, index }); }
   locator(selector) {
-    return new Locator(this.page, { selector: `${this.spec.selector} ${selector}` });
+    return new Locator(this.page, { selector: `${this.query.selector} ${selector}` });
   }
   getByLabel(text) {
-    return new Locator(this.page, { selector: `${this.spec.selector} label`, hasText: text });
+    return new Locator(this.page, { selector: `${this.query.selector} label`, hasText: text });
   }
 
-  count() { return this.page.raw.evaluate((spec) => window.brackwellFind(spec).length, this.spec); }
+  count() { return this.page.raw.evaluate((query) => window.brackwellFind(query).length, this.query); }
 
   // The first element found, waited for; visible too unless `attached`.
   async element({ attached = false } = {}) {
     return until(async () => {
-      const handle = await this.page.raw.evaluateHandle((spec, any) => {
-        const e = window.brackwellFind(spec)[0];
+      const handle = await this.page.raw.evaluateHandle((query, any) => {
+        const e = window.brackwellFind(query)[0];
         return e && (any || e.checkVisibility()) ? e : null;
-      }, this.spec, attached);
+      }, this.query, attached);
       const element = handle.asElement();
       if (!element) await handle.dispose();
       return element;
-    }, `"${this.spec.selector}"`);
+    }, `"${this.query.selector}"`);
   }
 
   async evaluate(fn, arg) { return (await this.element({ attached: true })).evaluate(fn, arg); }
   async evaluateAll(fn) {
-    const all = await this.page.raw.evaluateHandle((spec) => window.brackwellFind(spec), this.spec);
+    const all = await this.page.raw.evaluateHandle((query) => window.brackwellFind(query), this.query);
     try {
       return await all.evaluate(fn);
     } finally {
@@ -141,7 +141,7 @@ class Locator {
   async isHidden() { return !(await this.isVisible()); }
 
   async waitFor({ state = 'visible' } = {}) {
-    await until(async () => (await this.isVisible()) === (state === 'visible'), `"${this.spec.selector}" ${state}`);
+    await until(async () => (await this.isVisible()) === (state === 'visible'), `"${this.query.selector}" ${state}`);
   }
 }
 
