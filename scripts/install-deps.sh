@@ -17,8 +17,9 @@ packages=(
   dpkg-dev file librsvg2-bin groff-base man-db desktop-file-utils appstream lintian
   # the command line for Windows, tested under Wine
   g++-mingw-w64-x86-64-posix wine64
-  # the web page: the core built with Emscripten, tested in a headless browser
-  emscripten chromium
+  # the web page: the core built with Emscripten, tested in headless Chromium
+  # and Firefox ESR (driven over WebDriver BiDi by puppeteer-core from npm)
+  emscripten chromium firefox-esr
 )
 
 missing=()

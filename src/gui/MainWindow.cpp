@@ -24,6 +24,7 @@
 #include "model/Description.h"
 #include "model/Errors.h"
 #include "model/ExistingScript.h"
+#include "model/FixedMenuButtons.h"
 #include "model/Instructions.h"
 #include "model/ModNameList.h"
 #include "model/SavedFiles.h"
@@ -627,6 +628,9 @@ void MainWindow::indexChosen(const QString& name)
 {
     // Choices that other settings follow.
     controls_->guarded([&] { project_.indexChosen(name.toStdString()); });
+    // Told when chosen, as the next start undoes it.
+    if (const std::string notice = fixedAtStartNotice(project_.store(), name.toStdString()); !notice.empty())
+        message(&MessageSink::warning, notice);
 }
 
 void MainWindow::fieldEntered(const QString& name)

@@ -21,6 +21,7 @@
 #include "model/Project.h"
 #include "model/SavedFiles.h"
 #include "model/Description.h"
+#include "model/FixedMenuButtons.h"
 #include "model/KeptSettings.h"
 #include "model/SettingSearch.h"
 #include "model/SettingsFile.h"
@@ -226,6 +227,8 @@ public:
         guarded([&] {
             project_->store().setIndex(name, index);
             project_->indexChosen(name);
+            if (const std::string notice = fixedAtStartNotice(project_->store(), name); !notice.empty())
+                event("warning", notice);
         });
     }
     void setLines(const std::string& name, const std::string& text)

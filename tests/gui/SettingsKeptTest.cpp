@@ -65,6 +65,23 @@ private slots:
         QVERIFY(ini.readAll().contains("button_39=6\r\n"));
     }
 
+    // A menu button that every start sets back is told when chosen.
+    void aMenuButtonSetBackAtStartIsToldWhenChosen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TestWindow window(settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString()));
+        window.window->loadSettings();
+        for (const char* name : {"LMDListComboBox19", "LMDListComboBox21"}) {
+            auto* box = window.find<QComboBox>(name);
+            box->setCurrentIndex(24);
+            emit box->activated(24);  // as the user's choice
+        }
+        QCOMPARE(window.messages->warnings,
+                 QStringList({"\"go back\" is set back to PS4_UP at every start: the menu is always worked with its "
+                              "fixed buttons, so this choice holds only until the next start."}));
+    }
+
     // What the settings file itself does not hold is kept too: the mods'
     // default options, the in-game switches, the menu font, the art, the
     // weapon slots' lines, the window's place. Every setting of the next

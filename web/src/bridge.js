@@ -16,6 +16,7 @@ export class Bridge {
     this.afterError = () => {};
     this.paths = new Map(); // inner path -> the name the player knows
     this.changedNames = null; // collects changed names while set
+    this.held = null; // {errors, warnings} held back while set
     this.pull();
   }
 
@@ -40,7 +41,8 @@ export class Bridge {
       return call(this.project);
     } catch (error) {
       const shown = { message: this.shownPaths(error.message || String(error)), information: error.information, setting: error.setting };
-      this.messages.error(shown).then(() => this.afterError(shown));
+      if (this.held) this.held.errors.push(shown.message);
+      else this.messages.error(shown).then(() => this.afterError(shown));
       return undefined;
     } finally {
       this.pull();
@@ -76,6 +78,19 @@ export class Bridge {
     }
   }
 
+  // Runs `call` with the errors and warnings it raises held back instead of
+  // shown, so that the caller tells them in one message: {result, errors,
+  // warnings}, their texts naming files as the player knows them.
+  holdingMessages(call) {
+    const outer = this.held;
+    this.held = { errors: [], warnings: [] };
+    try {
+      return { result: call(), ...this.held };
+    } finally {
+      this.held = outer;
+    }
+  }
+
   // A new project at design defaults, as a new window starts.
   restart() {
     this.project.restart();
@@ -94,6 +109,7 @@ export class Bridge {
     }
     for (const event of JSON.parse(this.project.takeEvents())) {
       if (event.kind === 'caption') this.onCaption(event.text);
+      else if (this.held) this.held.warnings.push(this.shownPaths(event.text));
       else this.messages.warning(this.shownPaths(event.text));
     }
     if (names.length) for (const listener of this.afterChange) listener(names);

@@ -12,44 +12,51 @@ export function vanticLanguage(words) {
   const families = words.families;
   const isDevice = (word) => builtins.has(word) || families.some((f) => word.startsWith(f) && word.length > f.length);
 
+  // The rest of a block comment, from inside it to its "*/" or the line's end.
+  const blockComment = (stream, state) => {
+    if (stream.skipTo('*/')) {
+      stream.pos += 2;
+      state.inComment = false;
+    } else {
+      stream.skipToEnd();
+    }
+    return 'comment';
+  };
+
+  // CodeMirror calls `token` as a plain function, not as a method of this
+  // object: it must name nothing through `this`.
+  const token = (stream, state) => {
+    if (state.inComment) return blockComment(stream, state);
+    if (stream.eatSpace()) return null;
+    if (stream.sol() && stream.peek() === '#') {
+      stream.skipToEnd();
+      return 'meta';
+    }
+    if (stream.match('//')) {
+      stream.skipToEnd();
+      return 'comment';
+    }
+    if (stream.match('/*')) {
+      state.inComment = true;
+      return blockComment(stream, state);
+    }
+    if (stream.match(/^"(?:[^"\\]|\\.)*"?/) || stream.match(/^'(?:[^'\\]|\\.)*'?/)) return 'string';
+    if (stream.match(/^0[xX][0-9a-fA-F]+/) || stream.match(/^\d+(?:\.\d+)?/)) return 'number';
+    if (stream.match(/^[A-Za-z_]\w*/)) {
+      const word = stream.current();
+      if (language.has(word)) return 'keyword';
+      if (isDevice(word)) return 'standard';
+      return 'variableName';
+    }
+    if (stream.match(/^[{}()[\];,.]/)) return 'punctuation';
+    stream.next();
+    return 'operator';
+  };
+
   return StreamLanguage.define({
     name: 'vantic',
     startState: () => ({ inComment: false }),
-    token(stream, state) {
-      if (state.inComment) {
-        if (stream.skipTo('*/')) {
-          stream.pos += 2;
-          state.inComment = false;
-        } else {
-          stream.skipToEnd();
-        }
-        return 'comment';
-      }
-      if (stream.eatSpace()) return null;
-      if (stream.sol() && stream.peek() === '#') {
-        stream.skipToEnd();
-        return 'meta';
-      }
-      if (stream.match('//')) {
-        stream.skipToEnd();
-        return 'comment';
-      }
-      if (stream.match('/*')) {
-        state.inComment = true;
-        return this.token(stream, state) || 'comment';
-      }
-      if (stream.match(/^"(?:[^"\\]|\\.)*"?/) || stream.match(/^'(?:[^'\\]|\\.)*'?/)) return 'string';
-      if (stream.match(/^0[xX][0-9a-fA-F]+/) || stream.match(/^\d+(?:\.\d+)?/)) return 'number';
-      if (stream.match(/^[A-Za-z_]\w*/)) {
-        const word = stream.current();
-        if (language.has(word)) return 'keyword';
-        if (isDevice(word)) return 'standard';
-        return 'variableName';
-      }
-      if (stream.match(/^[{}()[\];,.]/)) return 'punctuation';
-      stream.next();
-      return 'operator';
-    },
+    token,
     languageData: { commentTokens: { line: '//', block: { open: '/*', close: '*/' } } },
   });
 }

@@ -34,7 +34,8 @@ export class Files {
 
   // Asks for a file of that kind ({pattern, extension}) and runs `open(path)`
   // on its copy; nothing when the picker is cancelled. `open` returns what
-  // the player should know about the file, if anything.
+  // the player should know about the file, if anything. All that the file
+  // gives to tell is told in one message that names it.
   async open(kind, open) {
     const [file] = await this.pick(acceptOf(kind));
     if (!file) return;
@@ -47,8 +48,16 @@ export class Files {
     }
     const path = `${kFolder}/${file.name}`;
     this.fs.writeFile(path, bytes);
-    const notice = this.bridge.withPaths(new Map([[path, file.name]]), () => open(path));
-    if (notice) this.messages.warning(this.bridge.shownPaths(notice, new Map([[path, file.name]])));
+    const names = new Map([[path, file.name]]);
+    const { result, errors, warnings } = this.bridge.withPaths(names, () => this.bridge.holdingMessages(() => open(path)));
+    if (errors.length) {
+      this.messages.error(namingFile(file.name, errors.join('\n'), 'could not be loaded:'));
+      return;
+    }
+    const told = [];
+    if (result) told.push(this.bridge.shownPaths(result, names));
+    if (warnings.length) told.push(namingFile(file.name, counted(warnings).join('\n'), 'was loaded.'));
+    if (told.length) this.messages.warning(told.join('\n'));
   }
 
   // Runs `save(path)` and offers the file it wrote as a download named
@@ -70,6 +79,20 @@ export async function readPicked(file) {
   } catch (error) {
     throw new Error(`The file "${file.name}" could not be read: ${error.message || error}`);
   }
+}
+
+// A message about a file that begins with its name and `link`, unless it
+// names the file already.
+export function namingFile(name, text, link) {
+  return text.includes(`"${name}"`) ? text : `"${name}" ${link} ${text}`;
+}
+
+// The texts once each, in their first order, a text said more than once
+// with its count.
+export function counted(texts) {
+  const counts = new Map();
+  for (const text of texts) counts.set(text, (counts.get(text) || 0) + 1);
+  return [...counts].map(([text, n]) => (n > 1 ? `${text} (${n} times)` : text));
 }
 
 export function makeFolder(fs, folder) {

@@ -54,6 +54,19 @@ function keepForOffline() {
   navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
 }
 
+// While the browser's storage is full, a line above the page says how many
+// settings wait to be kept and offers the zip.
+function notKeptBanner(keeper) {
+  const banner = byId('notKept');
+  const zip = byId('notKeptZip');
+  keeper.zipLabel = zip.textContent = byId('saveSettings').textContent;
+  zip.addEventListener('click', () => keeper.downloadZip());
+  keeper.onPendingChange = (count) => {
+    banner.hidden = count === 0;
+    byId('notKeptText').textContent = `${count === 1 ? 'One setting is' : `${count} settings are`} not kept in this browser yet: its storage is full.`;
+  };
+}
+
 function ready() {
   for (const id of ['app', 'bar']) byId(id).inert = false;
   byId('app').removeAttribute('aria-busy');
@@ -120,6 +133,7 @@ async function start() {
   modsPanel({ bridge, files, kinds: description.files });
   for (const id of ['generate', 'barGenerate']) byId(id).addEventListener('click', generate);
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
+  notKeptBanner(keeper);
   byId('openSettings').addEventListener('click', async () => {
     const picked = await files.pick('.zip,.ini,.txt', true);
     if (picked.length) await keeper.open(picked);
@@ -140,7 +154,7 @@ async function start() {
   keepForOffline();
 
   // For the browser's console and the browser tests.
-  window.brackwell = { project: bridge.project, bridge, preview: preview.core };
+  window.brackwell = { project: bridge.project, bridge, pages, description, preview: preview.core };
   ready();
   performance.mark('brackwell-ready');
   requestAnimationFrame(() => performance.mark('brackwell-drawn'));

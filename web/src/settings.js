@@ -19,6 +19,8 @@ const kSettingsFile = 'brackwell.ini';
 const kOpenedFolder = '/opened';
 const kZipFolder = '/zip';
 const kZipName = 'brackwell-settings.zip';
+const kRetryMs = 2000; // how often writes that found the storage full are tried again
+const kMissingNamed = 3; // missing companion files named before "and N more"
 
 // Bytes as a string of char codes 0-255 (local storage holds text only),
 // so that files in any encoding come back unchanged.
@@ -64,9 +66,13 @@ export class SettingsKeeper {
     this.messages = messages;
     this.storage = storage;
     this.quiet = 0;        // > 0 while changes come from storage, not from the user
-    this.storeFailed = false;
+    this.pending = new Map(); // key -> text (null: remove) not yet written
+    this.retry = null;
+    this.told = false;        // the full storage was told since the last write of everything
+    this.zipLabel = ''; // the caption of the page's button that saves the zip
     this.afterOpen = () => {};
     this.onUndoChange = () => {};
+    this.onPendingChange = () => {}; // (count of settings not yet kept)
     makeFolder(this.fs, kFolder);
     bridge.afterChange.push((names) => this.store(names));
     window.addEventListener('storage', (event) => this.takeFromOtherTab(event));
@@ -131,31 +137,59 @@ export class SettingsKeeper {
   // Stores the settings that a call of the user's changed, each under its own key.
   store(names) {
     if (this.quiet) return;
-    this.write(() => {
-      for (const name of names) {
-        const value = this.bridge.value(name);
-        if (!value) continue;
-        const key = kValuePrefix + name;
-        const text = storedValue(value);
-        if (this.storage.getItem(key) !== text) this.storage.setItem(key, text);
-      }
-    });
+    for (const name of names) {
+      const value = this.bridge.value(name);
+      if (value) this.put(kValuePrefix + name, storedValue(value));
+    }
+    this.flush();
   }
 
-  write(writes) {
-    try {
-      writes();
-      this.storeFailed = false;
-    } catch (error) {
-      if (this.storeFailed) return; // said once until a store succeeds again
-      this.storeFailed = true;
-      this.messages.error(`The settings could not be kept in this browser: ${error.message}`);
+  // Keeps `text` under `key` (removes the key for null) at the next flush.
+  put(key, text) {
+    this.pending.delete(key);
+    this.pending.set(key, text);
+  }
+
+  // Writes what waits to be kept. A write that the full storage refuses
+  // waits on: it is tried again with the next change and every few seconds,
+  // and the page tells of it until it is kept.
+  flush() {
+    let failure = null;
+    for (const [key, text] of this.pending) {
+      try {
+        if (text === null) this.storage.removeItem(key);
+        else if (this.storage.getItem(key) !== text) this.storage.setItem(key, text);
+        this.pending.delete(key);
+      } catch (error) {
+        failure = error; // the others are tried all the same: a smaller one may fit
+      }
     }
+    const waiting = this.pending.size > 0;
+    if (waiting && !this.retry) this.retry = setInterval(() => this.flush(), kRetryMs);
+    if (!waiting && this.retry) {
+      clearInterval(this.retry);
+      this.retry = null;
+    }
+    if (waiting && !this.told) {
+      this.messages.error(`The settings could not be kept in this browser: ${failure.message} ` +
+        'The changes are kept as soon as the browser has room again; until then they are lost when the page is closed. ' +
+        'Save them as a zip to be sure.', { label: this.zipLabel, run: () => this.downloadZip() });
+    }
+    this.told = waiting;
+    this.onPendingChange(this.pendingSettings());
+  }
+
+  // How many settings wait to be kept (the slots and the undo count as one each).
+  pendingSettings() {
+    return [...this.pending.values()].filter((text) => text !== null).length;
   }
 
   // Another tab stored a change: this one takes it.
   takeFromOtherTab(event) {
     if (event.storageArea !== this.storage || event.key === null) return;
+    // what the other tab kept is newer than what waits here, and it may have made room
+    this.pending.delete(event.key);
+    if (this.pending.size) this.flush();
     if (event.key.startsWith(kValuePrefix)) {
       const name = event.key.slice(kValuePrefix.length);
       let value = null;
@@ -183,7 +217,8 @@ export class SettingsKeeper {
     const file = this.slotFile;
     if (!this.fs.analyzePath(file).exists) return;
     const text = toBinaryString(this.fs.readFile(file));
-    this.write(() => { if (this.storage.getItem(kSlotsKey) !== text) this.storage.setItem(kSlotsKey, text); });
+    this.put(kSlotsKey, text);
+    this.flush();
   }
 
   // The settings files as the core writes them for the current project,
@@ -243,25 +278,25 @@ export class SettingsKeeper {
 
   // Opens a settings zip, or a settings file picked with its companion
   // files: the project starts again from design defaults and reads them, as
-  // the desktop program does at start. A file that holds no settings of
-  // Brackwell's changes nothing; what was there before can be brought back
-  // once with "Undo open".
+  // the desktop program does at start. Of several .ini files the one with
+  // Brackwell's sections is read, and the others are named as left aside. A
+  // pick with no settings of Brackwell's changes nothing; what was there
+  // before can be brought back once with "Undo open". What the player should
+  // know of the files opened is told in one message.
   async open(pickedFiles) {
     try {
       const { entries, shown } = await this.entriesOf(pickedFiles);
-      const ini = Object.keys(entries).find((name) => /\.ini$/i.test(name));
-      if (!ini) throw new Error('There is no settings file (.ini) among the files opened.');
       emptyFolder(this.fs, kOpenedFolder);
       for (const [name, bytes] of Object.entries(entries)) this.fs.writeFile(`${kOpenedFolder}/${name}`, bytes);
-      const opened = `${kOpenedFolder}/${ini}`;
       const names = new Map(Object.entries(shown).map(([name, text]) => [`${kOpenedFolder}/${name}`, text]));
-      const problem = this.bridge.shownPaths(this.module.settingsFileProblem(opened), names);
-      if (problem) throw new Error(`${problem} Nothing was changed.`);
+      const { ini, aside } = this.settingsFileAmong(Object.keys(entries), names);
 
+      const opened = `${kOpenedFolder}/${ini}`;
       const before = this.snapshot();
+      let problems = [];
       this.silently(() => this.bridge.withPaths(names, () => {
         this.bridge.restart();
-        this.showProblems(this.bridge.run((p) => JSON.parse(p.loadSettings(opened))));
+        problems = this.bridge.run((p) => JSON.parse(p.loadSettings(opened))) ?? [];
       }));
       // The slots that scripts saved travel with the settings.
       const slots = entries[baseName(this.module.slotFileFor(opened))];
@@ -270,14 +305,55 @@ export class SettingsKeeper {
         base: toBinaryString(entries[ini]),
         slots: slots ? toBinaryString(slots) : before.slots,
       });
-      this.write(() => this.storage.setItem(kBeforeOpenKey, JSON.stringify(before)));
+      this.put(kBeforeOpenKey, JSON.stringify(before));
+      this.flush();
       emptyFolder(this.fs, kFolder);
       this.writeSlotFile(this.storage.getItem(kSlotsKey));
       this.onUndoChange();
       this.afterOpen();
+      const told = [...this.openProblems(problems, shown[ini], names), ...aside];
+      if (told.length) this.messages.warning(told.join('\n\n'));
     } catch (error) {
       this.messages.error(error.message || String(error));
     }
+  }
+
+  // The settings file among the files opened: the first .ini that holds
+  // sections of Brackwell's; {ini, aside: what to tell of the other .ini
+  // files}. Throws the reason, for the player, when there is none.
+  settingsFileAmong(fileNames, names) {
+    const inis = fileNames.filter((name) => /\.ini$/i.test(name));
+    if (!inis.length) throw new Error('There is no settings file (.ini) among the files opened.');
+    const problems = inis.map((name) => {
+      const path = `${kOpenedFolder}/${name}`;
+      return this.bridge.shownPaths(this.module.settingsFileProblem(path), names);
+    });
+    const at = problems.findIndex((problem) => !problem);
+    if (at < 0) throw new Error(`${problems.join('\n')} Nothing was changed.`);
+    const others = inis.filter((_, i) => i !== at).map((name) => `"${names.get(`${kOpenedFolder}/${name}`)}"`);
+    const aside = others.length
+      ? [`${others.join(', ')} ${others.length === 1 ? 'was' : 'were'} left aside: the settings are those of "${names.get(`${kOpenedFolder}/${inis[at]}`)}".`]
+      : [];
+    return { ini: inis[at], aside };
+  }
+
+  // The problems of reading opened settings, with the companion files that
+  // were not among the files opened told in one text by their names.
+  openProblems(problems, settingsName, names) {
+    const missing = [];
+    const others = [];
+    for (const problem of problems) {
+      const paths = [...problem.matchAll(new RegExp(`"(${kOpenedFolder}/[^"]+)"`, 'g'))].map((m) => m[1]);
+      const absent = paths.filter((path) => !this.fs.analyzePath(path).exists);
+      if (absent.length) missing.push(...absent.map(baseName));
+      else others.push(this.bridge.shownPaths(problem, names));
+    }
+    if (!missing.length) return others;
+    const list = missing.length > kMissingNamed + 1
+      ? `${missing.slice(0, kMissingNamed).join(', ')} and ${missing.length - kMissingNamed} more`
+      : missing.join(', ');
+    return [`"${settingsName}" was opened without its companion files ${list}: what they keep starts from its defaults. ` +
+      `Open the zip that "${this.zipLabel}" saves, or pick the settings file together with its companion files.`, ...others];
   }
 
   // Brings back the settings as they were before the last file was opened.
@@ -285,7 +361,8 @@ export class SettingsKeeper {
     const text = this.storage.getItem(kBeforeOpenKey);
     if (text === null) return;
     this.replaceStore(JSON.parse(text));
-    this.storage.removeItem(kBeforeOpenKey);
+    this.put(kBeforeOpenKey, null);
+    this.flush();
     this.restartFromStore();
     this.onUndoChange();
     this.afterOpen();
@@ -303,18 +380,14 @@ export class SettingsKeeper {
   // Keeps `kept` in place of what was kept; values given as objects are
   // stored in their stored form.
   replaceStore(kept) {
-    this.write(() => {
-      const values = Object.fromEntries(Object.entries(kept.values)
-        .map(([name, value]) => [name, typeof value === 'string' ? value : storedValue(value)]));
-      for (const name of Object.keys(this.storedValues())) if (!(name in values)) this.storage.removeItem(kValuePrefix + name);
-      for (const [name, text] of Object.entries(values)) {
-        if (this.storage.getItem(kValuePrefix + name) !== text) this.storage.setItem(kValuePrefix + name, text);
-      }
-      for (const [key, text] of [[kBaseKey, kept.base], [kSlotsKey, kept.slots]]) {
-        if (text === null || text === undefined) this.storage.removeItem(key);
-        else this.storage.setItem(key, text);
-      }
-    });
+    const values = Object.fromEntries(Object.entries(kept.values)
+      .map(([name, value]) => [name, typeof value === 'string' ? value : storedValue(value)]));
+    // what goes is removed first, so that what comes finds the room
+    for (const name of Object.keys(this.storedValues())) if (!(name in values)) this.put(kValuePrefix + name, null);
+    for (const [key, text] of [[kBaseKey, kept.base], [kSlotsKey, kept.slots]]) if (text == null) this.put(key, null);
+    for (const [name, text] of Object.entries(values)) this.put(kValuePrefix + name, text);
+    for (const [key, text] of [[kBaseKey, kept.base], [kSlotsKey, kept.slots]]) if (text != null) this.put(key, text);
+    this.flush();
   }
 
   // Earlier versions kept the settings files whole under one key; their

@@ -1,22 +1,21 @@
 // Files the player opens on the page: nothing is lost without a word, every
 // failure is told on the page, and files are named as the player picked them.
 
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { unzipSync } from 'fflate';
-import { launch, openPage, showPage, setting, takeMessage } from './helpers.mjs';
+import { zipSync, unzipSync, strToU8 } from 'fflate';
+import { shared, inEachBrowser, openPage, showPage, setting, takeMessage } from './helpers.mjs';
 
 let browser;
 let folder;
 before(async () => {
-  browser = await launch();
+  browser = await shared();
   folder = mkdtempSync(join(tmpdir(), 'brackwell-files-'));
 });
 after(async () => {
-  await browser.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -42,7 +41,7 @@ async function saveZip(page, name) {
   return path;
 }
 
-test('opening settings: a file of none of Brackwell\'s sections changes nothing; a real one can be undone', async () => {
+inEachBrowser('opening settings: a file of none of Brackwell\'s sections changes nothing; a real one can be undone', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Mine');
@@ -83,7 +82,7 @@ test('opening settings: a file of none of Brackwell\'s sections changes nothing;
   await page.close();
 });
 
-test('failures are told on the page: a cut zip, a save at any date, a file that does not read', async () => {
+inEachBrowser('failures are told on the page: a cut zip, a save at any date, a file that does not read', async (browser) => {
   const page = await openPage(browser, { clock: Date.UTC(2100, 5, 1) / 1000 });
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Mine');
@@ -116,7 +115,7 @@ test('failures are told on the page: a cut zip, a save at any date, a file that 
   await page.close();
 });
 
-test('MODs that exclude each other: Load MODs gives the desktop\'s notice, Generate shows the MODs list', async () => {
+inEachBrowser('MODs that exclude each other: Load MODs gives the desktop\'s notice, Generate shows the MODs list', async (browser) => {
   const page = await openPage(browser, { viewport: { width: 390, height: 844 } });
   await page.locator('#drawerToggle').click();
   await pick(page, '#loadMods', file('apart.txt', '4\r\n31\r\n'));
@@ -135,7 +134,7 @@ test('MODs that exclude each other: Load MODs gives the desktop\'s notice, Gener
   await page.close();
 });
 
-test('settings kept whole by earlier versions of the page move to their keys; an unreadable copy is offered', async () => {
+inEachBrowser('settings kept whole by earlier versions of the page move to their keys; an unreadable copy is offered', async (browser) => {
   const page = await openPage(browser);
   const keepOld = (files) => page.evaluate(async (kept) => {
     localStorage.clear();
@@ -159,5 +158,107 @@ test('settings kept whole by earlier versions of the page move to their keys; an
   assert.equal(download.suggestedFilename(), 'brackwell.ini.unreadable');
   await page.locator('#messageOk').click();
   assert.equal(await title(page), 'My Script');
+  await page.close();
+});
+
+inEachBrowser('the settings file of several: a desktop.ini before it is left aside and named', async (browser) => {
+  const page = await openPage(browser);
+  await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  await setting(page, 'LMDEdtTitle').fill('Zipped');
+  const files = unzipSync(readFileSync(await saveZip(page, 'mine.zip')));
+  await setting(page, 'LMDEdtTitle').fill('Mine');
+  const desktop = strToU8('[.ShellClassInfo]\r\nIconResource=C:\\icon.ico,0\r\n');
+
+  // fflate keeps the order of the entries: desktop.ini comes first
+  const zip = file('s.zip', zipSync({ 'desktop.ini': desktop, ...files }));
+  const names = Object.keys(files).map((name) => file(name, files[name]));
+  for (const [what, picked, aside] of [
+    ['a zip', zip, '"s.zip/desktop.ini" was left aside: the settings are those of "s.zip/brackwell.ini".'],
+    ['a multiple pick', [file('desktop.ini', desktop), ...names], '"desktop.ini" was left aside: the settings are those of "brackwell.ini".'],
+  ]) {
+    await setting(page, 'LMDEdtTitle').fill('Mine');
+    await pick(page, '#openSettings', picked);
+    const message = await takeMessage(page);
+    assert.deepEqual(message, { title: 'Warning', text: aside }, what);
+    assert.equal(await title(page), 'Zipped', what);
+  }
+  await page.close();
+});
+
+inEachBrowser('one message for each file opened, naming it as picked', async (browser) => {
+  const page = await openPage(browser);
+  const files = unzipSync(readFileSync(await saveZip(page, 'all.zip')));
+
+  // A settings file alone: its companion files are named as the player finds them.
+  await pick(page, '#openSettings', file('brackwell.ini', files['brackwell.ini']));
+  const alone = await takeMessage(page);
+  assert.equal(alone.title, 'Warning');
+  assert.match(alone.text, /^"brackwell\.ini" was opened without its companion files brackwell_MOD1_main\.txt, brackwell_MOD1_funct\.txt, brackwell_MOD2_main\.txt and \d+ more: /);
+  assert.equal(alone.text.split('\n').length, 1, alone.text);
+  noInnerPath(alone.text);
+  assert.equal(await page.locator('dialog#message[open]').count(), 0);
+
+  // A button layout with a damaged button line, and a MOD names file of
+  // names too long: one message each, naming the file.
+  await showPage(page, '1 BUTTON LAYOUT');
+  const layout = [...Array.from({ length: 18 }, (_, i) => `B${i}`), '\u00ff\u0001zz', ...Array(17).fill('3')];
+  await pick(page, 'button[title="Load the button names and in-game buttons from a file."]',
+    file('damaged.kesto', Buffer.from(layout.join('\r\n'), 'latin1')));
+  const damaged = await takeMessage(page);
+  assert.equal(damaged.title, 'Error');
+  assert.match(damaged.text, /^"damaged\.kesto" could not be loaded: /);
+  noInnerPath(damaged.text);
+
+  await showPage(page, '10 APP  SETTINGS');
+  await pick(page, 'button[title="Load the names of all MODs from a file."]',
+    file('long names.txt', Array(21).fill('a name far too long for the menu').join('\r\n')));
+  const names = await takeMessage(page);
+  assert.equal(names.title, 'Warning');
+  assert.match(names.text, /^"long names\.txt" was loaded\. .*\(21 times\)$/);
+  assert.equal(await page.locator('dialog#message[open]').count(), 0);
+  await page.close();
+});
+
+inEachBrowser('a full storage is told until every change is kept, and the changes are kept once there is room', async (browser) => {
+  const page = await openPage(browser);
+  await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  // Another page of the same origin fills the storage to the last bytes.
+  await page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 1; size >>= 1) {
+      const chunk = 'x'.repeat(size);
+      try {
+        for (;;) localStorage.setItem(`filler.${n++}`, chunk);
+      } catch {
+        // full at this size: go on with smaller ones
+      }
+    }
+  });
+  await setting(page, 'LMDEdtTitle').fill('While full');
+  const told = page.locator('dialog#message[open]');
+  await told.waitFor();
+  assert.match(await page.locator('#messageText').textContent(), /^The settings could not be kept in this browser: .* Save them as a zip to be sure\.$/);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#messageAction').click()]);
+  assert.equal(download.suggestedFilename(), 'brackwell-settings.zip');
+  await page.locator('#messageOk').click();
+  const waiting = async () => Number(/^(\d+) settings are not kept in this browser yet: its storage is full\.$/
+    .exec((await page.locator('#notKeptText').textContent()).replace(/^One setting is/, '1 settings are'))?.[1]);
+  const first = await waiting();
+  assert.ok(first >= 1, 'the title and what follows it wait');
+
+  // A second change is told by the line above the page, not by another message.
+  await showPage(page, '5 ANTI RECOIL', 'ADVANCED ANTI RECOIL');
+  await setting(page, 'edt_vertical').fill('31');
+  assert.equal(await waiting(), first + 1);
+  assert.equal(await told.count(), 0);
+  assert.ok(await page.locator('#notKeptZip').isVisible());
+
+  // Room again: the waiting changes are kept without a change of the player's.
+  await page.evaluate(() => { for (const key of Object.keys(localStorage)) if (key.startsWith('filler.')) localStorage.removeItem(key); });
+  await page.locator('#notKept').waitFor({ state: 'hidden' });
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  assert.equal(await title(page), 'While full');
+  assert.equal(await page.evaluate(() => window.brackwell.bridge.value('edt_vertical').text), '31');
   await page.close();
 });

@@ -1,7 +1,9 @@
-// Shared steps of the browser tests: the installed Chromium, the page from
-// disk, and the ways a user works it.
+// Shared steps of the browser tests: the installed Chromium and Firefox, the
+// page from disk, and the ways a user works it.
 
+import { test, after } from 'node:test';
 import { chromium } from 'playwright-core';
+import { Firefox } from './firefox.mjs';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -20,11 +22,34 @@ export const kEpoch = 1709618828;
 const kFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-// Debian's Chromium. Playwright starts it with a new, empty profile folder
-// (--user-data-dir) of its own and removes it at the end.
-export async function launch() {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: kFlags, headless: true });
-  return { browser, close: () => browser.close() };
+// The browsers the tests run in: Debian's Chromium and Firefox ESR, unless
+// BRACKWELL_BROWSERS names fewer ("chromium").
+export const browserNames = (process.env.BRACKWELL_BROWSERS || 'chromium,firefox').split(',');
+
+// Debian's Chromium, or Firefox. Each starts with a new, empty profile folder
+// of its own and removes it at the end.
+export async function launch(name = 'chromium') {
+  const browser = name === 'firefox'
+    ? await Firefox.launch()
+    : await chromium.launch({ executablePath: '/usr/bin/chromium', args: kFlags, headless: true });
+  return { name, browser, close: () => browser.close() };
+}
+
+// The browser that the tests of one file share, started when first asked
+// for and closed after them.
+const launched = new Map();
+export function shared(name = 'chromium') {
+  if (!launched.has(name)) launched.set(name, launch(name));
+  return launched.get(name);
+}
+after(async () => {
+  for (const browser of launched.values()) await (await browser).close();
+});
+
+// A test that runs in each of the browsers, named with the browser's name:
+// `body(browser)`.
+export function inEachBrowser(title, body) {
+  for (const name of browserNames) test(`${title} [${name}]`, async () => body(await shared(name)));
 }
 
 const kContextOptions = {
@@ -45,9 +70,10 @@ export async function openPage(browser, { clock = kEpoch, viewport } = {}) {
   return page;
 }
 
-// Chromium with a profile folder of its own, as a player's browser with
+// A browser with a profile folder of its own, as a player's browser with
 // its tabs: every page of it shares the profile's local storage.
-export async function launchProfile() {
+export async function launchProfile(name = 'chromium') {
+  if (name === 'firefox') return firefoxProfile();
   const folder = mkdtempSync(join(tmpdir(), 'brackwell-profile-'));
   const context = await chromium.launchPersistentContext(folder, {
     executablePath: '/usr/bin/chromium', args: kFlags, headless: true, ...kContextOptions,
@@ -63,6 +89,18 @@ export async function launchProfile() {
     rmSync(folder, { recursive: true, force: true });
   };
   return { context, openTab, close };
+}
+
+async function firefoxProfile() {
+  const browser = await Firefox.launch();
+  const context = browser.defaultContext();
+  const openTab = async () => {
+    const page = await context.newPage();
+    await page.goto(pageUrl);
+    await page.waitForSelector('html[data-ready=true]');
+    return page;
+  };
+  return { context, openTab, close: () => browser.close() };
 }
 
 const kTypes = {

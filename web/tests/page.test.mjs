@@ -1,18 +1,17 @@
-// The page in Debian's Chromium: it writes the desktop's script byte for
+// The page in Debian's Chromium and Firefox ESR: it writes the desktop's script byte for
 // byte, keeps and moves its settings as the desktop's files, and shows the
 // core's refusals.
 
-import { test, before, after } from 'node:test';
+import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { unzipSync } from 'fflate';
-import { launch, openPage, showPage, setting, takeMessage, cliGenerate, cliGet } from './helpers.mjs';
+import { shared, inEachBrowser, openPage, showPage, setting, takeMessage, cliGenerate, cliGet } from './helpers.mjs';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await shared(); });
 
 async function switchOnRapidFireAndAntiRecoil(page) {
   await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
@@ -22,7 +21,7 @@ async function switchOnRapidFireAndAntiRecoil(page) {
   await setting(page, 'edt_vertical').fill('27');
 }
 
-test('rapid fire and anti-recoil: the clipboard holds the command line\'s script byte for byte', async () => {
+inEachBrowser('rapid fire and anti-recoil: the clipboard holds the command line\'s script byte for byte', async (browser) => {
   const page = await openPage(browser);
   await switchOnRapidFireAndAntiRecoil(page);
   const rows = await page.locator('#modList li').allTextContents();
@@ -42,7 +41,7 @@ test('rapid fire and anti-recoil: the clipboard holds the command line\'s script
   await page.close();
 });
 
-test('the script header is dated rightly after January 2038', async () => {
+inEachBrowser('the script header is dated rightly after January 2038', async (browser) => {
   const cases = [
     { epoch: 2147483648, header: 'Date :01/19/38| Time: 03:14:08' },
     { epoch: 4102444799, header: 'Date :12/31/99| Time: 23:59:59' },
@@ -60,7 +59,7 @@ test('the script header is dated rightly after January 2038', async () => {
   }
 });
 
-test('refusals show the core\'s message, copy nothing and show the setting at fault', async () => {
+inEachBrowser('refusals show the core\'s message, copy nothing and show the setting at fault', async (browser) => {
   const page = await openPage(browser);
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   const refusal = (args) => cliGenerate(args).errors.trim().replace(/^brackwell-cli: /, '');
@@ -94,7 +93,7 @@ test('refusals show the core\'s message, copy nothing and show the setting at fa
   await page.close();
 });
 
-test('a script the check refuses is copied only on purpose, its problems told at the player\'s lines', async () => {
+inEachBrowser('a script the check refuses is copied only on purpose, its problems told at the player\'s lines', async (browser) => {
   const page = await openPage(browser);
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   await showPage(page, '3 BASIC MODs', '3d USER MODS 1 - 2');
@@ -115,7 +114,7 @@ test('a script the check refuses is copied only on purpose, its problems told at
   await page.close();
 });
 
-test('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async () => {
+inEachBrowser('settings: kept between visits, saved as the desktop\'s files in one zip and opened again', async (browser) => {
   const page = await openPage(browser);
   assert.ok(await page.locator('#modsNotKept').isHidden());
   await switchOnRapidFireAndAntiRecoil(page);
@@ -161,7 +160,7 @@ test('settings: kept between visits, saved as the desktop\'s files in one zip an
   }
 });
 
-test('the search finds a setting on any page and shows it', async () => {
+inEachBrowser('the search finds a setting on any page and shows it', async (browser) => {
   const page = await openPage(browser);
   const cases = [
     { typed: 'value 2 high', name: 'edtMax_var2' },
@@ -181,5 +180,23 @@ test('the search finds a setting on any page and shows it', async () => {
   await page.keyboard.press('Control+f');
   await page.keyboard.type('no such setting anywhere');
   assert.equal(await page.locator('#searchResults li').allTextContents().then((t) => t.join()), 'No setting matches.');
+  await page.close();
+});
+
+inEachBrowser('a menu button that every start sets back is told when it is chosen', async (browser) => {
+  const page = await openPage(browser);
+  await showPage(page, '2 OLED MENU');
+  await setting(page, 'LMDListComboBox19').selectOption('PS4_GYROX');
+  await setting(page, 'LMDListComboBox21').selectOption('PS4_GYROX');
+  assert.deepEqual(await takeMessage(page), {
+    title: 'Warning',
+    text: '"go back" is set back to PS4_UP at every start: the menu is always worked with its fixed buttons, so this choice holds only until the next start.',
+  });
+  assert.equal(await page.locator('dialog#message[open]').count(), 0, 'the other menu buttons are kept');
+  await page.reload();
+  await page.waitForSelector('html[data-ready=true]');
+  await showPage(page, '2 OLED MENU');
+  assert.equal(await setting(page, 'LMDListComboBox21').locator('option:checked').textContent(), 'PS4_UP');
+  assert.equal(await setting(page, 'LMDListComboBox19').locator('option:checked').textContent(), 'PS4_GYROX');
   await page.close();
 });

@@ -1,18 +1,17 @@
-// The Preview page in Debian's Chromium: the generated script runs live, its
+// The Preview page in Debian's Chromium and Firefox ESR: the generated script runs live, its
 // screen is the command line's simulation of the same script, the keyboard
 // works the controller and the slots outlast a visit.
 
-import { test, before, after } from 'node:test';
+import { before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launch, openPage, showPage, setting, takeMessage, cliGenerate, cli } from './helpers.mjs';
+import { shared, inEachBrowser, openPage, showPage, setting, takeMessage, cliGenerate, cli } from './helpers.mjs';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await shared(); });
 
 const kFireLane = 0;
 
@@ -50,7 +49,7 @@ async function fireRuns(page) {
   return { name: lanes[kFireLane].name, runs };
 }
 
-test('generated rapid fire runs live: the command line\'s screen, pulses while the fire key is held, the menu on the keys', async () => {
+inEachBrowser('generated rapid fire runs live: the command line\'s screen, pulses while the fire key is held, the menu on the keys', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
   await setting(page, 'ledRCode_1').click();
@@ -123,7 +122,7 @@ test('generated rapid fire runs live: the command line\'s screen, pulses while t
   await page.close();
 });
 
-test('the Preview keeps the values saved for the same mods and takes the window\'s for others; the confirmation tells', async () => {
+inEachBrowser('the Preview keeps the values saved for the same mods and takes the window\'s for others; the confirmation tells', async (browser) => {
   const page = await openPage(browser);
   const told = /the device will start it from the values set here/;
   // Generates, runs the script a moment on the Preview and gives what the
@@ -158,7 +157,7 @@ test('the Preview keeps the values saved for the same mods and takes the window\
   await page.close();
 });
 
-test('the slots outlast a visit and travel in the settings zip; Clear the slots forgets them', async () => {
+inEachBrowser('the slots outlast a visit and travel in the settings zip; Clear the slots forgets them', async (browser) => {
   // Counts its power-ups in slot 1.
   const counting = 'init { set_pvar(SPVAR_1, get_pvar(SPVAR_1, 0, 1000, 0) + 1); }\nmain { }\n';
   const openPreview = async (page) => {
@@ -198,7 +197,7 @@ test('the slots outlast a visit and travel in the settings zip; Clear the slots 
   await page.close();
 });
 
-test('the console\'s rumble, set on the Preview, is what a script reads with get_rumble', async () => {
+inEachBrowser('the console\'s rumble, set on the Preview, is what a script reads with get_rumble', async (browser) => {
   const page = await openPage(browser);
   await page.locator('#tabs button', { hasText: 'Preview' }).click();
   await page.evaluate(() => window.brackwell.preview.load(

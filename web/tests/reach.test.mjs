@@ -1,13 +1,12 @@
 // Every control of every page within reach: on a phone's screen without
 // sideways scrolling, and for screen readers and the keyboard.
 
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, openPage, showPage } from './helpers.mjs';
+import { shared, inEachBrowser, openPage, showPage } from './helpers.mjs';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await shared(); });
 
 // Shows every top-level tab and nested page in turn, and every subpage of
 // the panels on it, running `visit(place)` on each.
@@ -31,19 +30,22 @@ async function everyPage(page, visit) {
 // The controls shown on the page that cannot be reached at a phone's width:
 // outside the screen's width once scrolled to, under something else, or
 // smaller than a finger.
-function unreachable() {
+function unreachable(root) {
+  const kFinger = 43.5; // px, the least a finger hits surely, less what rounding takes
   const width = document.documentElement.clientWidth;
   const problems = [];
   if (document.documentElement.scrollWidth > width) problems.push(`the page scrolls sideways (${document.documentElement.scrollWidth} px)`);
-  const controls = document.querySelectorAll(
-    '#page button, #page input:not([type=radio]), #page select, #page textarea, #page .cm-content, #page label:has(input[type=radio])');
+  const controls = document.querySelectorAll(['button', 'input:not([type=radio])', 'select', 'textarea', '.cm-content',
+    'label:has(input[type=radio])', '[role=option]'].map((s) => `${root} ${s}`).join(', '));
   for (const control of controls) {
     if (!control.checkVisibility()) continue;
     control.scrollIntoView({ block: 'center', inline: 'nearest' });
     const box = control.getBoundingClientRect();
     const name = control.closest('[data-setting]')?.dataset.setting || control.textContent.trim().slice(0, 30) || control.outerHTML.slice(0, 60);
     if (box.left < -0.5 || box.right > width + 0.5) problems.push(`${name}: ${Math.round(box.left)}..${Math.round(box.right)}`);
-    else if (box.height < 40 && !control.matches('.cm-content')) problems.push(`${name}: ${Math.round(box.height)} px high`);
+    else if ((box.height < kFinger || box.width < kFinger) && !control.matches('.cm-content')) {
+      problems.push(`${name}: ${Math.round(box.width)} x ${Math.round(box.height)} px`);
+    }
     else {
       const top = document.elementFromPoint(Math.min(box.left + box.width / 2, width - 1), box.top + Math.min(box.height / 2, 20));
       if (!control.contains(top) && !top?.contains(control)) problems.push(`${name}: under ${top?.outerHTML.slice(0, 60)}`);
@@ -52,29 +54,36 @@ function unreachable() {
   return problems;
 }
 
-test('on a phone (390 x 844) nothing scrolls sideways and every control is within reach', async () => {
-  const page = await openPage(browser, { viewport: { width: 390, height: 844 } });
-  // The MODs strip folds into a drawer; the bar keeps Generate at hand.
-  assert.ok(await page.locator('#barGenerate').isVisible());
-  assert.ok(await page.locator('#left').evaluate((left) => left.getBoundingClientRect().right <= 0));
-  await page.locator('#drawerToggle').click();
-  assert.equal(await page.locator('#drawerToggle').getAttribute('aria-expanded'), 'true');
-  await page.waitForFunction(() => document.getElementById('left').getBoundingClientRect().left >= 0); // slid in
-  for (const id of ['modList', 'saveSettings', 'openSettings', 'loadMods']) {
-    const box = await page.locator(`#${id}`).boundingBox();
-    assert.ok(box.x >= 0 && box.x + box.width <= 390, id);
-  }
-  await page.locator('#scrim').click({ position: { x: 370, y: 400 } });
-  assert.equal(await page.locator('#drawerToggle').getAttribute('aria-expanded'), 'false');
+for (const width of [390, 360]) {
+  inEachBrowser(`on a phone (${width} x 844) nothing scrolls sideways and every control is within reach`, async (browser) => {
+    const page = await openPage(browser, { viewport: { width, height: 844 } });
+    // Every user mod's option editor shows, and the MODs list has rows.
+    await page.evaluate(() => {
+      const { bridge, description } = window.brackwell;
+      for (const mod of description.window.userMods) bridge.run((p) => p.click(mod.optionSwitch));
+      for (const code of [1, 8]) bridge.run((p) => p.click(`ledRCode_${code}`));
+    });
+    // The MODs strip folds into a drawer; the bar keeps Generate at hand.
+    assert.ok(await page.locator('#barGenerate').isVisible());
+    assert.ok(await page.locator('#left').evaluate((left) => left.getBoundingClientRect().right <= 0));
+    await page.locator('#drawerToggle').click();
+    assert.equal(await page.locator('#drawerToggle').getAttribute('aria-expanded'), 'true');
+    await page.waitForFunction(() => document.getElementById('left').getBoundingClientRect().left >= 0); // slid in
+    assert.deepEqual(await page.evaluate(unreachable, '#left'), [], 'the drawer');
+    await page.locator('#scrim').click({ position: { x: width - 20, y: 400 } });
+    assert.equal(await page.locator('#drawerToggle').getAttribute('aria-expanded'), 'false');
+    assert.deepEqual(await page.evaluate(unreachable, '#bar'), [], 'the bar');
 
-  const problems = [];
-  await everyPage(page, async (place) => {
-    for (const problem of await page.evaluate(unreachable)) problems.push(`${place}: ${problem}`);
+    const problems = [];
+    await everyPage(page, async (place) => {
+      for (const problem of await page.evaluate(unreachable, '#page')) problems.push(`${place}: ${problem}`);
+    });
+    assert.deepEqual(problems, []);
+    await page.close();
   });
-  assert.deepEqual(problems, []);
-  await page.close();
+}
 
-  // Above a phone's width the strip stands beside the page as before.
+inEachBrowser('above a phone\'s width the strip stands beside the page', async (browser) => {
   const wide = await openPage(browser, { viewport: { width: 1280, height: 800 } });
   assert.ok(await wide.locator('#bar').isHidden());
   assert.ok(await wide.locator('#generate').isVisible());
@@ -85,6 +94,7 @@ test('on a phone (390 x 844) nothing scrolls sideways and every control is withi
 const kControlRoles = new Set(['button', 'checkbox', 'combobox', 'listbox', 'menuitem', 'option', 'radio', 'searchbox',
   'slider', 'spinbutton', 'switch', 'tab', 'textbox', 'link', 'menuitemcheckbox', 'menuitemradio', 'treeitem']);
 
+// Chromium's accessibility tree (over its DevTools protocol) gives the names.
 test('screen readers find a name for every control of every page; tab strips are tabs', async () => {
   const page = await openPage(browser);
   const cdp = await page.context().newCDPSession(page);
@@ -123,7 +133,7 @@ test('screen readers find a name for every control of every page; tab strips are
   await page.close();
 });
 
-test('the Preview takes the keys only while the player plays; Esc gives them back', async () => {
+inEachBrowser('the Preview takes the keys only while the player plays; Esc gives them back', async (browser) => {
   const page = await openPage(browser);
   await page.locator('#tabs [role=tab]', { hasText: 'Preview' }).click();
   await page.evaluate(() => window.brackwell.preview.load('main { }\n'));

@@ -12,5 +12,14 @@ if [ ! -x /usr/bin/chromium ] || [ ! -d "$here/../node_modules/playwright-core" 
   echo "no Chromium or no npm packages (make web): skipped"
   exit 77
 fi
+# The tests that matter in every browser run in Firefox ESR too; CI has it.
+if [ ! -x /usr/bin/firefox-esr ] || [ ! -d "$here/../node_modules/puppeteer-core" ]; then
+  if [ "${CI:-}" = true ]; then
+    echo "no Firefox ESR or no puppeteer-core (scripts/install-deps.sh, make web): CI tests the page in both browsers"
+    exit 1
+  fi
+  echo "no Firefox ESR or no puppeteer-core (scripts/install-deps.sh, make web): the tests run in Chromium only"
+  export BRACKWELL_BROWSERS=chromium
+fi
 export BRACKWELL_SITE="$site" BRACKWELL_CLI="$2" BRACKWELL_TIMING="$3"
 exec node --test --test-concurrency=1 "$here"/*.test.mjs

@@ -1,14 +1,14 @@
 // The page served by a web host: it is ready before it looks ready, it
 // installs as an app and opens without a network once seen.
 
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serveSite } from './helpers.mjs';
+import { shared, inEachBrowser, serveSite } from './helpers.mjs';
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => { browser = await shared(); });
 
+// In Chromium, whose driver can take the page before it has loaded.
 test('until the core has started the controls show that they load, and a click then is told', async () => {
   let release;
   const started = new Promise((done) => { release = done; });
@@ -40,7 +40,7 @@ test('until the core has started the controls show that they load, and a click t
   }
 });
 
-test('served from a host the page installs as an app and opens offline on its second visit', async () => {
+inEachBrowser('served from a host the page installs as an app and opens offline on its second visit', async (browser) => {
   const server = await serveSite();
   const context = await browser.browser.newContext();
   try {
@@ -57,7 +57,7 @@ test('served from a host the page installs as an app and opens offline on its se
       assert.ok(icon, size);
       assert.equal(await page.evaluate(async (src) => (await fetch(src)).headers.get('content-type'), icon.src), 'image/png');
     }
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
 
     await server.close();

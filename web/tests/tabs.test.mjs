@@ -4,13 +4,13 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchProfile, showPage, setting } from './helpers.mjs';
+import { browserNames, launchProfile, showPage, setting } from './helpers.mjs';
 
 const shows = (page, name, text) => page.waitForFunction(
   ([n, t]) => window.brackwell.bridge.value(n).text === t, [name, text]);
 
-test('two tabs on one profile never undo each other\'s changes', async () => {
-  const profile = await launchProfile();
+for (const name of browserNames) test(`two tabs on one profile never undo each other's changes [${name}]`, async () => {
+  const profile = await launchProfile(name);
   try {
     const first = await profile.openTab();
     const second = await profile.openTab();

@@ -8,6 +8,7 @@
 #include "model/ChoicesFile.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
+#include "model/FixedMenuButtons.h"
 #include "model/Project.h"
 #include "model/SavedFiles.h"
 #include "model/SettingLabels.h"
@@ -478,11 +479,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
     });
 
     // The menu is worked with these buttons whatever the file says.
-    runStep(messages, [&] {
-        for (auto [list, index] : {std::pair{25, 19}, {23, 18}, {21, 13}, {20, 14}})
-            if (Setting* s = store.numbered("LMDListComboBox", list, Kind::ChoiceList))
-                store.setIndex(*s, index);
-    });
+    runStep(messages, [&] { fixMenuButtons(store); });
 
     runStep(messages, [&] { applyLogoChoice(store); });
     runStep(messages, [&] {
