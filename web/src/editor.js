@@ -4,13 +4,22 @@
 import { EditorState } from '@codemirror/state';
 import { EditorView, keymap, lineNumbers, highlightActiveLine } from '@codemirror/view';
 import { defaultKeymap, history, historyKeymap, indentWithTab } from '@codemirror/commands';
-import { StreamLanguage, syntaxHighlighting, defaultHighlightStyle, bracketMatching } from '@codemirror/language';
+import { StreamLanguage, HighlightStyle, syntaxHighlighting, defaultHighlightStyle, bracketMatching } from '@codemirror/language';
+import { tags } from '@lezer/highlight';
+
+// The device's names (set_val, TRUE, PS4_R2, OLED_WHITE) in the colour the
+// window gives them.
+const deviceNames = HighlightStyle.define([
+  { tag: tags.standard(tags.variableName), color: '#c04000', fontWeight: 'bold' },
+]);
 
 export function vanticLanguage(words) {
   const language = new Set(words.language);
   const builtins = new Set(words.builtins);
   const families = words.families;
-  const isDevice = (word) => builtins.has(word) || families.some((f) => word.startsWith(f) && word.length > f.length);
+  // A family's name is its prefix and a suffix of capitals, digits and _.
+  const familySuffix = /^[A-Z0-9_]+$/;
+  const isDevice = (word) => builtins.has(word) || families.some((f) => word.startsWith(f) && familySuffix.test(word.slice(f.length)));
 
   // The rest of a block comment, from inside it to its "*/" or the line's end.
   const blockComment = (stream, state) => {
@@ -45,7 +54,7 @@ export function vanticLanguage(words) {
     if (stream.match(/^[A-Za-z_]\w*/)) {
       const word = stream.current();
       if (language.has(word)) return 'keyword';
-      if (isDevice(word)) return 'standard';
+      if (isDevice(word)) return 'variableName.standard';
       return 'variableName';
     }
     if (stream.match(/^[{}()[\];,.]/)) return 'punctuation';
@@ -75,6 +84,7 @@ export function codeEditor(parent, language, changed, label) {
         highlightActiveLine(),
         bracketMatching(),
         language,
+        syntaxHighlighting(deviceNames),
         syntaxHighlighting(defaultHighlightStyle),
         keymap.of([...defaultKeymap, ...historyKeymap, indentWithTab]),
         EditorView.contentAttributes.of({ 'aria-label': label, 'aria-multiline': 'true' }),

@@ -136,3 +136,26 @@ inEachBrowser('a settings zip whose user mod code holds any of the texts opens, 
   }
   await page.close();
 });
+
+// The editors colour as the window does: the words of the language as words,
+// the device's names (functions, constants, identifiers) in the device's
+// colour, and a word of C that the language lacks as a plain name.
+inEachBrowser('the editors colour the device\'s names and take the check\'s words', async (browser) => {
+  const page = await openPage(browser);
+  await page.evaluate((n) => window.brackwell.pages.reveal(n), kMain);
+  await paste(page, kMain, 'int8 a = TRUE; float f; set_val(PS4_R2, OLED_WHITE); wait(10);');
+  const colours = await page.evaluate((n) => {
+    const spans = [...document.querySelectorAll(`[data-setting="${n}"] .cm-content span`)];
+    const colourOf = (word) => {
+      const span = spans.find((s) => s.textContent === word);
+      return span ? getComputedStyle(span).color : 'plain';
+    };
+    return Object.fromEntries(['int8', 'TRUE', 'float', 'set_val', 'PS4_R2', 'OLED_WHITE', 'wait'].map((w) => [w, colourOf(w)]));
+  }, kMain);
+  const device = 'rgb(192, 64, 0)';
+  for (const word of ['TRUE', 'set_val', 'PS4_R2', 'OLED_WHITE', 'wait']) assert.equal(colours[word], device, word);
+  assert.notEqual(colours.int8, device);
+  assert.notEqual(colours.int8, 'plain', 'int8 is a word of the language');
+  assert.equal(colours.float, 'plain', 'float is a plain name');
+  await page.close();
+});
