@@ -27,15 +27,6 @@ std::string writtenValue(const std::string& v)
     return v;
 }
 
-// What a value can hold: one line of UTF-8.
-std::string storable(std::string value)
-{
-    for (char& c : value)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return isValidUtf8(value) ? value : windows1252ToUtf8(value);
-}
-
 } // namespace
 
 IniFile IniFile::parse(std::string_view text)
@@ -104,9 +95,17 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     return sec.entries[k->second].value;
 }
 
+std::string IniFile::keptForm(std::string value)
+{
+    for (char& c : value)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return isValidUtf8(value) ? value : windows1252ToUtf8(value);
+}
+
 void IniFile::set(std::string_view section, std::string_view key, std::string value)
 {
-    add(this->section(section), key, storable(std::move(value)), true);
+    add(this->section(section), key, keptForm(std::move(value)), true);
 }
 
 std::string IniFile::text() const

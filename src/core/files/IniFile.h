@@ -39,7 +39,11 @@ public:
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Overwrites the key when present, otherwise appends it (and its section).
+    // The value is kept in its kept form.
     void set(std::string_view section, std::string_view key, std::string value);
+    // What a value is kept as: one line of UTF-8. A line break is a blank, and
+    // text that is not UTF-8 is read as Windows-1252.
+    static std::string keptForm(std::string value);
 
     // The file's text: "[section]" lines followed by their "key=value" lines,
     // each ended by CR LF.

@@ -1,6 +1,5 @@
 #include "files/TextFile.h"
 
-#include "base/Numbers.h"
 #include "base/Printable.h"
 #include "files/Encoding.h"
 #include "files/NativeFile.h"
@@ -18,16 +17,15 @@ constexpr int kMostLinksFollowed = 40;
 
 std::string quotedName(const std::filesystem::path& path) { return "\"" + printable(path.string()) + "\""; }
 
-std::string megabytes(std::uintmax_t bytes)
+[[noreturn]] void refuseTooLarge(std::string_view name, const std::string& size, const std::string& limit)
 {
-    // Tenths of a megabyte, rounded to the nearest.
-    return withTenths(static_cast<long long>((bytes * 10 + (1u << 19)) >> 20)) + " MB";
+    throw FileTooLargeError("The file " + std::string(name) + " is too large to read (" + size +
+                            "; the largest file Brackwell reads is " + limit + ").");
 }
 
-[[noreturn]] void refuseTooLarge(std::string_view name, std::string size)
+[[noreturn]] void refuseTooLarge(std::string_view name, std::uintmax_t size)
 {
-    throw FileTooLargeError("The file " + std::string(name) + " is too large to read (" + size + "; the largest file " +
-                    "Brackwell reads is " + std::to_string(kLargestReadableFile >> 20) + " MB).");
+    refuseTooLarge(name, sizeBeyond(size, kLargestReadableFile), limitBelow(size, kLargestReadableFile));
 }
 
 // Reads up to the limit and one byte more, which tells that the limit was
@@ -45,7 +43,7 @@ std::string readCapped(std::string_view name, Read read, Failed failed)
         bytes.append(chunk, got);
     }
     if (bytes.size() > kLargestReadableFile)
-        refuseTooLarge(name, "more than " + std::to_string(kLargestReadableFile >> 20) + " MB");
+        refuseTooLarge(name, "more than " + limitText(kLargestReadableFile), limitText(kLargestReadableFile));
     if (failed())
         throw UserError("Cannot read file " + std::string(name) + ".");
     return bytes;
@@ -188,7 +186,7 @@ std::string readBytes(const std::filesystem::path& path)
     if (std::filesystem::is_regular_file(status)) {
         const std::uintmax_t size = std::filesystem::file_size(path, ec);
         if (!ec && size > kLargestReadableFile)
-            refuseTooLarge(name, megabytes(size));
+            refuseTooLarge(name, size);
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(native::openToRead(path), &std::fclose);
     if (!in)
@@ -241,6 +239,23 @@ std::vector<std::string> readPlainTextLines(const std::filesystem::path& path)
     return splitLines(readPlainText(path));
 }
 
+std::string nonRegularKind(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status))
+        return {};
+    if (std::filesystem::is_directory(status))
+        return "a folder";
+    if (std::filesystem::is_fifo(status))
+        return "a named pipe";
+    if (std::filesystem::is_character_file(status) || std::filesystem::is_block_file(status))
+        return "a device";
+    if (std::filesystem::is_socket(status))
+        return "a socket";
+    return "not a regular file";
+}
+
 std::filesystem::path linkTarget(const std::filesystem::path& path)
 {
     std::filesystem::path p = path;
@@ -283,14 +298,19 @@ void writeFileAtomically(const std::filesystem::path& path, const std::string& c
     removeStaleTemporaries(target);
 }
 
-void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, const ByteWriter& write)
+std::string linesText(const std::vector<std::string>& lines)
 {
     std::string content;
     for (const auto& l : lines) {
         content += l;
         content += "\r\n";
     }
-    writeFileAtomically(path, content, write);
+    return content;
+}
+
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, const ByteWriter& write)
+{
+    writeFileAtomically(path, linesText(lines), write);
 }
 
 } // namespace brackwell

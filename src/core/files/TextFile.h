@@ -1,4 +1,5 @@
 #pragma once
+#include "files/FileSize.h"
 #include "model/Errors.h"
 
 #include <cstdint>
@@ -14,11 +15,6 @@ namespace brackwell {
 // Splits a text into lines; CR LF, LF and a lone CR each end a line, and a
 // final line break adds no empty line.
 std::vector<std::string> splitLines(std::string_view text);
-
-// The most any reader takes in. The files of this program (settings, mod sets,
-// layouts, option lists, art, logos, scripts) hold kilobytes; anything far
-// larger is not one of them, and reading it whole could exhaust the memory.
-inline constexpr std::uintmax_t kLargestReadableFile = 4u << 20;
 
 // A file refused for its size; the message names the file and its size.
 class FileTooLargeError : public UserError {
@@ -75,9 +71,17 @@ using ByteWriter = std::function<bool(std::string_view bytes, const ByteSink& si
 void writeFileAtomically(const std::filesystem::path& path, const std::string& content,
                          const ByteWriter& write = {});
 
+// The text of lines, each ended by CR LF.
+std::string linesText(const std::vector<std::string>& lines);
+
 // Writes lines ended by CR LF, atomically as above.
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                 const ByteWriter& write = {});
+
+// What a path names when it is there and not a regular file (a link is
+// followed): "a folder", "a named pipe", "a device", "a socket"; empty for a
+// regular file or nothing at all.
+std::string nonRegularKind(const std::filesystem::path& path);
 
 // The file a chain of symbolic links ends at (the path itself when it is no
 // link). The file need not exist.

@@ -9,6 +9,7 @@
 #include "model/Errors.h"
 #include "model/FieldForm.h"
 #include "model/Project.h"
+#include "model/SavePlan.h"
 #include "model/SavedFiles.h"
 #include "model/SettingLabels.h"
 #include "model/Text.h"
@@ -221,12 +222,6 @@ void writeIndex(IniFile& ini, const Store& store, const IndexKey& k)
     writeIndex(ini, store, k.section, k.key, k.setting);
 }
 
-void writeText(IniFile& ini, const Store& store, const TextKey& k)
-{
-    if (const Setting* s = withText(store, k.setting))
-        ini.set(k.section, k.key, s->text());
-}
-
 // Runs one step of the start-up; a step that fails is reported, with what was
 // done instead when the step says so, and the next runs.
 template <class Step>
@@ -267,6 +262,8 @@ IniRead readIniFile(const std::filesystem::path& path, const std::string& what)
         return {{}, name + " cannot be read: " + ec.message() + "."};
     if (!there)
         return {};
+    if (const std::string kind = nonRegularKind(path); !kind.empty())
+        return {{}, name + " is " + kind + ", and settings are read only from regular files."};
     std::string text;
     try {
         text = decodeText(readBytes(path));
@@ -340,6 +337,21 @@ std::string asideNote(const std::filesystem::path& file)
     if (!std::filesystem::is_regular_file(file, ec))
         return {};
     return " The file is kept as \"" + printable(file.string()) + kUnreadableEnding + "\" when the settings are saved.";
+}
+
+// The lines of a companion file; one that is not a regular file (a pipe would
+// block the start) is refused.
+void refuseNonRegular(const std::filesystem::path& file)
+{
+    if (const std::string kind = nonRegularKind(file); !kind.empty())
+        throw UserError("The file \"" + printable(file.string()) + "\" is " + kind +
+                        ", and settings are read only from regular files.");
+}
+
+std::vector<std::string> readCompanionLines(const std::filesystem::path& file)
+{
+    refuseNonRegular(file);
+    return readPlainTextLines(file);
 }
 
 // Whether a companion file can be read back as what it holds; `read` throws
@@ -468,6 +480,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         runStep(
             messages,
             [&] {
+                refuseNonRegular(where.file(kSelectedModsEnding));
                 project.mods().load(readModSet(where.file(kSelectedModsEnding)));
                 if (std::string notice = excludedPairsNotice(project.mods().codes()); !notice.empty())
                     messages.push_back(std::move(notice));
@@ -502,7 +515,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         std::error_code ec;
         const bool wanted = memoCount > 0 || std::filesystem::exists(file, ec);
         if (s && hasLines(s->kind()) && wanted)
-            runStep(messages, [&] { store.setItems(*s, readPlainTextLines(file)); }, keptInstead(*s) + asideNote(file));
+            runStep(messages, [&] { store.setItems(*s, readCompanionLines(file)); }, keptInstead(*s) + asideNote(file));
     }
 
     // The other choices of the player, last: they are the values the window
@@ -547,33 +560,24 @@ void saveSettings(const Project& project, const SettingsLocation& where, const S
 
 namespace {
 
-void saveLocked(const Project& project, const SettingsLocation& where, const ByteWriter& write)
+// The settings file as the next start reads it: keys that this version does
+// not write stay as they are. `holders` gets the settings whose texts it holds.
+std::string settingsFileBytes(const Store& store, IniFile& ini, std::vector<const Setting*>& holders)
 {
-    const Store& store = project.store();
-    std::vector<std::string> failures;
-    auto attempt = [&](auto save) {
-        try {
-            save();
-        } catch (const UserError& e) {
-            failures.emplace_back(e.what());
-        }
+    auto setText = [&](std::string_view section, const std::string& key, const Setting& s) {
+        ini.set(section, key, s.text());
+        holders.push_back(&s);
     };
-
-    // Keys that this version does not write stay as they are; a file that
-    // could not be read is kept aside before it is replaced.
-    IniRead old = readSettingsFile(where.settingsFile);
-    IniFile& ini = old.ini;
-
     for (int n = 1; n <= 18; ++n)
         if (const Setting* s = store.numbered("CurvyEdit", n, Kind::NameField))
-            ini.set("ScriptBTN", numberedKey("define_", n), s->text());
+            setText("ScriptBTN", numberedKey("define_", n), *s);
     for (int n = 1; n <= 22; ++n)
         if (const Setting* s = store.numbered("LMDListComboBox", n, Kind::ChoiceList))
             ini.writeInt("ScriptController", numberedKey("btn_", n), s->index());
 
     int count = 0;
     for (const Setting* s : store.ofKind(Kind::TextField))
-        ini.set("LMD_Edit", numberedKey("edt_", ++count), s->text());
+        setText("LMD_Edit", numberedKey("edt_", ++count), *s);
     ini.writeInt("IS_THERE_A_SAVE", "save", count);
 
     if (const Setting* s = store.find(kSaveSelectedMods, Kind::Switch))
@@ -582,42 +586,70 @@ void saveLocked(const Project& project, const SettingsLocation& where, const Byt
         writeIndex(ini, store, *k);
     for (const ButtonKey& b : kButtonKeys)
         writeIndex(ini, store, "Buttons", numberedKey("button_", b.key), numberedKey("LMDListComboBox", b.list));
-    writeText(ini, store, kTitle);
+    auto writeTextKey = [&](const TextKey& k) {
+        if (const Setting* s = withText(store, k.setting))
+            setText(k.section, k.key, *s);
+    };
+    writeTextKey(kTitle);
     writeIndex(ini, store, kKeyboard);
     for (const TextKey* k : {&kSuffix, &kAlign, &kTimeOut, &kBlink, &kNextBlink, &kLayoutName})
-        writeText(ini, store, *k);
+        writeTextKey(*k);
     int n = 0;
     for (const char* name : kColourKeys)
         writeIndex(ini, store, "LED_Color", numberedKey("color_", ++n), name);
     ini.writeInt("MEMO_SAVE_COUNT", "count", kMemoCount);
-    attempt([&] {
-        if (!old.problem.empty())
-            keepAside(where.settingsFile);
-        writeFileAtomically(where.settingsFile, ini.text(), write);
-    });
+    return ini.text();
+}
 
-    auto writeCompanion = [&](const std::filesystem::path& file, const std::vector<std::string>& lines,
-                              const std::function<void(const std::filesystem::path&)>& read) {
-        attempt([&] {
-            if (!readable(file, read))
-                keepAside(file);
-            writeLines(file, lines, write);
-        });
+// Every file a save writes, in the order it writes them.
+std::vector<PlannedFile> plannedFiles(const Project& project, const SettingsLocation& where)
+{
+    const Store& store = project.store();
+    std::vector<PlannedFile> plan;
+    IniRead old = readSettingsFile(where.settingsFile);
+    PlannedFile settings{where.settingsFile, {}, {}, !old.problem.empty()};
+    settings.bytes = settingsFileBytes(store, old.ini, settings.holders);
+    plan.push_back(std::move(settings));
+
+    auto companion = [&](const std::filesystem::path& file, const Setting* holder,
+                         const std::vector<std::string>& lines, const std::function<void(const std::filesystem::path&)>& read) {
+        plan.push_back({file, linesText(lines), {}, !readable(file, read)});
+        if (holder)
+            plan.back().holders.push_back(holder);
     };
     if (store.isOn(kSaveSelectedMods))
-        writeCompanion(where.file(kSelectedModsEnding), project.mods().entries(),
-                       [](const std::filesystem::path& file) { readModSet(file); });
+        companion(where.file(kSelectedModsEnding), store.find("LB_Mods"), project.mods().entries(),
+                  [](const std::filesystem::path& file) { readModSet(file); });
     for (const CompanionFile& f : kCompanionFiles)
         if (const Setting* s = withLines(store, f.setting))
-            writeCompanion(where.file(f.ending), s->lines(),
-                           [](const std::filesystem::path& file) { readPlainTextLines(file); });
-    attempt([&] {
-        const std::filesystem::path file = where.file(kChoicesEnding);
-        if (!readChoicesFile(file).problem.empty())
-            keepAside(file);
-        writeFileAtomically(file, choicesOf(store).text(), write);
-    });
+            companion(where.file(f.ending), s, s->lines(), readCompanionLines);
 
+    const std::filesystem::path choicesFile = where.file(kChoicesEnding);
+    PlannedFile choices{choicesFile, choicesOf(store).text(), {}, !readChoicesFile(choicesFile).problem.empty()};
+    for (const auto& s : store.all())
+        if (keptInChoices(store, *s))
+            choices.holders.push_back(s.get());
+    plan.push_back(std::move(choices));
+    return plan;
+}
+
+void saveLocked(const Project& project, const SettingsLocation& where, const ByteWriter& write)
+{
+    const std::vector<PlannedFile> plan = plannedFiles(project, where);
+    refuseUnreadableSave(plan);
+
+    // All files are attempted; a file that could not be read is kept aside
+    // before it is replaced.
+    std::vector<std::string> failures;
+    for (const PlannedFile& f : plan) {
+        try {
+            if (f.keepAsideFirst)
+                keepAside(f.path);
+            writeFileAtomically(f.path, f.bytes, write);
+        } catch (const UserError& e) {
+            failures.emplace_back(e.what());
+        }
+    }
     if (!failures.empty()) {
         std::string text = "The settings could not be saved completely:";
         for (const std::string& f : failures)
