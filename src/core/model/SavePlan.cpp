@@ -44,21 +44,20 @@ std::string listed(const std::vector<std::string>& names)
     return text;
 }
 
-// The largest settings of a file, as many as it takes to bring it within the
-// limit (at most a few): "SyMemoCustomScript (2.7 MB) and SMemoArtText (2.4 MB)".
+// The settings that fill a file, largest first: each that holds a tenth of
+// it or more, at most a few, and at least the largest one:
+// "SyMemoCustomScript (2.7 MB) and SMemoArtText (2.4 MB)".
 std::string largestHolders(const PlannedFile& f)
 {
     std::vector<const Setting*> bySize = f.holders;
     std::stable_sort(bySize.begin(), bySize.end(),
                      [](const Setting* a, const Setting* b) { return heldBytes(*a) > heldBytes(*b); });
-    const std::uintmax_t excess = f.bytes.size() - kLargestReadableFile;
     std::vector<std::string> names;
-    std::uintmax_t named = 0;
     for (const Setting* s : bySize) {
-        if (named >= excess || names.size() == kMostNamed || heldBytes(*s) == 0)
+        const std::uintmax_t bytes = heldBytes(*s);
+        if (names.size() == kMostNamed || bytes == 0 || (!names.empty() && bytes * 10 < f.bytes.size()))
             break;
-        names.push_back(s->name() + " (" + megabytes(heldBytes(*s)) + ")");
-        named += heldBytes(*s);
+        names.push_back(s->name() + " (" + megabytes(bytes) + ")");
     }
     return listed(names);
 }
@@ -87,19 +86,19 @@ void refuseControlCharacters(const PlannedFile& f)
                         quotedName(f.path) + "." + kNothingSaved);
 }
 
-void refuseNonRegular(const PlannedFile& f)
+} // namespace
+
+void refuseNonRegularPlace(const std::filesystem::path& file)
 {
-    if (const std::string kind = nonRegularKind(f.path); !kind.empty())
-        throw UserError("The settings are saved only to regular files, and " + quotedName(f.path) + " is " + kind +
+    if (const std::string kind = nonRegularKind(file); !kind.empty())
+        throw UserError("The settings are saved only to regular files, and " + quotedName(file) + " is " + kind +
                         "." + kNothingSaved);
 }
-
-} // namespace
 
 void refuseUnreadableSave(const std::vector<PlannedFile>& files)
 {
     for (const PlannedFile& f : files) {
-        refuseNonRegular(f);
+        refuseNonRegularPlace(f.path);
         refuseControlCharacters(f);
         refuseTooLarge(f);
     }

@@ -23,5 +23,7 @@ struct PlannedFile {
 // Throws UserError naming the settings and the limit; the message ends in
 // "Nothing was saved."
 void refuseUnreadableSave(const std::vector<PlannedFile>& files);
+// The same refusal for one place that is not a regular file.
+void refuseNonRegularPlace(const std::filesystem::path& file);
 
 } // namespace brackwell

@@ -531,6 +531,8 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
 
 SettingsLock::SettingsLock(const SettingsLocation& where) : settingsFile_(where.settingsFile)
 {
+    // Not even a lock file beside a device or a pipe: no settings are saved there.
+    refuseNonRegularPlace(where.settingsFile);
     const std::filesystem::path file = lockFileOf(where);
     std::error_code ec;
     lock_.emplace(file, kLockPatience, ec);
