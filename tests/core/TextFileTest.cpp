@@ -68,6 +68,28 @@ TEST(TextFile, EveryLineEndAndEncodingOfWindowsEditorsIsRead)
               (Lines{"\xF0\x9F\x8E\xAE\xEF\xBF\xBDx"}));
 }
 
+TEST(TextFile, EachLineIsDecodedOnItsOwn)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;
+        std::vector<int> windows1252Lines;
+    };
+    const Case cases[] = {
+        {"one Windows-1252 line amid UTF-8", "Caf\xC3\xA9 Noir\r\nCaf\xE9\r\n\xC3\xBC", "Caf\xC3\xA9 Noir\r\nCaf\xC3\xA9\r\n\xC3\xBC", {2}},
+        {"Windows-1252 alone", "Caf\xE9\n\x80\nplain", "Caf\xC3\xA9\n\xE2\x82\xAC\nplain", {}},
+        {"lines ended by CR alone", "\xC3\xA9\r\xE9\r\xE9", "\xC3\xA9\r\xC3\xA9\r\xC3\xA9", {2, 3}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xC3\xA9\n\xE9\n", "\xC3\xA9\n\xC3\xA9\n", {2}},
+        {"UTF-8 alone", "\xC3\xA9\n", "\xC3\xA9\n", {}},
+    };
+    for (const Case& c : cases) {
+        const DecodedText decoded = decodeTextLines(c.bytes);
+        EXPECT_EQ(decoded.text, c.text) << c.what;
+        EXPECT_EQ(decoded.windows1252Lines, c.windows1252Lines) << c.what;
+    }
+}
+
 TEST(TextFile, InputsLargerThanAnyRealFileAreRefusedWithTheirSize)
 {
     TempFolder dir;

@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brackwell {
@@ -38,6 +39,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr char32_t kReplacement = 0xFFFD;
+
+bool beyondAscii(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
+}
 
 // UTF-16 without its mark; a lone surrogate or an odd last byte becomes U+FFFD.
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
@@ -96,17 +102,41 @@ std::string windows1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string decodeText(std::string_view bytes)
+std::string decodeText(std::string_view bytes) { return decodeTextLines(bytes).text; }
+
+DecodedText decodeTextLines(std::string_view bytes)
 {
     if (bytes.starts_with(kUtf16LittleEndianMark))
-        return utf16ToUtf8(bytes.substr(2), false);
+        return {utf16ToUtf8(bytes.substr(2), false), {}};
     if (bytes.starts_with(kUtf16BigEndianMark))
-        return utf16ToUtf8(bytes.substr(2), true);
+        return {utf16ToUtf8(bytes.substr(2), true), {}};
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
     if (isValidUtf8(bytes))
-        return std::string(bytes);
-    return windows1252ToUtf8(bytes);
+        return {std::string(bytes), {}};
+    DecodedText decoded;
+    decoded.text.reserve(bytes.size() + bytes.size() / 8);
+    bool utf8BeyondAscii = false;
+    int number = 0;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        end += bytes.compare(end, 2, "\r\n") == 0 ? 2 : end < bytes.size() ? 1 : 0;
+        const std::string_view line = bytes.substr(start, end - start);
+        ++number;
+        if (isValidUtf8(line)) {
+            decoded.text += line;
+            utf8BeyondAscii = utf8BeyondAscii || beyondAscii(line);
+        } else {
+            decoded.text += windows1252ToUtf8(line);
+            decoded.windows1252Lines.push_back(number);
+        }
+        start = end;
+    }
+    if (!utf8BeyondAscii)
+        decoded.windows1252Lines.clear();  // a file of Windows-1252 alone
+    return decoded;
 }
 
 } // namespace brackwell

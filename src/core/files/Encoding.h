@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brackwell {
 
@@ -14,9 +15,19 @@ std::string windows1252ToUtf8(std::string_view bytes);
 
 // The text of a file as UTF-8. A leading byte-order mark is dropped; with the
 // mark of UTF-16 (either byte order, as Windows editors save "Unicode" text)
-// the text is read as UTF-16. Otherwise valid UTF-8 is kept as it is, and
-// anything else is read as Windows-1252, the code page in which Windows
-// programs write their text files.
+// the text is read as UTF-16. Otherwise each line is read on its own: a line
+// of valid UTF-8 is kept as it is, and any other is read as Windows-1252, the
+// code page in which Windows programs write their text files. One line added
+// by such a program thus leaves the UTF-8 of the others as it was.
 std::string decodeText(std::string_view bytes);
+
+// The same, telling which lines were read as Windows-1252 in a file whose
+// other lines hold UTF-8 beyond ASCII: such a file mixes two encodings, and
+// one of its readings may not be what was written.
+struct DecodedText {
+    std::string text;
+    std::vector<int> windows1252Lines;  // 1-based; empty unless the encodings are mixed
+};
+DecodedText decodeTextLines(std::string_view bytes);
 
 } // namespace brackwell

@@ -226,13 +226,15 @@ bool isPlainText(std::string_view text)
     return true;
 }
 
-std::string readPlainText(const std::filesystem::path& path)
+DecodedText readPlainTextDecoded(const std::filesystem::path& path)
 {
-    std::string text = decodeText(readBytes(path));
-    if (!isPlainText(text))
+    DecodedText decoded = decodeTextLines(readBytes(path));
+    if (!isPlainText(decoded.text))
         throw NotTextError("The file " + quotedName(path) + " is not a text file.");
-    return text;
+    return decoded;
 }
+
+std::string readPlainText(const std::filesystem::path& path) { return readPlainTextDecoded(path).text; }
 
 std::vector<std::string> readPlainTextLines(const std::filesystem::path& path)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/Encoding.h"
 #include "files/FileSize.h"
 #include "model/Errors.h"
 
@@ -53,6 +54,8 @@ bool isPlainText(std::string_view text);
 std::string readPlainText(const std::filesystem::path& path);
 // Its lines, as readLines.
 std::vector<std::string> readPlainTextLines(const std::filesystem::path& path);
+// The same text, telling the lines read as Windows-1252 amid UTF-8.
+DecodedText readPlainTextDecoded(const std::filesystem::path& path);
 
 // Where a save sends its bytes; false when they could not be written.
 using ByteSink = std::function<bool(std::string_view bytes)>;

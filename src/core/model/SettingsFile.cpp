@@ -246,8 +246,22 @@ std::string keptInstead(const Setting& s)
 struct IniRead {
     IniFile ini;
     std::string problem;  // empty when the file was read whole or does not exist
-    bool partly = false;  // the keys outside a broken section were read
+    std::string readAnyway = {};  // what was read all the same ("The other keys are read"), when anything was
 };
+
+// A file whose lines mix UTF-8 and Windows-1252 (`lines` are those of the
+// latter): `name` starts the sentence.
+std::string mixedEncodings(const std::string& name, const std::vector<int>& lines)
+{
+    constexpr size_t kMostListed = 5;
+    std::string list;
+    for (size_t i = 0; i < lines.size() && i < kMostListed; ++i)
+        list += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+    if (lines.size() > kMostListed)
+        list += " and " + std::to_string(lines.size() - kMostListed) + " more";
+    return name + " mixes two encodings: " + (lines.size() == 1 ? "line " + list + " is" : "lines " + list + " are") +
+           " not UTF-8 like the others and read as Windows-1252, which may not be what was written.";
+}
 
 // Reads the settings file, or the choices file; `what` names it in messages
 // ("The settings file").
@@ -264,12 +278,13 @@ IniRead readIniFile(const std::filesystem::path& path, const std::string& what)
         return {};
     if (const std::string kind = nonRegularKind(path); !kind.empty())
         return {{}, name + " is " + kind + ", and settings are read only from regular files."};
-    std::string text;
+    DecodedText decoded;
     try {
-        text = decodeText(readBytes(path));
+        decoded = decodeTextLines(readBytes(path));
     } catch (const UserError& e) {
         return {{}, e.what()};
     }
+    const std::string& text = decoded.text;
     if (!isPlainText(text))
         return {{}, name + " is not a text file."};
     IniFile ini = IniFile::parse(text);
@@ -280,8 +295,10 @@ IniRead readIniFile(const std::filesystem::path& path, const std::string& what)
         std::string problem = name + " has a section name without its closing \"]\" on line " +
                               std::to_string(broken.line) + " (" + quotedForMessage(broken.text) +
                               "): the keys under it are not read.";
-        return {std::move(ini), std::move(problem), true};
+        return {std::move(ini), std::move(problem), "The other keys are read"};
     }
+    if (!decoded.windows1252Lines.empty())
+        return {std::move(ini), mixedEncodings(name, decoded.windows1252Lines), "Every key is read so"};
     return {std::move(ini), {}};
 }
 
@@ -297,8 +314,8 @@ std::string readProblem(const IniRead& read, const std::filesystem::path& file, 
         return read.problem + " " + instead + ".";
     const std::string aside = "the file is kept as \"" + printable(file.string()) + kUnreadableEnding +
                               "\" when the settings are saved.";
-    if (read.partly)
-        return read.problem + " The other keys are read, and " + aside;
+    if (!read.readAnyway.empty())
+        return read.problem + " " + read.readAnyway + ", and " + aside;
     return read.problem + " " + instead + ", and " + aside;
 }
 
@@ -348,10 +365,26 @@ void refuseNonRegular(const std::filesystem::path& file)
                         ", and settings are read only from regular files.");
 }
 
-std::vector<std::string> readCompanionLines(const std::filesystem::path& file)
+struct CompanionRead {
+    std::vector<std::string> lines;
+    std::string mixed;  // the problem of a file that mixes encodings
+};
+
+CompanionRead readCompanion(const std::filesystem::path& file)
 {
     refuseNonRegular(file);
-    return readPlainTextLines(file);
+    DecodedText decoded = readPlainTextDecoded(file);
+    CompanionRead read{splitLines(decoded.text), {}};
+    if (!decoded.windows1252Lines.empty())
+        read.mixed = mixedEncodings("The file \"" + printable(file.string()) + "\"", decoded.windows1252Lines);
+    return read;
+}
+
+// Throws when a companion file cannot be read back as it was written.
+void readCompanionWhole(const std::filesystem::path& file)
+{
+    if (const CompanionRead read = readCompanion(file); !read.mixed.empty())
+        throw UserError(read.mixed);
 }
 
 // Whether a companion file can be read back as what it holds; `read` throws
@@ -515,7 +548,15 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         std::error_code ec;
         const bool wanted = memoCount > 0 || std::filesystem::exists(file, ec);
         if (s && hasLines(s->kind()) && wanted)
-            runStep(messages, [&] { store.setItems(*s, readCompanionLines(file)); }, keptInstead(*s) + asideNote(file));
+            runStep(
+                messages,
+                [&] {
+                    CompanionRead read = readCompanion(file);
+                    store.setItems(*s, std::move(read.lines));
+                    if (!read.mixed.empty())
+                        messages.push_back(read.mixed + asideNote(file));
+                },
+                keptInstead(*s) + asideNote(file));
     }
 
     // The other choices of the player, last: they are the values the window
@@ -624,7 +665,7 @@ std::vector<PlannedFile> plannedFiles(const Project& project, const SettingsLoca
                   [](const std::filesystem::path& file) { readModSet(file); });
     for (const CompanionFile& f : kCompanionFiles)
         if (const Setting* s = withLines(store, f.setting))
-            companion(where.file(f.ending), s, s->lines(), readCompanionLines);
+            companion(where.file(f.ending), s, s->lines(), readCompanionWhole);
 
     const std::filesystem::path choicesFile = where.file(kChoicesEnding);
     PlannedFile choices{choicesFile, choicesOf(store).text(), {}, !readChoicesFile(choicesFile).problem.empty()};
