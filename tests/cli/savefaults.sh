@@ -60,10 +60,60 @@ fi
 "$cli" set --settings "$ini" --set "smUserMOD5_Main=$(printf 'a = 1;\r\nb = 2;')" 2> "$tmp/err.txt" || fail "CR LF: exit $?"
 [ ! -s "$tmp/err.txt" ] || fail "CR LF: $(cat "$tmp/err.txt")"
 [ "$("$cli" get --settings "$ini" smUserMOD5_Main)" = "$(printf 'a = 1;\nb = 2;')" ] || fail "CR LF lines"
+printf 'main {\n}\n' > "$tmp/plain.vantic"
 # A control character no text file keeps is refused.
 before=$(snapshot)
 "$cli" set --settings "$ini" --set "edtMOD_1=$(printf 'a\001b')" 2> "$tmp/err.txt"; rc=$?
 [ $rc -eq 1 ] && grep -qF 'edtMOD_1 holds a control character' "$tmp/err.txt" || fail "control: $rc $(cat "$tmp/err.txt")"
 [ "$(snapshot)" = "$before" ] || fail "a control character changed a file"
+
+if [ -n "$posix" ]; then
+  # A pipe in place of the settings file or a companion is refused, never waited on.
+  mkdir "$tmp/fifo"
+  mkfifo "$tmp/fifo/p.ini" "$tmp/fifo/q_MOD70_Main.txt"
+  for cmd in "get --settings $tmp/fifo/p.ini EdtAlingText" "set --settings $tmp/fifo/p.ini --set EdtAlingText=3" \
+             "generate --settings $tmp/fifo/p.ini --click ledRCode_1" "get --settings $tmp/fifo/q.ini EdtAlingText" \
+             "set --settings $tmp/fifo/q.ini --set EdtAlingText=3"; do
+    timeout 20 "$cli" $cmd > /dev/null 2> "$tmp/err.txt"; rc=$?
+    [ $rc -ne 124 ] || fail "$cmd waits on a pipe"
+    grep -q 'is a named pipe' "$tmp/err.txt" || fail "$cmd: $(cat "$tmp/err.txt")"
+  done
+  [ "$(ls "$tmp/fifo" | grep -v '\.lock$')" = "$(printf 'p.ini\nq_MOD70_Main.txt')" ] || fail "a refused save wrote: $(ls "$tmp/fifo")"
+  # A device is no settings file: nothing is written beside it.
+  "$cli" set --settings /dev/null --set EdtAlingText=3 2> "$tmp/err.txt"; rc=$?
+  [ $rc -eq 1 ] && grep -qF '"/dev/null" is a device. Nothing was saved.' "$tmp/err.txt" || fail "device: $rc $(cat "$tmp/err.txt")"
+  ls /dev/null_* /dev/null.lock 2>/dev/null && fail "files written beside a device"
+
+  # Output that cannot be written is told, with a status of its own (3);
+  # check's 1 stays "problems found".
+  for cmd in "get --settings $ini EdtAlingText" "--help" "--version" "generate --settings $ini --click ledRCode_1"; do
+    for out in /dev/full closed; do
+      if [ $out = closed ]; then "$cli" $cmd >&- 2> "$tmp/err.txt"; else "$cli" $cmd > $out 2> "$tmp/err.txt"; fi; rc=$?
+      [ $rc -eq 3 ] && grep -q 'Cannot write to standard output' "$tmp/err.txt" || fail "$cmd > $out: $rc $(cat "$tmp/err.txt")"
+    done
+  done
+  printf 'main {\n  x = ;\n}\n' > "$tmp/bad.vantic"
+  "$cli" check "$tmp/bad.vantic" > /dev/full 2> "$tmp/err.txt"; rc=$?
+  [ $rc -eq 3 ] && grep -q 'Cannot write to standard output' "$tmp/err.txt" || fail "check > /dev/full: $rc"
+  "$cli" simulate "$tmp/plain.vantic" --trace PS4_R2 --hold PS4_R2@0-100 > /dev/full 2> "$tmp/err.txt"; rc=$?
+  [ $rc -eq 3 ] || fail "simulate --trace > /dev/full: $rc $(cat "$tmp/err.txt")"
+  "$cli" check <&- 2> "$tmp/err.txt"; rc=$?
+  [ $rc -eq 1 ] && grep -q 'Standard input is closed' "$tmp/err.txt" || fail "check <&-: $rc $(cat "$tmp/err.txt")"
+  # Nothing meant for standard output lands in a file that took its place.
+  "$cli" set --settings "$tmp/closed.ini" --set LMDEdtTitle=Closed >&- || fail "set with standard output closed"
+  [ "$("$cli" get --settings "$tmp/closed.ini" LMDEdtTitle)" = Closed ] || fail "set with standard output closed"
+
+  # A save cut by the file-size limit ends with a message, and the old file stays.
+  before=$(snapshot)
+  (ulimit -f 4; "$cli" set --settings "$ini" --set-file SMemoArtText="$tmp/art.txt") 2> "$tmp/err.txt"; rc=$?
+  [ $rc -eq 1 ] && grep -q 'File too large' "$tmp/err.txt" || fail "ulimit -f: $rc $(cat "$tmp/err.txt")"
+  [ "$(snapshot)" = "$before" ] || fail "a save cut by the size limit changed a file"
+
+  # A lock file that only another user may write is taken over.
+  if [ "$(id -u)" != 0 ]; then
+    chmod 444 "$ini.lock"
+    "$cli" set --settings "$ini" --set LMDEdtTitle=Locked 2> "$tmp/err.txt" || fail "read-only lock: $(cat "$tmp/err.txt")"
+  fi
+fi
 
 echo "1 passed, 0 failed"

@@ -582,7 +582,10 @@ SettingsLock::SettingsLock(const SettingsLocation& where) : settingsFile_(where.
                         "\" is being saved by another Brackwell program; try again when it is done.");
     if (ec)
         throw UserError("Cannot lock the settings file \"" + printable(where.settingsFile.string()) + "\" with \"" +
-                        printable(file.string()) + "\": " + ec.message() + ".");
+                        printable(file.string()) + "\": " + ec.message() + "." +
+                        (ec == std::errc::permission_denied
+                             ? " Another user may have left it there: when no Brackwell program is running, remove it."
+                             : ""));
 }
 
 SettingsLock::~SettingsLock() = default;
