@@ -105,6 +105,11 @@ TEST(TextFile, InputsLargerThanAnyRealFileAreRefusedWithTheirSize)
 
     writeBytes(dir / "fits.kesto", std::string(kLargestReadableFile, 'x'));
     EXPECT_EQ(readBytes(dir / "fits.kesto").size(), kLargestReadableFile);
+    // One byte more would read "4.0 MB" beside "4 MB": its bytes tell the difference.
+    writeBytes(dir / "just.kesto", std::string(kLargestReadableFile + 1, 'x'));
+    EXPECT_NE(errorOf([&] { readLines(dir / "just.kesto"); })
+                  .find("(4194305 bytes; the largest file Brackwell reads is 4 MB, 4194304 bytes)"),
+              std::string::npos);
 
     // Sources that do not tell their size are read up to the limit.
     std::istringstream endless(std::string(kLargestReadableFile + 1, '\0'));
