@@ -75,6 +75,58 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
 
 } // namespace
 
+CodePoint codePointAt(std::string_view text, size_t i)
+{
+    const size_t length = utf8SequenceAt(text, i);
+    const auto lead = static_cast<uint8_t>(text[i]);
+    if (length <= 1)
+        return {length == 1 ? char32_t(lead) : kReplacement, 1};
+    char32_t cp = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k)
+        cp = cp << 6 | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+    return {cp, length};
+}
+
+std::optional<std::string> utf8ToWindows1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const CodePoint cp = codePointAt(text, i);
+        i += cp.length;
+        if (cp.value < 0x80 || (cp.value >= 0xA0 && cp.value <= 0xFF)) {
+            out += static_cast<char>(cp.value);
+            continue;
+        }
+        const char32_t* high = std::find(std::begin(kHighControls), std::end(kHighControls), cp.value);
+        if (high == std::end(kHighControls) || cp.value < 0xA0)  // a C1 control: no printable byte of the page
+            return std::nullopt;
+        out += static_cast<char>(0x80 + (high - std::begin(kHighControls)));
+    }
+    return out;
+}
+
+std::string utf8ToUtf16WithMark(std::string_view text)
+{
+    std::string out(kUtf16LittleEndianMark);
+    out.reserve(2 + text.size() * 2);
+    auto unit = [&out](char32_t u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    };
+    for (size_t i = 0; i < text.size();) {
+        const CodePoint cp = codePointAt(text, i);
+        i += cp.length;
+        if (cp.value < 0x10000) {
+            unit(cp.value);
+        } else {
+            unit(0xD800 + ((cp.value - 0x10000) >> 10));
+            unit(0xDC00 + ((cp.value - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 bool isValidUtf8(std::string_view bytes)
 {
     for (size_t i = 0; i < bytes.size();) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,22 @@ bool isValidUtf8(std::string_view bytes);
 // Converts Windows-1252 bytes to UTF-8. The five bytes the code page leaves
 // unassigned map to the control characters of the same number.
 std::string windows1252ToUtf8(std::string_view bytes);
+
+// UTF-8 text in Windows-1252, or nothing when a character of it has no byte
+// there (the C1 controls included, which the code page leaves unassigned or
+// which Windows maps apart).
+std::optional<std::string> utf8ToWindows1252(std::string_view text);
+
+// UTF-8 text as UTF-16 little-endian with its byte-order mark first, as
+// Windows writes "Unicode" text files.
+std::string utf8ToUtf16WithMark(std::string_view text);
+
+// The code point of the well-formed UTF-8 sequence at text[i], and its length.
+struct CodePoint {
+    char32_t value;
+    size_t length;
+};
+CodePoint codePointAt(std::string_view text, size_t i);
 
 // The text of a file as UTF-8. A leading byte-order mark is dropped; with the
 // mark of UTF-16 (either byte order, as Windows editors save "Unicode" text)

@@ -644,7 +644,7 @@ std::string settingsFileBytes(const Store& store, IniFile& ini, std::vector<cons
     for (const char* name : kColourKeys)
         writeIndex(ini, store, "LED_Color", numberedKey("color_", ++n), name);
     ini.writeInt("MEMO_SAVE_COUNT", "count", kMemoCount);
-    return ini.text();
+    return ini.windowsBytes();
 }
 
 // Every file a save writes, in the order it writes them.
