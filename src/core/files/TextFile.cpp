@@ -303,6 +303,11 @@ void writeFileAtomically(const std::filesystem::path& path, const std::string& c
 std::string linesText(const std::vector<std::string>& lines)
 {
     std::string content;
+    // A reader takes a byte-order mark at the start for the encoding's, not
+    // the text's: a text that begins with one gets a mark of its own.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!lines.empty() && lines.front().starts_with(kByteOrderMark))
+        content = kByteOrderMark;
     for (const auto& l : lines) {
         content += l;
         content += "\r\n";
