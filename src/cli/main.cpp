@@ -1,3 +1,4 @@
+#include "Arguments.h"
 #include "Check.h"
 #include "Generate.h"
 #include "Get.h"
@@ -40,8 +41,9 @@ int runCommand(int argc, char** argv)
     brackwell::cli::SimulateOptions simulate;
     brackwell::cli::addSimulate(app, simulate);
 
+    brackwell::cli::Arguments arguments(argc, argv);
     try {
-        app.parse(argc, argv);
+        app.parse(arguments.count(), arguments.values());
     } catch (const CLI::ParseError& e) {
         // Help and version end with 0; a malformed command line with 2.
         return app.exit(e) == 0 ? 0 : 2;
