@@ -101,14 +101,16 @@ bool change(Store& store, Setting& s, RandomValues& random)
     return true;
 }
 
-// The part of a setting that the files keep (a list's selected row is not).
+// The part of a setting that the files keep: not a list's selected row, nor
+// the items of a choice, which the console fills.
 std::string kept(const Setting& s)
 {
     std::string v = std::string(s.on() ? "on|" : "off|") + s.text() + "|";
     if (s.kind() != Kind::ItemList)
         v += std::to_string(s.index());
-    for (const std::string& line : s.lines())
-        v += "\n" + line;
+    if (s.kind() == Kind::CodeText || s.kind() == Kind::PlainText || s.kind() == Kind::ItemList)
+        for (const std::string& line : s.lines())
+            v += "\n" + line;
     return v;
 }
 

@@ -105,6 +105,11 @@ TEST(TextFile, InputsLargerThanAnyRealFileAreRefusedWithTheirSize)
 
     writeBytes(dir / "fits.kesto", std::string(kLargestReadableFile, 'x'));
     EXPECT_EQ(readBytes(dir / "fits.kesto").size(), kLargestReadableFile);
+    // What is saved is always what a reader takes: lines that grow past the
+    // limit with their CR LF are not written.
+    const std::vector<std::string> shortLines(kLargestReadableFile / 3, "ab");
+    EXPECT_NE(errorOf([&] { writeLines(dir / "grown.kesto", shortLines); }).find("5.3 MB"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "grown.kesto"));
     // One byte more would read "4.0 MB" beside "4 MB": its bytes tell the difference.
     writeBytes(dir / "just.kesto", std::string(kLargestReadableFile + 1, 'x'));
     EXPECT_NE(errorOf([&] { readLines(dir / "just.kesto"); })

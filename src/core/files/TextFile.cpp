@@ -317,7 +317,13 @@ std::string linesText(const std::vector<std::string>& lines)
 
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, const ByteWriter& write)
 {
-    writeFileAtomically(path, linesText(lines), write);
+    const std::string text = linesText(lines);
+    if (text.size() > kLargestReadableFile)
+        throw FileTooLargeError("The text is too large to save as " + quotedName(path) + ": it would be " +
+                                sizeBeyond(text.size(), kLargestReadableFile) +
+                                ", and the largest file Brackwell reads back is " +
+                                limitBelow(text.size(), kLargestReadableFile) + ". Nothing was written.");
+    writeFileAtomically(path, text, write);
 }
 
 } // namespace brackwell

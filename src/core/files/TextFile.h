@@ -77,7 +77,9 @@ void writeFileAtomically(const std::filesystem::path& path, const std::string& c
 // The text of lines, each ended by CR LF.
 std::string linesText(const std::vector<std::string>& lines);
 
-// Writes lines ended by CR LF, atomically as above.
+// Writes lines ended by CR LF, atomically as above. Lines that would make a
+// file larger than any reader takes are refused with FileTooLargeError, and
+// nothing is written.
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                 const ByteWriter& write = {});
 
