@@ -249,6 +249,12 @@ struct IniRead {
     std::string readAnyway = {};  // what was read all the same ("The other keys are read"), when anything was
 };
 
+// What the start tells of a settings path that is not a regular file.
+std::string notRegular(const std::string& name, const std::string& kind)
+{
+    return name + " is " + kind + ", and settings are read only from regular files.";
+}
+
 // A file whose lines mix UTF-8 and Windows-1252 (`lines` are those of the
 // latter): `name` starts the sentence.
 std::string mixedEncodings(const std::string& name, const std::vector<int>& lines)
@@ -277,7 +283,7 @@ IniRead readIniFile(const std::filesystem::path& path, const std::string& what)
     if (!there)
         return {};
     if (const std::string kind = nonRegularKind(path); !kind.empty())
-        return {{}, name + " is " + kind + ", and settings are read only from regular files."};
+        return {{}, notRegular(name, kind)};
     DecodedText decoded;
     try {
         decoded = decodeTextLines(readBytes(path));
@@ -356,15 +362,16 @@ std::string asideNote(const std::filesystem::path& file)
     return " The file is kept as \"" + printable(file.string()) + kUnreadableEnding + "\" when the settings are saved.";
 }
 
-// The lines of a companion file; one that is not a regular file (a pipe would
-// block the start) is refused.
+// A companion file that is not a regular file (a pipe would block the start)
+// is refused.
 void refuseNonRegular(const std::filesystem::path& file)
 {
     if (const std::string kind = nonRegularKind(file); !kind.empty())
-        throw UserError("The file \"" + printable(file.string()) + "\" is " + kind +
-                        ", and settings are read only from regular files.");
+        throw UserError(notRegular("The file \"" + printable(file.string()) + "\"", kind));
 }
 
+// The lines of a companion file, and what it mixes when its lines are in two
+// encodings.
 struct CompanionRead {
     std::vector<std::string> lines;
     std::string mixed;  // the problem of a file that mixes encodings
