@@ -56,13 +56,15 @@ void useBinaryStandardStreams()
 
 bool guardClosedStandardStreams()
 {
-    static RefusingBuffer refusing;  // holds nothing: every stream on it fails alike
+    // Never destroyed: the streams are flushed once more after every static
+    // object has gone.
+    static RefusingBuffer* const refusing = new RefusingBuffer;
     const bool open[] = {descriptorOpen(0), descriptorOpen(1), descriptorOpen(2)};
     for (int fd : {0, 1, 2})
         if (!open[fd])
             fillWithNullDevice(fd);  // in this order, each lands on its own number
     if (!open[1])
-        std::cout.rdbuf(&refusing);
+        std::cout.rdbuf(refusing);
     return open[0];
 }
 
