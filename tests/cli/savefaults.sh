@@ -114,6 +114,10 @@ if [ -n "$posix" ]; then
     chmod 444 "$ini.lock"
     "$cli" set --settings "$ini" --set LMDEdtTitle=Locked 2> "$tmp/err.txt" || fail "read-only lock: $(cat "$tmp/err.txt")"
   fi
+else
+  # Windows' own device names are devices in every folder.
+  (cd "$tmp" && "$cli" set --settings NUL --set EdtAlingText=3 2> "$tmp/err.txt"); rc=$?
+  [ $rc -eq 1 ] && grep -qF '"NUL" is a device. Nothing was saved.' "$tmp/err.txt" || fail "NUL: $rc $(cat "$tmp/err.txt")"
 fi
 
 echo "1 passed, 0 failed"

@@ -5,6 +5,7 @@
 #include "files/NativeFile.h"
 #include "model/Errors.h"
 
+#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -241,8 +242,27 @@ std::vector<std::string> readPlainTextLines(const std::filesystem::path& path)
     return splitLines(readPlainText(path));
 }
 
+#ifdef _WIN32
+// Windows keeps the names of its old devices in every folder, with any
+// ending: "NUL", "con.ini", "COM1.txt".
+bool namesAWindowsDevice(const std::filesystem::path& path)
+{
+    std::string stem = path.filename().string();
+    stem = stem.substr(0, stem.find('.'));
+    for (char& c : stem)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
+}
+#endif
+
 std::string nonRegularKind(const std::filesystem::path& path)
 {
+#ifdef _WIN32
+    if (namesAWindowsDevice(path))
+        return "a device";
+#endif
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status))
