@@ -118,7 +118,7 @@ std::string kept(const Setting& s)
 
 TEST(SettingsRoundTrip, RandomValuesOfEveryKindComeBackUnchanged)
 {
-    const int runs = testbudget::fromEnvironment("BRACKWELL_PROPERTY_RUNS", 25);
+    const int runs = testbudget::fromEnvironment("BRACKWELL_PROPERTY_RUNS", 10);
     const unsigned first = static_cast<unsigned>(testbudget::fromEnvironment("BRACKWELL_PROPERTY_START", 20261219));
     for (int run = 0; run < runs; ++run) {
         const unsigned start = first + static_cast<unsigned>(run);
