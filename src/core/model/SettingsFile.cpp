@@ -10,6 +10,7 @@
 #include "model/FieldForm.h"
 #include "model/Project.h"
 #include "model/SavePlan.h"
+#include "model/SettingsFileReading.h"
 #include "model/SavedFiles.h"
 #include "model/SettingLabels.h"
 #include "model/Text.h"
@@ -21,6 +22,8 @@
 #include <system_error>
 
 namespace brackwell {
+
+using namespace settingsfiles;
 
 namespace {
 
@@ -123,7 +126,6 @@ const CompanionFile kCompanionFiles[] = {
 };
 
 constexpr const char* kSelectedModsEnding = ".txt";
-constexpr const char* kUnreadableEnding = ".unreadable";
 // How long a save waits for another program's save of the same file.
 constexpr std::chrono::seconds kLockPatience{10};
 constexpr const char* kSaveSelectedMods = "led_SaveSelctedMODS";
@@ -239,171 +241,6 @@ std::string keptInstead(const Setting& s)
 {
     const std::string what = settingTitle(s.def());
     return s.def().items.empty() ? what + " starts empty." : what + " keeps its default text.";
-}
-
-// What a file of sections and keys held: its keys, or why it could not be
-// read whole.
-struct IniRead {
-    IniFile ini;
-    std::string problem;  // empty when the file was read whole or does not exist
-    std::string readAnyway = {};  // what was read all the same ("The other keys are read"), when anything was
-};
-
-// What the start tells of a settings path that is not a regular file.
-std::string notRegular(const std::string& name, const std::string& kind)
-{
-    return name + " is " + kind + ", and settings are read only from regular files.";
-}
-
-// A file whose lines mix UTF-8 and Windows-1252 (`lines` are those of the
-// latter): `name` starts the sentence.
-std::string mixedEncodings(const std::string& name, const std::vector<int>& lines)
-{
-    constexpr size_t kMostListed = 5;
-    std::string list;
-    for (size_t i = 0; i < lines.size() && i < kMostListed; ++i)
-        list += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
-    if (lines.size() > kMostListed)
-        list += " and " + std::to_string(lines.size() - kMostListed) + " more";
-    return name + " mixes two encodings: " + (lines.size() == 1 ? "line " + list + " is" : "lines " + list + " are") +
-           " not UTF-8 like the others and read as Windows-1252, which may not be what was written.";
-}
-
-// Reads the settings file, or the choices file; `what` names it in messages
-// ("The settings file").
-IniRead readIniFile(const std::filesystem::path& path, const std::string& what)
-{
-    const std::string name = what + " \"" + printable(path.string()) + "\"";
-    std::error_code ec;
-    const bool there = std::filesystem::exists(path, ec);
-    if (ec == std::errc::too_many_symbolic_link_levels)
-        return {{}, name + " is a loop of symbolic links, which leads to no file."};
-    if (ec)
-        return {{}, name + " cannot be read: " + ec.message() + "."};
-    if (!there)
-        return {};
-    if (const std::string kind = nonRegularKind(path); !kind.empty())
-        return {{}, notRegular(name, kind)};
-    DecodedText decoded;
-    try {
-        decoded = decodeTextLines(readBytes(path));
-    } catch (const UserError& e) {
-        return {{}, e.what()};
-    }
-    const std::string& text = decoded.text;
-    if (!isPlainText(text))
-        return {{}, name + " is not a text file."};
-    IniFile ini = IniFile::parse(text);
-    if (ini.empty() && text.find_first_not_of(" \t\r\n") != std::string::npos)
-        return {{}, name + " holds no settings."};
-    if (!ini.unclosedSections().empty()) {
-        const IniFile::UnclosedSection& broken = ini.unclosedSections().front();
-        std::string problem = name + " has a section name without its closing \"]\" on line " +
-                              std::to_string(broken.line) + " (" + quotedForMessage(broken.text) +
-                              "): the keys under it are not read.";
-        return {std::move(ini), std::move(problem), "The other keys are read"};
-    }
-    if (!decoded.windows1252Lines.empty())
-        return {std::move(ini), mixedEncodings(name, decoded.windows1252Lines), "Every key is read so"};
-    return {std::move(ini), {}};
-}
-
-IniRead readSettingsFile(const std::filesystem::path& path) { return readIniFile(path, "The settings file"); }
-IniRead readChoicesFile(const std::filesystem::path& path) { return readIniFile(path, "The file"); }
-
-// What the start tells of a file that could not be read whole, and what it
-// does instead (`instead`, for a file read not at all).
-std::string readProblem(const IniRead& read, const std::filesystem::path& file, const std::string& instead)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return read.problem + " " + instead + ".";
-    const std::string aside = "the file is kept as \"" + printable(file.string()) + kUnreadableEnding +
-                              "\" when the settings are saved.";
-    if (!read.readAnyway.empty())
-        return read.problem + " " + read.readAnyway + ", and " + aside;
-    return read.problem + " " + instead + ", and " + aside;
-}
-
-// Where a file that could not be read is kept before a save replaces it: its
-// name with ".unreadable", numbered when that is taken.
-std::filesystem::path asideName(const std::filesystem::path& file)
-{
-    std::filesystem::path aside = file;
-    aside += kUnreadableEnding;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) && n < 1000; ++n) {
-        aside = file;
-        aside += kUnreadableEnding + ("." + std::to_string(n));
-    }
-    return aside;
-}
-
-// A save never destroys what it could not read: the old file is copied aside
-// first. Throws when not even a copy can be made; the file then stays.
-void keepAside(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (!std::filesystem::is_regular_file(status))
-        return;  // nothing there, or a folder or device that a save will not replace
-    const std::filesystem::path aside = asideName(file);
-    if ((ec = native::copyToNew(file, aside)))
-        throw UserError("The file \"" + printable(file.string()) + "\" could not be read, and no copy of it could be " +
-                        "kept as \"" + printable(aside.string()) + "\" (" + ec.message() + "); it was left as it was.");
-}
-
-// What the start tells when a companion file is there but cannot be read.
-std::string asideNote(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return {};
-    return " The file is kept as \"" + printable(file.string()) + kUnreadableEnding + "\" when the settings are saved.";
-}
-
-// A companion file that is not a regular file (a pipe would block the start)
-// is refused.
-void refuseNonRegular(const std::filesystem::path& file)
-{
-    if (const std::string kind = nonRegularKind(file); !kind.empty())
-        throw UserError(notRegular("The file \"" + printable(file.string()) + "\"", kind));
-}
-
-// The lines of a companion file, and what it mixes when its lines are in two
-// encodings.
-struct CompanionRead {
-    std::vector<std::string> lines;
-    std::string mixed;  // the problem of a file that mixes encodings
-};
-
-CompanionRead readCompanion(const std::filesystem::path& file)
-{
-    refuseNonRegular(file);
-    DecodedText decoded = readPlainTextDecoded(file);
-    CompanionRead read{splitLines(decoded.text), {}};
-    if (!decoded.windows1252Lines.empty())
-        read.mixed = mixedEncodings("The file \"" + printable(file.string()) + "\"", decoded.windows1252Lines);
-    return read;
-}
-
-// Throws when a companion file cannot be read back as it was written.
-void readCompanionWhole(const std::filesystem::path& file)
-{
-    if (const CompanionRead read = readCompanion(file); !read.mixed.empty())
-        throw UserError(read.mixed);
-}
-
-// Whether a companion file can be read back as what it holds; `read` throws
-// UserError when it cannot.
-bool readable(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& read)
-{
-    try {
-        read(file);
-        return true;
-    } catch (const UserError&) {
-        return false;
-    }
 }
 
 // The lock of a settings file lives beside the file its name leads to, so that
