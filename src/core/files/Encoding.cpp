@@ -40,11 +40,6 @@ constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool beyondAscii(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
-}
-
 // UTF-16 without its mark; a lone surrogate or an odd last byte becomes U+FFFD.
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
 {
@@ -127,6 +122,11 @@ std::string utf8ToUtf16WithMark(std::string_view text)
     return out;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+}
+
 bool isValidUtf8(std::string_view bytes)
 {
     for (size_t i = 0; i < bytes.size();) {
@@ -179,7 +179,7 @@ DecodedText decodeTextLines(std::string_view bytes)
         ++number;
         if (isValidUtf8(line)) {
             decoded.text += line;
-            utf8BeyondAscii = utf8BeyondAscii || beyondAscii(line);
+            utf8BeyondAscii = utf8BeyondAscii || !isAscii(line);
         } else {
             decoded.text += windows1252ToUtf8(line);
             decoded.windows1252Lines.push_back(number);

@@ -6,6 +6,9 @@
 
 namespace brackwell {
 
+// True when every byte is below 0x80.
+bool isAscii(std::string_view text);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or
 // code points beyond U+10FFFF).
 bool isValidUtf8(std::string_view bytes);

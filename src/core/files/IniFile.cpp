@@ -6,8 +6,6 @@
 #include "model/Errors.h"
 #include "model/Text.h"
 
-#include <algorithm>
-
 namespace brackwell {
 
 namespace {
@@ -79,8 +77,7 @@ std::optional<std::string> asWindows1252(std::string_view text)
     if (!bytes)
         return std::nullopt;
     for (const std::string& line : splitLines(*bytes)) {
-        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (!ascii && isValidUtf8(line))
+        if (!isAscii(line) && isValidUtf8(line))
             return std::nullopt;
     }
     return bytes;
