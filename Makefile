@@ -1,5 +1,6 @@
 BUILD ?= build
-# brackwell-cli for Windows, cross-built with mingw-w64 and tested under Wine.
+# brackwell-cli for Windows, cross-built with mingw-w64 and tested under Wine,
+# with profile-tool, which reads and writes its settings file as Windows does.
 WINDOWS_BUILD ?= $(BUILD)-windows
 WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
@@ -37,7 +38,7 @@ run: build
 windows: deps
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DBRACKWELL_GUI=OFF -DBRACKWELL_TESTS=OFF $(LAUNCHER)
-	cmake --build $(WINDOWS_BUILD) --target brackwell-cli -j $(JOBS)
+	cmake --build $(WINDOWS_BUILD) --target brackwell-cli profile-tool -j $(JOBS)
 
 # The Debian package, written to $(BUILD)/brackwell_VERSION_ARCH.deb
 package: build

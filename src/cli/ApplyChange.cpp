@@ -3,6 +3,8 @@
 #include "Messages.h"
 
 #include "base/Printable.h"
+#include "files/Encoding.h"
+#include "files/IniFile.h"
 #include "files/TextFile.h"
 #include "model/Errors.h"
 #include "model/FieldForm.h"
@@ -21,6 +23,30 @@ std::pair<std::string, std::string> splitAssignment(const std::string& text, con
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
+// A text given on the command line in the form the settings keep it, with a
+// warning that says what is kept when that is not what was given.
+std::string keptText(const Setting& s, const std::string& value)
+{
+    const std::string kept = IniFile::keptForm(value);
+    if (kept != value)
+        printWarning("The value given for " + s.name() + " is kept as " + quotedForMessage(kept) + ": " +
+                     (isValidUtf8(value) ? "a line break cannot be part of it, so each one is a blank."
+                                         : "it is not UTF-8, so it was read as Windows-1252."));
+    return kept;
+}
+
+// Lines given on the command line; text that is not UTF-8 is read as
+// Windows-1252, as a file of such lines would be.
+std::vector<std::string> keptLines(const Setting& s, const std::string& value)
+{
+    if (isValidUtf8(value))
+        return splitLines(value);
+    const std::string text = windows1252ToUtf8(value);
+    printWarning("The value given for " + s.name() + " is not UTF-8, so it was read as Windows-1252: " +
+                 quotedForMessage(text) + ".");
+    return splitLines(text);
+}
+
 void setValue(Store& store, const std::string& name, const std::string& value)
 {
     Setting& s = store.at(name);
@@ -37,7 +63,7 @@ void setValue(Store& store, const std::string& name, const std::string& value)
     case Kind::PlainField:
     case Kind::NameField:
     case Kind::Caption:
-        store.setText(s, value);
+        store.setText(s, keptText(s, value));
         break;
     case Kind::ChoiceList:
     case Kind::ColourChoice:
@@ -54,7 +80,7 @@ void setValue(Store& store, const std::string& name, const std::string& value)
     case Kind::CodeText:
     case Kind::PlainText:
     case Kind::PlainList:
-        store.setItems(s, split(value, '\n'));
+        store.setItems(s, keptLines(s, value));
         break;
     }
 }
@@ -98,7 +124,7 @@ void applyChange(Project& project, const Change& change)
         Setting& s = store.at(name);
         if (s.kind() == Kind::CodeText || s.kind() == Kind::PlainText || s.kind() == Kind::ItemList ||
             s.kind() == Kind::PlainList)
-            store.setItems(s, readLines(path));
+            store.setItems(s, readPlainTextLines(path));  // a picture or a binary is refused, not saved
         else
             throw UserError("'" + s.name() + "' is a " + std::string(kindName(s.kind())) +
                             "; --set-file takes code, text and list settings.");

@@ -4,6 +4,7 @@
 
 #include "base/Printable.h"
 #include "files/TextFile.h"
+#include "model/Errors.h"
 #include "sim/Compiler.h"
 
 #include <iostream>
@@ -23,6 +24,8 @@ int runCheck(const CheckOptions& options)
 {
     // Standard input is read as a file is: the same encodings, the same limit.
     const bool standardInput = options.file.empty() || options.file == "-";
+    if (standardInput && !options.inputOpen)
+        throw UserError("Standard input is closed: give the script to check as FILE, or on standard input.");
     const std::vector<std::string> lines =
         standardInput ? textLines(readBytes(std::cin, "<stdin>")) : readLines(options.file);
     const std::vector<Problem> problems = checkScript(lines);

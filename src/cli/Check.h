@@ -13,6 +13,7 @@ namespace brackwell::cli {
 struct CheckOptions {
     CLI::App* command = nullptr;
     std::string file;  // empty: standard input
+    bool inputOpen = true;  // whether the program was started with standard input open
 };
 
 void addCheck(CLI::App& app, CheckOptions& options);

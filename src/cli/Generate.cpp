@@ -2,6 +2,7 @@
 #include "Generate.h"
 #include "Messages.h"
 #include "SettingsFiles.h"
+#include "StandardStreams.h"
 
 #include "base/Printable.h"
 #include "files/TextFile.h"
@@ -59,9 +60,8 @@ int runGenerate(GenerateOptions& options)
     }
     const std::string script = joinLines(checked.lines);
     if (options.output.empty() || options.output == "-") {
-        std::cout << script << std::flush;
-        if (!std::cout)
-            throw UserError("Cannot write the script to standard output.");
+        std::cout << script;
+        finishStandardOutput();
     } else {
         writeFileAtomically(options.output, script);
     }

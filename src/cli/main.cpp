@@ -1,9 +1,11 @@
+#include "Arguments.h"
 #include "Check.h"
 #include "Generate.h"
 #include "Get.h"
 #include "Messages.h"
 #include "Set.h"
 #include "Share.h"
+#include "Signals.h"
 #include "Simulate.h"
 #include "StandardStreams.h"
 
@@ -16,9 +18,11 @@
 
 namespace {
 
-int run(int argc, char** argv)
+int runCommand(int argc, char** argv)
 {
+    const bool inputOpen = brackwell::cli::guardClosedStandardStreams();
     brackwell::cli::useBinaryStandardStreams();
+    brackwell::cli::reportFileSizeLimitAsError();
     CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
     app.set_version_flag("--version", std::string("brackwell-cli ") + brackwell::kFileVersion,
                          "Print the version and exit");
@@ -35,12 +39,14 @@ int run(int argc, char** argv)
     brackwell::cli::GetOptions get;
     brackwell::cli::addGet(app, get);
     brackwell::cli::CheckOptions check;
+    check.inputOpen = inputOpen;
     brackwell::cli::addCheck(app, check);
     brackwell::cli::SimulateOptions simulate;
     brackwell::cli::addSimulate(app, simulate);
 
+    brackwell::cli::Arguments arguments(argc, argv);
     try {
-        app.parse(argc, argv);
+        app.parse(arguments.count(), arguments.values());
     } catch (const CLI::ParseError& e) {
         // Help and version end with 0; a malformed command line with 2.
         return app.exit(e) == 0 ? 0 : 2;
@@ -61,6 +67,14 @@ int run(int argc, char** argv)
     return 0;
 }
 
+// The command's status, once what it wrote to standard output is there.
+int run(int argc, char** argv)
+{
+    const int status = runCommand(argc, argv);
+    brackwell::cli::finishStandardOutput();
+    return status;
+}
+
 } // namespace
 
 // Whatever goes wrong ends in one line on standard error and exit status 1,
@@ -69,6 +83,9 @@ int main(int argc, char** argv)
 {
     try {
         return run(argc, argv);
+    } catch (const brackwell::cli::OutputError& e) {
+        brackwell::cli::printError(e.what());
+        return brackwell::cli::kOutputFailed;
     } catch (const brackwell::UserError& e) {
         brackwell::cli::printError(e.what());
     } catch (const std::bad_alloc&) {

@@ -9,14 +9,34 @@ TEST(IniFile, EveryTextComesBackUnchanged)
 {
     const std::vector<std::string> values = {
         "", " ", "_/_   ", " / Page ", "a=b;c[d]", "=", ";", "[x]", "\"quoted\"", "\"", "\"\"", " \"x\" ",
-        "\"open", "close\"", "Grüße ✓ ñ", "\ttab\t", "two  blanks  inside",
+        "\"open", "close\"", "Grüße ✓ ñ", "\ttab\t", "two  blanks  inside", "'single'", "'", "''", "'x\"",
+        "\xC2\xA0nbsp\xC2\xA0", "\xE3\x80\x80wide\xE3\x80\x80", "\xEF\xBB\xBFmark", "\vform\f",
     };
     IniFile ini;
     for (size_t i = 0; i < values.size(); ++i)
         ini.set("S", "k" + std::to_string(i), values[i]);
-    const IniFile back = IniFile::parse(ini.text());
-    for (size_t i = 0; i < values.size(); ++i)
-        EXPECT_EQ(back.value("S", "k" + std::to_string(i)), values[i]) << "value #" << i;
+    for (const std::string& text : {ini.text(), decodeText(ini.windowsBytes())}) {
+        const IniFile back = IniFile::parse(text);
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(back.value("S", "k" + std::to_string(i)), values[i]) << "value #" << i;
+    }
+}
+
+TEST(IniFile, WindowsReadsTheBytesAsTheyWereMeant)
+{
+    // Windows reads a file without a byte-order mark in its ANSI code page.
+    const std::pair<const char*, std::string> cases[] = {
+        {"Caf\xC3\xA9 \xE2\x82\xAC", "[S]\r\nk=Caf\xE9 \x80\r\n"},
+        {"plain", "[S]\r\nk=plain\r\n"},
+        // Windows-1252 bytes that are also UTF-8 would be read as UTF-8 here.
+        {"\xC3\x83\xC2\xA9", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xC3\0\xA9\0\r\0\n\0", 24)},
+        {"\xE4\xB8\xAD", std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\x2D\x4E\r\0\n\0", 22)},
+    };
+    for (const auto& [value, bytes] : cases) {
+        IniFile ini;
+        ini.set("S", "k", value);
+        EXPECT_EQ(ini.windowsBytes(), bytes) << value;
+    }
 }
 
 TEST(IniFile, ReadsWhatAWindowsProgramWrites)
@@ -27,6 +47,8 @@ TEST(IniFile, ReadsWhatAWindowsProgramWrites)
     EXPECT_EQ(ini.value("ScriptBTN", "define_1"), "Fire");
     EXPECT_EQ(ini.value("SCRIPTBTN", "Name"), "Café €");
     EXPECT_EQ(ini.value("other", "X"), " kept ");
+    EXPECT_EQ(IniFile::parse("[S]\nq='single'\nv=\vx\x1a\n").value("S", "q"), "single");
+    EXPECT_EQ(IniFile::parse("[S]\nv=\vx\x1a\n").value("S", "v"), "x");
     EXPECT_EQ(ini.value("Other", "missing"), std::nullopt);
 }
 

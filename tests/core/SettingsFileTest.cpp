@@ -329,6 +329,32 @@ TEST_F(SettingsFileTest, SettingsInUtf16OrWithCarriageReturnsAloneAreRead)
     }
 }
 
+TEST_F(SettingsFileTest, OneLineOfAnotherEncodingGarblesNothingAndIsTold)
+{
+    // A Windows program added one Windows-1252 line to a UTF-8 file.
+    const std::string mixed = "[Title]\r\ntitla_1=Caf\xC3\xA9 Noir\r\n[BL]\r\nname_1=Gar\xE7on\r\n";
+    writeIni(mixed);
+    writeBytes(dir / "brackwell_MOD70_Main.txt", "// Caf\xC3\xA9\r\n// Gar\xE7on\r\n");
+    Project p;
+    const std::vector<std::string> messages = load(p);
+    EXPECT_EQ(p.store().text("LMDEdtTitle"), "Caf\xC3\xA9 Noir");
+    EXPECT_EQ(p.store().text("edtBL_Name"), "Gar\xC3\xA7on");
+    EXPECT_EQ(p.store().lines("smUserMOD5_Main"), (std::vector<std::string>{"// Caf\xC3\xA9", "// Gar\xC3\xA7on"}));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("mixes two encodings: line 4 is not UTF-8"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("Every key is read so, and the file is kept as"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("MOD70_Main.txt\" mixes two encodings: line 2"), std::string::npos) << messages[1];
+
+    // The save keeps both as they were before it writes them anew.
+    save(p);
+    EXPECT_EQ(bytesOf(dir / "brackwell.ini.unreadable"), mixed);
+    EXPECT_TRUE(std::filesystem::exists(dir / "brackwell_MOD70_Main.txt.unreadable"));
+    Project next;
+    EXPECT_TRUE(load(next).empty());
+    EXPECT_EQ(next.store().text("LMDEdtTitle"), "Caf\xC3\xA9 Noir");
+    EXPECT_EQ(next.store().text("edtBL_Name"), "Gar\xC3\xA7on");
+}
+
 TEST_F(SettingsFileTest, ASettingsFileThatCannotBeReadIsKeptBeforeTheSave)
 {
     const std::string binary("\x7F" "ELF\x02\x01\x01\0\0\0[Title]\ntitla_1=x\n\xFF\xFF", 28);

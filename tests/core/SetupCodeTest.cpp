@@ -105,10 +105,19 @@ std::string scriptOf(const Store& store)
     }
 }
 
-// Every file the save wrote, by name, with its bytes.
+// Every file the save wrote, by name, with its bytes; or the sentence that
+// refused the save (a control character that no text file keeps).
 std::map<std::string, std::string> savedFiles(const Project& p, const TempFolder& dir)
 {
-    saveSettings(p, settingsAt(dir / "brackwell.ini"));
+    try {
+        saveSettings(p, settingsAt(dir / "brackwell.ini"));
+    } catch (const UserError& e) {
+        std::string message = e.what();
+        // the refusal names the folder, which differs between the two sides
+        if (const size_t at = message.find(dir.path().string()); at != std::string::npos)
+            message.erase(at, dir.path().string().size());
+        return {{"refused", message}};
+    }
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         if (entry.path().extension() != ".lock")

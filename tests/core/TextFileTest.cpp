@@ -68,6 +68,28 @@ TEST(TextFile, EveryLineEndAndEncodingOfWindowsEditorsIsRead)
               (Lines{"\xF0\x9F\x8E\xAE\xEF\xBF\xBDx"}));
 }
 
+TEST(TextFile, EachLineIsDecodedOnItsOwn)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;
+        std::vector<int> windows1252Lines;
+    };
+    const Case cases[] = {
+        {"one Windows-1252 line amid UTF-8", "Caf\xC3\xA9 Noir\r\nCaf\xE9\r\n\xC3\xBC", "Caf\xC3\xA9 Noir\r\nCaf\xC3\xA9\r\n\xC3\xBC", {2}},
+        {"Windows-1252 alone", "Caf\xE9\n\x80\nplain", "Caf\xC3\xA9\n\xE2\x82\xAC\nplain", {}},
+        {"lines ended by CR alone", "\xC3\xA9\r\xE9\r\xE9", "\xC3\xA9\r\xC3\xA9\r\xC3\xA9", {2, 3}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xC3\xA9\n\xE9\n", "\xC3\xA9\n\xC3\xA9\n", {2}},
+        {"UTF-8 alone", "\xC3\xA9\n", "\xC3\xA9\n", {}},
+    };
+    for (const Case& c : cases) {
+        const DecodedText decoded = decodeTextLines(c.bytes);
+        EXPECT_EQ(decoded.text, c.text) << c.what;
+        EXPECT_EQ(decoded.windows1252Lines, c.windows1252Lines) << c.what;
+    }
+}
+
 TEST(TextFile, InputsLargerThanAnyRealFileAreRefusedWithTheirSize)
 {
     TempFolder dir;
@@ -83,6 +105,16 @@ TEST(TextFile, InputsLargerThanAnyRealFileAreRefusedWithTheirSize)
 
     writeBytes(dir / "fits.kesto", std::string(kLargestReadableFile, 'x'));
     EXPECT_EQ(readBytes(dir / "fits.kesto").size(), kLargestReadableFile);
+    // What is saved is always what a reader takes: lines that grow past the
+    // limit with their CR LF are not written.
+    const std::vector<std::string> shortLines(kLargestReadableFile / 3, "ab");
+    EXPECT_NE(errorOf([&] { writeLines(dir / "grown.kesto", shortLines); }).find("5.3 MB"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "grown.kesto"));
+    // One byte more would read "4.0 MB" beside "4 MB": its bytes tell the difference.
+    writeBytes(dir / "just.kesto", std::string(kLargestReadableFile + 1, 'x'));
+    EXPECT_NE(errorOf([&] { readLines(dir / "just.kesto"); })
+                  .find("(4194305 bytes; the largest file Brackwell reads is 4 MB, 4194304 bytes)"),
+              std::string::npos);
 
     // Sources that do not tell their size are read up to the limit.
     std::istringstream endless(std::string(kLargestReadableFile + 1, '\0'));

@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brackwell {
@@ -69,6 +70,63 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
 
 } // namespace
 
+CodePoint codePointAt(std::string_view text, size_t i)
+{
+    const size_t length = utf8SequenceAt(text, i);
+    const auto lead = static_cast<uint8_t>(text[i]);
+    if (length <= 1)
+        return {length == 1 ? char32_t(lead) : kReplacement, 1};
+    char32_t cp = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k)
+        cp = cp << 6 | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+    return {cp, length};
+}
+
+std::optional<std::string> utf8ToWindows1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const CodePoint cp = codePointAt(text, i);
+        i += cp.length;
+        if (cp.value < 0x80 || (cp.value >= 0xA0 && cp.value <= 0xFF)) {
+            out += static_cast<char>(cp.value);
+            continue;
+        }
+        const char32_t* high = std::find(std::begin(kHighControls), std::end(kHighControls), cp.value);
+        if (high == std::end(kHighControls) || cp.value < 0xA0)  // a C1 control: no printable byte of the page
+            return std::nullopt;
+        out += static_cast<char>(0x80 + (high - std::begin(kHighControls)));
+    }
+    return out;
+}
+
+std::string utf8ToUtf16WithMark(std::string_view text)
+{
+    std::string out(kUtf16LittleEndianMark);
+    out.reserve(2 + text.size() * 2);
+    auto unit = [&out](char32_t u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    };
+    for (size_t i = 0; i < text.size();) {
+        const CodePoint cp = codePointAt(text, i);
+        i += cp.length;
+        if (cp.value < 0x10000) {
+            unit(cp.value);
+        } else {
+            unit(0xD800 + ((cp.value - 0x10000) >> 10));
+            unit(0xDC00 + ((cp.value - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+}
+
 bool isValidUtf8(std::string_view bytes)
 {
     for (size_t i = 0; i < bytes.size();) {
@@ -96,17 +154,41 @@ std::string windows1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string decodeText(std::string_view bytes)
+std::string decodeText(std::string_view bytes) { return decodeTextLines(bytes).text; }
+
+DecodedText decodeTextLines(std::string_view bytes)
 {
     if (bytes.starts_with(kUtf16LittleEndianMark))
-        return utf16ToUtf8(bytes.substr(2), false);
+        return {utf16ToUtf8(bytes.substr(2), false), {}};
     if (bytes.starts_with(kUtf16BigEndianMark))
-        return utf16ToUtf8(bytes.substr(2), true);
+        return {utf16ToUtf8(bytes.substr(2), true), {}};
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
     if (isValidUtf8(bytes))
-        return std::string(bytes);
-    return windows1252ToUtf8(bytes);
+        return {std::string(bytes), {}};
+    DecodedText decoded;
+    decoded.text.reserve(bytes.size() + bytes.size() / 8);
+    bool utf8BeyondAscii = false;
+    int number = 0;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        end += bytes.compare(end, 2, "\r\n") == 0 ? 2 : end < bytes.size() ? 1 : 0;
+        const std::string_view line = bytes.substr(start, end - start);
+        ++number;
+        if (isValidUtf8(line)) {
+            decoded.text += line;
+            utf8BeyondAscii = utf8BeyondAscii || !isAscii(line);
+        } else {
+            decoded.text += windows1252ToUtf8(line);
+            decoded.windows1252Lines.push_back(number);
+        }
+        start = end;
+    }
+    if (!utf8BeyondAscii)
+        decoded.windows1252Lines.clear();  // a file of Windows-1252 alone
+    return decoded;
 }
 
 } // namespace brackwell

@@ -11,10 +11,11 @@ namespace brackwell {
 // text values, in the order they were read or first written. Section and key
 // names are compared without regard to letter case.
 //
-// Every value written comes back unchanged. Values are read the way Windows
-// reads them (blanks around a value are dropped, and so is one pair of double
-// quotes enclosing it), so a value that starts or ends with a blank or is
-// enclosed in quotes is written inside an extra pair of quotes. A line break
+// Every value written comes back unchanged, here and through Windows' own
+// reader. Values are read the way Windows reads them (blanks around a value
+// are dropped, and so is one pair of the same quotes, single or double,
+// enclosing it), so a value that starts or ends with a blank or is enclosed
+// in quotes is written inside an extra pair of double quotes. A line break
 // cannot be part of a value and is written as a blank.
 class IniFile {
 public:
@@ -39,11 +40,20 @@ public:
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Overwrites the key when present, otherwise appends it (and its section).
+    // The value is kept in its kept form.
     void set(std::string_view section, std::string_view key, std::string value);
+    // What a value is kept as: one line of UTF-8. A line break is a blank, and
+    // text that is not UTF-8 is read as Windows-1252.
+    static std::string keptForm(std::string value);
 
     // The file's text: "[section]" lines followed by their "key=value" lines,
     // each ended by CR LF.
     std::string text() const;
+    // The same text in the bytes Windows' reader of such files reads unchanged:
+    // Windows-1252 when every line fits it, otherwise UTF-16 little-endian with
+    // its byte-order mark (Windows reads a file without a mark in its ANSI
+    // code page, UTF-8 included).
+    std::string windowsBytes() const;
 
     // Typed reads: the default when the key is missing; integers (and switches,
     // stored as integers) also when the value is not a whole number.

@@ -143,6 +143,9 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseco
 {
     HANDLE h = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)  // another user's lock file
+        h = CreateFileW(lockFile.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         error = lastError();
         return;
@@ -268,7 +271,11 @@ std::FILE* openToRead(const std::filesystem::path& file) { return std::fopen(fil
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds patience, std::error_code& error)
 {
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A lock file that another user left: the lock is the file's, not its
+    // content's, and reading is all it takes.
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = lastError();
         return;

@@ -69,7 +69,8 @@ bool processRunning(unsigned long id);
 
 // An exclusive lock held on a lock file as long as the object lives. Other
 // processes taking the same lock wait for it; the lock goes away with the
-// process, so a crash leaves nothing locked.
+// process, so a crash leaves nothing locked. A lock file that only another
+// user may write (left in a shared folder) is locked all the same, read-only.
 class FileLock {
 public:
     // Waits up to `patience` for the lock; `error` is set when the file could

@@ -1,11 +1,11 @@
 #include "files/TextFile.h"
 
-#include "base/Numbers.h"
 #include "base/Printable.h"
 #include "files/Encoding.h"
 #include "files/NativeFile.h"
 #include "model/Errors.h"
 
+#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -18,16 +18,15 @@ constexpr int kMostLinksFollowed = 40;
 
 std::string quotedName(const std::filesystem::path& path) { return "\"" + printable(path.string()) + "\""; }
 
-std::string megabytes(std::uintmax_t bytes)
+[[noreturn]] void refuseTooLarge(std::string_view name, const std::string& size, const std::string& limit)
 {
-    // Tenths of a megabyte, rounded to the nearest.
-    return withTenths(static_cast<long long>((bytes * 10 + (1u << 19)) >> 20)) + " MB";
+    throw FileTooLargeError("The file " + std::string(name) + " is too large to read (" + size +
+                            "; the largest file Brackwell reads is " + limit + ").");
 }
 
-[[noreturn]] void refuseTooLarge(std::string_view name, std::string size)
+[[noreturn]] void refuseTooLarge(std::string_view name, std::uintmax_t size)
 {
-    throw FileTooLargeError("The file " + std::string(name) + " is too large to read (" + size + "; the largest file " +
-                    "Brackwell reads is " + std::to_string(kLargestReadableFile >> 20) + " MB).");
+    refuseTooLarge(name, sizeBeyond(size, kLargestReadableFile), limitBelow(size, kLargestReadableFile));
 }
 
 // Reads up to the limit and one byte more, which tells that the limit was
@@ -45,7 +44,7 @@ std::string readCapped(std::string_view name, Read read, Failed failed)
         bytes.append(chunk, got);
     }
     if (bytes.size() > kLargestReadableFile)
-        refuseTooLarge(name, "more than " + std::to_string(kLargestReadableFile >> 20) + " MB");
+        refuseTooLarge(name, "more than " + limitText(kLargestReadableFile), limitText(kLargestReadableFile));
     if (failed())
         throw UserError("Cannot read file " + std::string(name) + ".");
     return bytes;
@@ -188,7 +187,7 @@ std::string readBytes(const std::filesystem::path& path)
     if (std::filesystem::is_regular_file(status)) {
         const std::uintmax_t size = std::filesystem::file_size(path, ec);
         if (!ec && size > kLargestReadableFile)
-            refuseTooLarge(name, megabytes(size));
+            refuseTooLarge(name, size);
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(native::openToRead(path), &std::fclose);
     if (!in)
@@ -228,17 +227,55 @@ bool isPlainText(std::string_view text)
     return true;
 }
 
-std::string readPlainText(const std::filesystem::path& path)
+DecodedText readPlainTextDecoded(const std::filesystem::path& path)
 {
-    std::string text = decodeText(readBytes(path));
-    if (!isPlainText(text))
+    DecodedText decoded = decodeTextLines(readBytes(path));
+    if (!isPlainText(decoded.text))
         throw NotTextError("The file " + quotedName(path) + " is not a text file.");
-    return text;
+    return decoded;
 }
+
+std::string readPlainText(const std::filesystem::path& path) { return readPlainTextDecoded(path).text; }
 
 std::vector<std::string> readPlainTextLines(const std::filesystem::path& path)
 {
     return splitLines(readPlainText(path));
+}
+
+#ifdef _WIN32
+// Windows keeps the names of its old devices in every folder, with any
+// ending: "NUL", "con.ini", "COM1.txt".
+bool namesAWindowsDevice(const std::filesystem::path& path)
+{
+    std::string stem = path.filename().string();
+    stem = stem.substr(0, stem.find('.'));
+    for (char& c : stem)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
+}
+#endif
+
+std::string nonRegularKind(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    if (namesAWindowsDevice(path))
+        return "a device";
+#endif
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status))
+        return {};
+    if (std::filesystem::is_directory(status))
+        return "a folder";
+    if (std::filesystem::is_fifo(status))
+        return "a named pipe";
+    if (std::filesystem::is_character_file(status) || std::filesystem::is_block_file(status))
+        return "a device";
+    if (std::filesystem::is_socket(status))
+        return "a socket";
+    return "not a regular file";
 }
 
 std::filesystem::path linkTarget(const std::filesystem::path& path)
@@ -283,14 +320,30 @@ void writeFileAtomically(const std::filesystem::path& path, const std::string& c
     removeStaleTemporaries(target);
 }
 
-void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, const ByteWriter& write)
+std::string linesText(const std::vector<std::string>& lines)
 {
     std::string content;
+    // A reader takes a byte-order mark at the start for the encoding's, not
+    // the text's: a text that begins with one gets a mark of its own.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!lines.empty() && lines.front().starts_with(kByteOrderMark))
+        content = kByteOrderMark;
     for (const auto& l : lines) {
         content += l;
         content += "\r\n";
     }
-    writeFileAtomically(path, content, write);
+    return content;
+}
+
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines, const ByteWriter& write)
+{
+    const std::string text = linesText(lines);
+    if (text.size() > kLargestReadableFile)
+        throw FileTooLargeError("The text is too large to save as " + quotedName(path) + ": it would be " +
+                                sizeBeyond(text.size(), kLargestReadableFile) +
+                                ", and the largest file Brackwell reads back is " +
+                                limitBelow(text.size(), kLargestReadableFile) + ". Nothing was written.");
+    writeFileAtomically(path, text, write);
 }
 
 } // namespace brackwell

@@ -1,4 +1,6 @@
 #pragma once
+#include "files/Encoding.h"
+#include "files/FileSize.h"
 #include "model/Errors.h"
 
 #include <cstdint>
@@ -14,11 +16,6 @@ namespace brackwell {
 // Splits a text into lines; CR LF, LF and a lone CR each end a line, and a
 // final line break adds no empty line.
 std::vector<std::string> splitLines(std::string_view text);
-
-// The most any reader takes in. The files of this program (settings, mod sets,
-// layouts, option lists, art, logos, scripts) hold kilobytes; anything far
-// larger is not one of them, and reading it whole could exhaust the memory.
-inline constexpr std::uintmax_t kLargestReadableFile = 4u << 20;
 
 // A file refused for its size; the message names the file and its size.
 class FileTooLargeError : public UserError {
@@ -57,6 +54,8 @@ bool isPlainText(std::string_view text);
 std::string readPlainText(const std::filesystem::path& path);
 // Its lines, as readLines.
 std::vector<std::string> readPlainTextLines(const std::filesystem::path& path);
+// The same text, telling the lines read as Windows-1252 amid UTF-8.
+DecodedText readPlainTextDecoded(const std::filesystem::path& path);
 
 // Where a save sends its bytes; false when they could not be written.
 using ByteSink = std::function<bool(std::string_view bytes)>;
@@ -75,9 +74,19 @@ using ByteWriter = std::function<bool(std::string_view bytes, const ByteSink& si
 void writeFileAtomically(const std::filesystem::path& path, const std::string& content,
                          const ByteWriter& write = {});
 
-// Writes lines ended by CR LF, atomically as above.
+// The text of lines, each ended by CR LF.
+std::string linesText(const std::vector<std::string>& lines);
+
+// Writes lines ended by CR LF, atomically as above. Lines that would make a
+// file larger than any reader takes are refused with FileTooLargeError, and
+// nothing is written.
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                 const ByteWriter& write = {});
+
+// What a path names when it is there and not a regular file (a link is
+// followed): "a folder", "a named pipe", "a device", "a socket"; empty for a
+// regular file or nothing at all.
+std::string nonRegularKind(const std::filesystem::path& path);
 
 // The file a chain of symbolic links ends at (the path itself when it is no
 // link). The file need not exist.

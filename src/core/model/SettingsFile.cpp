@@ -10,6 +10,8 @@
 #include "model/FieldForm.h"
 #include "model/FixedMenuButtons.h"
 #include "model/Project.h"
+#include "model/SavePlan.h"
+#include "model/SettingsFileReading.h"
 #include "model/SavedFiles.h"
 #include "model/SettingLabels.h"
 #include "model/Text.h"
@@ -21,6 +23,8 @@
 #include <system_error>
 
 namespace brackwell {
+
+using namespace settingsfiles;
 
 namespace {
 
@@ -123,7 +127,6 @@ const CompanionFile kCompanionFiles[] = {
 };
 
 constexpr const char* kSelectedModsEnding = ".txt";
-constexpr const char* kUnreadableEnding = ".unreadable";
 constexpr const char* kSaveSelectedMods = "led_SaveSelctedMODS";
 constexpr int kMemoCount = 18;
 // A file that restores fewer text fields than this predates the window's
@@ -220,12 +223,6 @@ void writeIndex(IniFile& ini, const Store& store, const IndexKey& k)
     writeIndex(ini, store, k.section, k.key, k.setting);
 }
 
-void writeText(IniFile& ini, const Store& store, const TextKey& k)
-{
-    if (const Setting* s = withText(store, k.setting))
-        ini.set(k.section, k.key, s->text());
-}
-
 // Runs one step of the start-up; a step that fails is reported, with what was
 // done instead when the step says so, and the next runs.
 template <class Step>
@@ -243,114 +240,6 @@ std::string keptInstead(const Setting& s)
 {
     const std::string what = settingTitle(s.def());
     return s.def().items.empty() ? what + " starts empty." : what + " keeps its default text.";
-}
-
-// What a file of sections and keys held: its keys, or why it could not be
-// read whole.
-struct IniRead {
-    IniFile ini;
-    std::string problem;  // empty when the file was read whole or does not exist
-    bool partly = false;  // the keys outside a broken section were read
-};
-
-// Reads the settings file, or the choices file; `what` names it in messages
-// ("The settings file").
-IniRead readIniFile(const std::filesystem::path& path, const std::string& what)
-{
-    const std::string name = what + " \"" + printable(path.string()) + "\"";
-    std::error_code ec;
-    const bool there = std::filesystem::exists(path, ec);
-    if (ec == std::errc::too_many_symbolic_link_levels)
-        return {{}, name + " is a loop of symbolic links, which leads to no file."};
-    if (ec)
-        return {{}, name + " cannot be read: " + ec.message() + "."};
-    if (!there)
-        return {};
-    std::string text;
-    try {
-        text = decodeText(readBytes(path));
-    } catch (const UserError& e) {
-        return {{}, e.what()};
-    }
-    if (!isPlainText(text))
-        return {{}, name + " is not a text file."};
-    IniFile ini = IniFile::parse(text);
-    if (ini.empty() && text.find_first_not_of(" \t\r\n") != std::string::npos)
-        return {{}, name + " holds no settings."};
-    if (!ini.unclosedSections().empty()) {
-        const IniFile::UnclosedSection& broken = ini.unclosedSections().front();
-        std::string problem = name + " has a section name without its closing \"]\" on line " +
-                              std::to_string(broken.line) + " (" + quotedForMessage(broken.text) +
-                              "): the keys under it are not read.";
-        return {std::move(ini), std::move(problem), true};
-    }
-    return {std::move(ini), {}};
-}
-
-IniRead readSettingsFile(const std::filesystem::path& path) { return readIniFile(path, "The settings file"); }
-IniRead readChoicesFile(const std::filesystem::path& path) { return readIniFile(path, "The file"); }
-
-// What the start tells of a file that could not be read whole, and what it
-// does instead (`instead`, for a file read not at all).
-std::string readProblem(const IniRead& read, const std::filesystem::path& file, const std::string& instead)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return read.problem + " " + instead + ".";
-    const std::string aside = "the file is kept as \"" + printable(file.string()) + kUnreadableEnding +
-                              "\" when the settings are saved.";
-    if (read.partly)
-        return read.problem + " The other keys are read, and " + aside;
-    return read.problem + " " + instead + ", and " + aside;
-}
-
-// Where a file that could not be read is kept before a save replaces it: its
-// name with ".unreadable", numbered when that is taken.
-std::filesystem::path asideName(const std::filesystem::path& file)
-{
-    std::filesystem::path aside = file;
-    aside += kUnreadableEnding;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)) && n < 1000; ++n) {
-        aside = file;
-        aside += kUnreadableEnding + ("." + std::to_string(n));
-    }
-    return aside;
-}
-
-// A save never destroys what it could not read: the old file is copied aside
-// first. Throws when not even a copy can be made; the file then stays.
-void keepAside(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (!std::filesystem::is_regular_file(status))
-        return;  // nothing there, or a folder or device that a save will not replace
-    const std::filesystem::path aside = asideName(file);
-    if ((ec = native::copyToNew(file, aside)))
-        throw UserError("The file \"" + printable(file.string()) + "\" could not be read, and no copy of it could be " +
-                        "kept as \"" + printable(aside.string()) + "\" (" + ec.message() + "); it was left as it was.");
-}
-
-// What the start tells when a companion file is there but cannot be read.
-std::string asideNote(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return {};
-    return " The file is kept as \"" + printable(file.string()) + kUnreadableEnding + "\" when the settings are saved.";
-}
-
-// Whether a companion file can be read back as what it holds; `read` throws
-// UserError when it cannot.
-bool readable(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& read)
-{
-    try {
-        read(file);
-        return true;
-    } catch (const UserError&) {
-        return false;
-    }
 }
 
 // The lock of a settings file lives beside the file its name leads to, so that
@@ -467,6 +356,7 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         runStep(
             messages,
             [&] {
+                refuseNonRegular(where.file(kSelectedModsEnding));
                 project.mods().load(readModSet(where.file(kSelectedModsEnding)));
                 if (std::string notice = excludedPairsNotice(project.mods().codes()); !notice.empty())
                     messages.push_back(std::move(notice));
@@ -497,7 +387,15 @@ std::vector<std::string> loadSettings(Project& project, const SettingsLocation& 
         std::error_code ec;
         const bool wanted = memoCount > 0 || std::filesystem::exists(file, ec);
         if (s && hasLines(s->kind()) && wanted)
-            runStep(messages, [&] { store.setItems(*s, readPlainTextLines(file)); }, keptInstead(*s) + asideNote(file));
+            runStep(
+                messages,
+                [&] {
+                    CompanionRead read = readCompanion(file);
+                    store.setItems(*s, std::move(read.lines));
+                    if (!read.mixed.empty())
+                        messages.push_back(read.mixed + asideNote(file));
+                },
+                keptInstead(*s) + asideNote(file));
     }
 
     // The other choices of the player, last: they are the values the window
@@ -517,6 +415,8 @@ const std::chrono::milliseconds SettingsLock::kPatience{10000};
 SettingsLock::SettingsLock(const SettingsLocation& where, std::chrono::milliseconds patience)
     : settingsFile_(where.settingsFile)
 {
+    // Not even a lock file beside a device or a pipe: no settings are saved there.
+    refuseNonRegularPlace(where.settingsFile);
     const std::filesystem::path file = lockFileOf(where);
     std::error_code ec;
     lock_.emplace(file, patience, ec);
@@ -525,7 +425,10 @@ SettingsLock::SettingsLock(const SettingsLocation& where, std::chrono::milliseco
                         "\" is being saved by another Brackwell program; try again when it is done.");
     if (ec)
         throw UserError("Cannot lock the settings file \"" + printable(where.settingsFile.string()) + "\" with \"" +
-                        printable(file.string()) + "\": " + ec.message() + ".");
+                        printable(file.string()) + "\": " + ec.message() + "." +
+                        (ec == std::errc::permission_denied
+                             ? " Another user may have left it there: when no Brackwell program is running, remove it."
+                             : ""));
 }
 
 SettingsLock::~SettingsLock() = default;
@@ -546,33 +449,24 @@ void saveSettings(const Project& project, const SettingsLocation& where, const S
 
 namespace {
 
-void saveLocked(const Project& project, const SettingsLocation& where, const ByteWriter& write)
+// The settings file as the next start reads it: keys that this version does
+// not write stay as they are. `holders` gets the settings whose texts it holds.
+std::string settingsFileBytes(const Store& store, IniFile& ini, std::vector<const Setting*>& holders)
 {
-    const Store& store = project.store();
-    std::vector<std::string> failures;
-    auto attempt = [&](auto save) {
-        try {
-            save();
-        } catch (const UserError& e) {
-            failures.emplace_back(e.what());
-        }
+    auto setText = [&](std::string_view section, const std::string& key, const Setting& s) {
+        ini.set(section, key, s.text());
+        holders.push_back(&s);
     };
-
-    // Keys that this version does not write stay as they are; a file that
-    // could not be read is kept aside before it is replaced.
-    IniRead old = readSettingsFile(where.settingsFile);
-    IniFile& ini = old.ini;
-
     for (int n = 1; n <= 18; ++n)
         if (const Setting* s = store.numbered("CurvyEdit", n, Kind::NameField))
-            ini.set("ScriptBTN", numberedKey("define_", n), s->text());
+            setText("ScriptBTN", numberedKey("define_", n), *s);
     for (int n = 1; n <= 22; ++n)
         if (const Setting* s = store.numbered("LMDListComboBox", n, Kind::ChoiceList))
             ini.writeInt("ScriptController", numberedKey("btn_", n), s->index());
 
     int count = 0;
     for (const Setting* s : store.ofKind(Kind::TextField))
-        ini.set("LMD_Edit", numberedKey("edt_", ++count), s->text());
+        setText("LMD_Edit", numberedKey("edt_", ++count), *s);
     ini.writeInt("IS_THERE_A_SAVE", "save", count);
 
     if (const Setting* s = store.find(kSaveSelectedMods, Kind::Switch))
@@ -581,42 +475,70 @@ void saveLocked(const Project& project, const SettingsLocation& where, const Byt
         writeIndex(ini, store, *k);
     for (const ButtonKey& b : kButtonKeys)
         writeIndex(ini, store, "Buttons", numberedKey("button_", b.key), numberedKey("LMDListComboBox", b.list));
-    writeText(ini, store, kTitle);
+    auto writeTextKey = [&](const TextKey& k) {
+        if (const Setting* s = withText(store, k.setting))
+            setText(k.section, k.key, *s);
+    };
+    writeTextKey(kTitle);
     writeIndex(ini, store, kKeyboard);
     for (const TextKey* k : {&kSuffix, &kAlign, &kTimeOut, &kBlink, &kNextBlink, &kLayoutName})
-        writeText(ini, store, *k);
+        writeTextKey(*k);
     int n = 0;
     for (const char* name : kColourKeys)
         writeIndex(ini, store, "LED_Color", numberedKey("color_", ++n), name);
     ini.writeInt("MEMO_SAVE_COUNT", "count", kMemoCount);
-    attempt([&] {
-        if (!old.problem.empty())
-            keepAside(where.settingsFile);
-        writeFileAtomically(where.settingsFile, ini.text(), write);
-    });
+    return ini.windowsBytes();
+}
 
-    auto writeCompanion = [&](const std::filesystem::path& file, const std::vector<std::string>& lines,
-                              const std::function<void(const std::filesystem::path&)>& read) {
-        attempt([&] {
-            if (!readable(file, read))
-                keepAside(file);
-            writeLines(file, lines, write);
-        });
+// Every file a save writes, in the order it writes them.
+std::vector<PlannedFile> plannedFiles(const Project& project, const SettingsLocation& where)
+{
+    const Store& store = project.store();
+    std::vector<PlannedFile> plan;
+    IniRead old = readSettingsFile(where.settingsFile);
+    PlannedFile settings{where.settingsFile, {}, {}, !old.problem.empty()};
+    settings.bytes = settingsFileBytes(store, old.ini, settings.holders);
+    plan.push_back(std::move(settings));
+
+    auto companion = [&](const std::filesystem::path& file, const Setting* holder,
+                         const std::vector<std::string>& lines, const std::function<void(const std::filesystem::path&)>& read) {
+        plan.push_back({file, linesText(lines), {}, !readable(file, read)});
+        if (holder)
+            plan.back().holders.push_back(holder);
     };
     if (store.isOn(kSaveSelectedMods))
-        writeCompanion(where.file(kSelectedModsEnding), project.mods().entries(),
-                       [](const std::filesystem::path& file) { readModSet(file); });
+        companion(where.file(kSelectedModsEnding), store.find("LB_Mods"), project.mods().entries(),
+                  [](const std::filesystem::path& file) { readModSet(file); });
     for (const CompanionFile& f : kCompanionFiles)
         if (const Setting* s = withLines(store, f.setting))
-            writeCompanion(where.file(f.ending), s->lines(),
-                           [](const std::filesystem::path& file) { readPlainTextLines(file); });
-    attempt([&] {
-        const std::filesystem::path file = where.file(kChoicesEnding);
-        if (!readChoicesFile(file).problem.empty())
-            keepAside(file);
-        writeFileAtomically(file, choicesOf(store).text(), write);
-    });
+            companion(where.file(f.ending), s, s->lines(), readCompanionWhole);
 
+    const std::filesystem::path choicesFile = where.file(kChoicesEnding);
+    PlannedFile choices{choicesFile, choicesOf(store).text(), {}, !readChoicesFile(choicesFile).problem.empty()};
+    for (const auto& s : store.all())
+        if (keptInChoices(store, *s))
+            choices.holders.push_back(s.get());
+    plan.push_back(std::move(choices));
+    return plan;
+}
+
+void saveLocked(const Project& project, const SettingsLocation& where, const ByteWriter& write)
+{
+    const std::vector<PlannedFile> plan = plannedFiles(project, where);
+    refuseUnreadableSave(plan);
+
+    // All files are attempted; a file that could not be read is kept aside
+    // before it is replaced.
+    std::vector<std::string> failures;
+    for (const PlannedFile& f : plan) {
+        try {
+            if (f.keepAsideFirst)
+                keepAside(f.path);
+            writeFileAtomically(f.path, f.bytes, write);
+        } catch (const UserError& e) {
+            failures.emplace_back(e.what());
+        }
+    }
     if (!failures.empty()) {
         std::string text = "The settings could not be saved completely:";
         for (const std::string& f : failures)
