@@ -22,6 +22,11 @@ packages=(
   emscripten chromium firefox-esr
 )
 
+# The page's tools: Node.js and npm, from Debian when the machine has none (a
+# Node.js installed otherwise brings its own npm, which Debian's would clash with).
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
