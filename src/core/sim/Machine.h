@@ -1,6 +1,7 @@
 #pragma once
 #include "sim/DeviceNames.h"
 #include "sim/Program.h"
+#include "sim/RunningCode.h"
 
 #include <cstdint>
 #include <string>
@@ -65,7 +66,11 @@ public:
     const std::vector<int32_t>& memory() const { return memory_; }
 
 private:
+    [[noreturn]] void stop(int pc, std::string reason);
+    [[noreturn]] void outside(int pc, int32_t offset, const char* what);
+
     const Program& program_;
+    std::vector<RunningInstruction> code_;
     std::vector<int32_t> memory_;
     std::vector<int32_t> stack_;
     std::vector<int> returns_;

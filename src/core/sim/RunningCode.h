@@ -1,0 +1,39 @@
+#pragma once
+#include "sim/Program.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace brackwell::sim {
+
+// The form in which the machine runs a program: at every place, the longest
+// of a few common runs of instructions that starts there, done as one. A
+// joined run stands at the place of its first instruction and goes on after
+// its last; the instructions inside it keep their places, so that a jump
+// into the middle of a run finds them, and the steps of a cycle, counted by
+// places, stay the same.
+enum class Joined : uint8_t {
+    First = 64,  // above every Op
+    LoadPush = First,  // Load a; Push b
+    LoadLoad,          // Load a; Load b
+    StoreLoad,         // Store a; Load b
+    LoadLoadAt,        // Load a; LoadAt b
+    LoadDevice,        // Load a; Device b with c arguments
+    TableStore,        // Table a; Store b
+    PushAdd, PushSub, PushMul, PushDiv, PushMod,  // Push a; the operator
+    // A comparison; JumpIfNot a
+    LtJump, LeJump, GtJump, GeJump, EqJump, NeJump,
+    // Load a; Push b; a comparison; JumpIfNot c
+    LoadLtJump, LoadLeJump, LoadGtJump, LoadGeJump, LoadEqJump, LoadNeJump,
+};
+
+struct RunningInstruction {
+    uint8_t op;  // an Op, or a Joined above them
+    int32_t a = 0;
+    int32_t b = 0;
+    int32_t c = 0;
+};
+
+std::vector<RunningInstruction> runningCode(const std::vector<Instruction>& code);
+
+} // namespace brackwell::sim
