@@ -28,6 +28,8 @@ Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
     : program_(std::move(program)), machine_(*program_), slots_(storage), combos_(program_->combos.size())
 {
     releaseGap_.fill(kNeverReleased);
+    inputs = input_.data();
+    outputs = output_.data();
 }
 
 void Adapter::setInput(int channel, int value)

@@ -1,9 +1,11 @@
 #include "sim/Machine.h"
 
 #include "sim/Arithmetic.h"
+#include "sim/Channels.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace brackwell::sim {
 
@@ -28,7 +30,7 @@ bool compare(uint8_t which, int32_t x, int32_t y)
 
 Machine::Machine(const Program& program)
     : program_(program),
-      code_(runningCode(program.code)),
+      code_(runningCode(program)),
       memory_(program.startValues),
       stack_(static_cast<size_t>(program.stackSize) + 1),
       returns_(static_cast<size_t>(program.callDepth) + 1)
@@ -46,6 +48,13 @@ void Machine::stop(int pc, std::string reason)
 void Machine::outside(int pc, int32_t offset, const char* what)
 {
     stop(pc, "the index " + std::to_string(offset) + " reaches outside the script's " + what);
+}
+
+// Out of the running loop, which then keeps its own places in registers.
+int64_t Machine::callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count)
+{
+    *arguments = device.call(static_cast<DeviceCall>(function), arguments, count);
+    return std::exchange(device.work, 0);
 }
 
 Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* callers)
@@ -86,19 +95,13 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         count("the script did not finish within a cycle of the adapter");
         pc = mark = to;
     };
-    const auto deviceCall = [&](int32_t function, int32_t arguments) {
-        sp -= arguments;
-        *sp = device.call(static_cast<DeviceCall>(function), sp, arguments);
-        ++sp;
-        if (device.work != 0) {
-            left -= device.work;
-            device.work = 0;
-            jump(pc);
-        }
-    };
     const auto leave = [&] {
         stepsLeft_ = left - (pc - mark);
     };
+
+    // What the shared ends of device calls and channel reads below take.
+    int32_t function = 0, arguments = 0;
+    const int* values = nullptr;
 
     for (;;) {
         const RunningInstruction& in = code[pc++];
@@ -163,15 +166,13 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
             count("a loop did not end within a cycle of the adapter");
             pc = mark = in.a;
             break;
-        case op(Op::Call): {
-            const Routine& f = program_.functions[static_cast<size_t>(in.a)];
+        case op(Op::Call):
             sp -= in.b;
             for (int k = 0; k < in.b; ++k)
-                memory[f.firstParameter + k] = sp[k];
+                memory[in.c + k] = sp[k];
             *rp++ = pc;
-            jump(f.entry);
+            jump(in.a);
             break;
-        }
         case op(Op::Return):
             if (rp == rbase) {
                 leave();
@@ -179,7 +180,10 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
             }
             jump(*--rp);
             break;
-        case op(Op::Device): deviceCall(in.a, in.b); break;
+        case op(Op::Device):
+            function = in.a;
+            arguments = in.b;
+            goto device;
         case op(Op::ComboRun): device.comboRun(in.a); break;
         case op(Op::ComboStop):
             if (device.comboStop(in.a)) {
@@ -225,8 +229,26 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         case op(Joined::LoadDevice):
             ++pc;
             *sp++ = memory[in.a];
-            deviceCall(in.b, in.c);
-            break;
+            function = in.b;
+            arguments = in.c;
+            goto device;
+        case op(Joined::LoadPushAdd): pc += 2; *sp++ = arith::add(memory[in.a], in.b); break;
+        case op(Joined::LoadPushSub): pc += 2; *sp++ = arith::sub(memory[in.a], in.b); break;
+        case op(Joined::LoadPushMul): pc += 2; *sp++ = arith::mul(memory[in.a], in.b); break;
+        case op(Joined::LoadPushDiv): pc += 2; *sp++ = arith::div(memory[in.a], in.b); break;
+        case op(Joined::LoadPushMod): pc += 2; *sp++ = arith::mod(memory[in.a], in.b); break;
+        case op(Joined::Input):
+        case op(Joined::Output):
+            values = in.op == op(Joined::Input) ? device.inputs : device.outputs;
+            function = in.a;
+            goto read;
+        case op(Joined::LoadInput):
+        case op(Joined::LoadOutput):
+            ++pc;
+            *sp++ = memory[in.a];
+            values = in.op == op(Joined::LoadInput) ? device.inputs : device.outputs;
+            function = in.b;
+            goto read;
         case op(Joined::TableStore):
             ++pc;
             memory[in.b] = table[place(in.a, *--sp, tableSize, "tables")];
@@ -250,6 +272,24 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
                 jump(in.c);
             break;
         }
+        continue;
+
+    // get_ival and get_val of a channel, read without a call.
+    read:
+        if (const int32_t channel = sp[-1]; values && channel >= 0 && channel < kChannels) {
+            sp[-1] = values[channel];
+            continue;
+        }
+        arguments = 1;
+    device:
+        sp -= arguments;
+        if (const int64_t work = callDevice(device, sp, function, arguments); work != 0) {
+            ++sp;
+            left -= work;
+            jump(pc);
+            continue;
+        }
+        ++sp;
     }
 }
 

@@ -23,6 +23,12 @@ public:
     // drawing went through), added by the device and counted by the machine
     // against the steps of the cycle.
     int64_t work = 0;
+
+    // The controller's inputs of this cycle and the outputs as set so far,
+    // channel by channel: get_ival and get_val of a channel read them here
+    // without a call. A device leaves them empty to see every call.
+    const int* inputs = nullptr;
+    const int* outputs = nullptr;
 };
 
 // The script ran into something the adapter stops it for.
@@ -67,6 +73,7 @@ public:
 
 private:
     [[noreturn]] void stop(int pc, std::string reason);
+    [[gnu::noinline]] static int64_t callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count);
     [[noreturn]] void outside(int pc, int32_t offset, const char* what);
 
     const Program& program_;

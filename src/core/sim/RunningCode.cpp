@@ -1,5 +1,7 @@
 #include "sim/RunningCode.h"
 
+#include "sim/DeviceNames.h"
+
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -17,6 +19,18 @@ std::optional<size_t> position(const std::array<Op, N>& ops, Op op)
     for (size_t i = 0; i < N; ++i)
         if (ops[i] == op)
             return i;
+    return std::nullopt;
+}
+
+// get_ival or get_val, which the machine reads itself for a channel.
+std::optional<Joined> channelRead(const Instruction& in, Joined input, Joined output)
+{
+    if (in.op != Op::Device || in.b != 1)
+        return std::nullopt;
+    if (in.a == static_cast<int32_t>(DeviceCall::GetIval))
+        return input;
+    if (in.a == static_cast<int32_t>(DeviceCall::GetVal))
+        return output;
     return std::nullopt;
 }
 
@@ -41,12 +55,19 @@ struct Window {
 };
 
 // The longest run that starts at the window's place, or the instruction alone.
-RunningInstruction longestRun(const Window& w)
+RunningInstruction longestRun(const Window& w, const Program& program)
 {
     const Instruction& in = w[0];
+    if (in.op == Op::Call) {
+        const Routine& f = program.functions[static_cast<size_t>(in.a)];
+        return {static_cast<uint8_t>(Op::Call), f.entry, in.b, f.firstParameter};
+    }
     if (w.fits(4) && in.op == Op::Load && w[1].op == Op::Push && w[3].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[2].op))
             return {joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
+    if (w.fits(3) && w.is({Op::Load, Op::Push}))
+        if (const auto arith = position(kArithmetic, w[2].op))
+            return {joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
     if (w.fits(2)) {
         if (w[1].op == Op::JumpIfNot)
             if (const auto cmp = position(kComparisons, in.op))
@@ -62,22 +83,28 @@ RunningInstruction longestRun(const Window& w)
             return {joined(Joined::StoreLoad, 0), in.a, w[1].a};
         if (w.is({Op::Load, Op::LoadAt}))
             return {joined(Joined::LoadLoadAt, 0), in.a, w[1].a};
+        if (in.op == Op::Load)
+            if (const auto read = channelRead(w[1], Joined::LoadInput, Joined::LoadOutput))
+                return {joined(*read, 0), in.a, w[1].a, w[1].b};
         if (w.is({Op::Load, Op::Device}))
             return {joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
         if (w.is({Op::Table, Op::Store}))
             return {joined(Joined::TableStore, 0), in.a, w[1].a};
     }
+    if (const auto read = channelRead(in, Joined::Input, Joined::Output))
+        return {joined(*read, 0), in.a, in.b};
     return {static_cast<uint8_t>(in.op), in.a, in.b};
 }
 
 } // namespace
 
-std::vector<RunningInstruction> runningCode(const std::vector<Instruction>& code)
+std::vector<RunningInstruction> runningCode(const Program& program)
 {
+    const std::vector<Instruction>& code = program.code;
     std::vector<RunningInstruction> out;
     out.reserve(code.size());
     for (size_t at = 0; at < code.size(); ++at)
-        out.push_back(longestRun({code, at}));
+        out.push_back(longestRun({code, at}, program));
     return out;
 }
 

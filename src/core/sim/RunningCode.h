@@ -20,7 +20,13 @@ enum class Joined : uint8_t {
     LoadLoadAt,        // Load a; LoadAt b
     LoadDevice,        // Load a; Device b with c arguments
     TableStore,        // Table a; Store b
+    Input,             // get_ival of the channel on the stack
+    Output,            // get_val of the channel on the stack
+    LoadInput,         // Load a; get_ival
+    LoadOutput,        // Load a; get_val
     PushAdd, PushSub, PushMul, PushDiv, PushMod,  // Push a; the operator
+    // Load a; Push b; the operator
+    LoadPushAdd, LoadPushSub, LoadPushMul, LoadPushDiv, LoadPushMod,
     // A comparison; JumpIfNot a
     LtJump, LeJump, GtJump, GeJump, EqJump, NeJump,
     // Load a; Push b; a comparison; JumpIfNot c
@@ -34,6 +40,7 @@ struct RunningInstruction {
     int32_t c = 0;
 };
 
-std::vector<RunningInstruction> runningCode(const std::vector<Instruction>& code);
+// Calls carry their function's entry in a, its first parameter's place in c.
+std::vector<RunningInstruction> runningCode(const Program& program);
 
 } // namespace brackwell::sim
