@@ -24,7 +24,9 @@ struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
 
 struct Expr : Node {
-    enum Kind {
+    // One byte, with the other small fields, keeps a node of the tree
+    // small: a long chain holds millions of them.
+    enum Kind : uint8_t {
         Number,     // value
         Text,       // a string literal; text holds it with its quotes
         Name,       // text

@@ -31,10 +31,12 @@ bool compare(uint8_t which, int32_t x, int32_t y)
 Machine::Machine(const Program& program)
     : program_(program),
       code_(runningCode(program)),
-      memory_(program.startValues),
+      memory_(static_cast<size_t>(program.memorySize), 0),
       stack_(static_cast<size_t>(program.stackSize) + 1),
       returns_(static_cast<size_t>(program.callDepth) + 1)
 {
+    for (const Program::StartValues& run : program.startValues)
+        std::copy(run.values.begin(), run.values.end(), memory_.begin() + run.place);
 }
 
 void Machine::stop(int pc, std::string reason)
