@@ -14,18 +14,6 @@ namespace {
 constexpr uint8_t op(Op o) { return static_cast<uint8_t>(o); }
 constexpr uint8_t op(Joined j) { return static_cast<uint8_t>(j); }
 
-bool compare(uint8_t which, int32_t x, int32_t y)
-{
-    switch (which) {
-    case 0: return x < y;
-    case 1: return x <= y;
-    case 2: return x > y;
-    case 3: return x >= y;
-    case 4: return x == y;
-    default: return x != y;
-    }
-}
-
 } // namespace
 
 Machine::Machine(const Program& program)
@@ -260,19 +248,19 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
         case op(Joined::PushMul): ++pc; sp[-1] = arith::mul(sp[-1], in.a); break;
         case op(Joined::PushDiv): ++pc; sp[-1] = arith::div(sp[-1], in.a); break;
         case op(Joined::PushMod): ++pc; sp[-1] = arith::mod(sp[-1], in.a); break;
-        case op(Joined::LtJump): case op(Joined::LeJump): case op(Joined::GtJump):
-        case op(Joined::GeJump): case op(Joined::EqJump): case op(Joined::NeJump):
-            ++pc;
-            sp -= 2;
-            if (!compare(in.op - op(Joined::LtJump), sp[0], sp[1]))
-                jump(in.a);
-            break;
-        case op(Joined::LoadLtJump): case op(Joined::LoadLeJump): case op(Joined::LoadGtJump):
-        case op(Joined::LoadGeJump): case op(Joined::LoadEqJump): case op(Joined::LoadNeJump):
-            pc += 3;
-            if (!compare(in.op - op(Joined::LoadLtJump), memory[in.a], in.b))
-                jump(in.c);
-            break;
+        // Each comparison apart, so that each has its own branch to predict.
+        case op(Joined::LtJump): pc += 1; sp -= 2; if (!(sp[0] < sp[1])) jump(in.a); break;
+        case op(Joined::LeJump): pc += 1; sp -= 2; if (!(sp[0] <= sp[1])) jump(in.a); break;
+        case op(Joined::GtJump): pc += 1; sp -= 2; if (!(sp[0] > sp[1])) jump(in.a); break;
+        case op(Joined::GeJump): pc += 1; sp -= 2; if (!(sp[0] >= sp[1])) jump(in.a); break;
+        case op(Joined::EqJump): pc += 1; sp -= 2; if (!(sp[0] == sp[1])) jump(in.a); break;
+        case op(Joined::NeJump): pc += 1; sp -= 2; if (!(sp[0] != sp[1])) jump(in.a); break;
+        case op(Joined::LoadLtJump): pc += 3; if (!(memory[in.a] < in.b)) jump(in.c); break;
+        case op(Joined::LoadLeJump): pc += 3; if (!(memory[in.a] <= in.b)) jump(in.c); break;
+        case op(Joined::LoadGtJump): pc += 3; if (!(memory[in.a] > in.b)) jump(in.c); break;
+        case op(Joined::LoadGeJump): pc += 3; if (!(memory[in.a] >= in.b)) jump(in.c); break;
+        case op(Joined::LoadEqJump): pc += 3; if (!(memory[in.a] == in.b)) jump(in.c); break;
+        case op(Joined::LoadNeJump): pc += 3; if (!(memory[in.a] != in.b)) jump(in.c); break;
         }
         continue;
 
