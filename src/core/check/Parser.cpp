@@ -78,7 +78,7 @@ ExprPtr Parser::make(const Token& t, Expr::Kind kind)
 
 ExprPtr Parser::makeAt(const Expr& first, Expr::Kind kind)
 {
-    auto e = std::make_unique<Expr>();
+    ExprPtr e(out_.nodes->make<Expr>());
     e->kind = kind;
     e->line = first.line;
     e->column = first.column;

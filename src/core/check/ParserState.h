@@ -86,14 +86,18 @@ private:
         node.column = t.column;
         return node;
     }
+    // Expressions and statements, from the tree's store of nodes.
     template <typename N>
-    static std::unique_ptr<N> make(const Token& t)
+    std::unique_ptr<N, NodeEnd> make(const Token& t)
     {
-        return std::make_unique<N>(at<N>(t));
+        std::unique_ptr<N, NodeEnd> node(out_.nodes->make<N>());
+        node->line = t.line;
+        node->column = t.column;
+        return node;
     }
-    static ExprPtr make(const Token& t, Expr::Kind kind);
+    ExprPtr make(const Token& t, Expr::Kind kind);
     // A node that starts where its first operand starts.
-    static ExprPtr makeAt(const Expr& first, Expr::Kind kind);
+    ExprPtr makeAt(const Expr& first, Expr::Kind kind);
     void declare(const Token& name, Global::Kind kind, int parameters = 0);
 
     // ---- top level
