@@ -16,9 +16,9 @@ constexpr uint8_t op(Joined j) { return static_cast<uint8_t>(j); }
 
 } // namespace
 
-Machine::Machine(const Program& program)
+Machine::Machine(const Program& program, RunForm form)
     : program_(program),
-      code_(runningCode(program)),
+      code_(runningCode(program, form)),
       memory_(static_cast<size_t>(program.memorySize), 0),
       stack_(static_cast<size_t>(program.stackSize) + 1),
       returns_(static_cast<size_t>(program.callDepth) + 1)
@@ -40,7 +40,6 @@ void Machine::outside(int pc, int32_t offset, const char* what)
     stop(pc, "the index " + std::to_string(offset) + " reaches outside the script's " + what);
 }
 
-// Out of the running loop, which then keeps its own places in registers.
 int64_t Machine::callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count)
 {
     *arguments = device.call(static_cast<DeviceCall>(function), arguments, count);

@@ -47,7 +47,7 @@ public:
     // surely as a long one, and lets many short loops that end pass.
     static constexpr int64_t kStepsPerCycle = 2'000'000;
 
-    explicit Machine(const Program& program);
+    explicit Machine(const Program& program, RunForm form = RunForm::Joined);
 
     // How a run ended: the routine returned, or a combo reached a wait.
     struct Outcome {
@@ -73,6 +73,8 @@ public:
 
 private:
     [[noreturn]] void stop(int pc, std::string reason);
+    // Kept out of the running loop, so that the loop keeps its places in
+    // registers across the call.
     [[gnu::noinline]] static int64_t callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count);
     [[noreturn]] void outside(int pc, int32_t offset, const char* what);
 

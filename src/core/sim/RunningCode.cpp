@@ -55,13 +55,18 @@ struct Window {
 };
 
 // The longest run that starts at the window's place, or the instruction alone.
-RunningInstruction longestRun(const Window& w, const Program& program)
+RunningInstruction alone(const Instruction& in, const Program& program)
 {
-    const Instruction& in = w[0];
     if (in.op == Op::Call) {
         const Routine& f = program.functions[static_cast<size_t>(in.a)];
         return {static_cast<uint8_t>(Op::Call), f.entry, in.b, f.firstParameter};
     }
+    return {static_cast<uint8_t>(in.op), in.a, in.b};
+}
+
+RunningInstruction longestRun(const Window& w, const Program& program)
+{
+    const Instruction& in = w[0];
     if (w.fits(4) && in.op == Op::Load && w[1].op == Op::Push && w[3].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[2].op))
             return {joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
@@ -93,18 +98,18 @@ RunningInstruction longestRun(const Window& w, const Program& program)
     }
     if (const auto read = channelRead(in, Joined::Input, Joined::Output))
         return {joined(*read, 0), in.a, in.b};
-    return {static_cast<uint8_t>(in.op), in.a, in.b};
+    return alone(in, program);
 }
 
 } // namespace
 
-std::vector<RunningInstruction> runningCode(const Program& program)
+std::vector<RunningInstruction> runningCode(const Program& program, RunForm form)
 {
     const std::vector<Instruction>& code = program.code;
     std::vector<RunningInstruction> out;
     out.reserve(code.size());
     for (size_t at = 0; at < code.size(); ++at)
-        out.push_back(longestRun({code, at}, program));
+        out.push_back(form == RunForm::Joined ? longestRun({code, at}, program) : alone(code[at], program));
     return out;
 }
 

@@ -33,6 +33,12 @@ enum class Joined : uint8_t {
     LoadLtJump, LoadLeJump, LoadGtJump, LoadGeJump, LoadEqJump, LoadNeJump,
 };
 
+static_assert(static_cast<int>(Op::Wait) < static_cast<int>(Joined::First), "every Op lies below the joined runs");
+
+// Joined runs, or every instruction by itself: the form to hold the joined
+// one against.
+enum class RunForm { Joined, OneByOne };
+
 struct RunningInstruction {
     uint8_t op;  // an Op, or a Joined above them
     int32_t a = 0;
@@ -41,6 +47,6 @@ struct RunningInstruction {
 };
 
 // Calls carry their function's entry in a, its first parameter's place in c.
-std::vector<RunningInstruction> runningCode(const Program& program);
+std::vector<RunningInstruction> runningCode(const Program& program, RunForm form = RunForm::Joined);
 
 } // namespace brackwell::sim
