@@ -238,6 +238,21 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
             values = in.op == op(Joined::LoadInput) ? device.inputs : device.outputs;
             function = in.b;
             goto read;
+        case op(Joined::PushDevice):
+            ++pc;
+            *sp++ = in.a;
+            function = in.b;
+            arguments = in.c;
+            goto device;
+        case op(Joined::PushReturn):
+            ++pc;
+            *sp++ = in.a;
+            if (rp == rbase) {
+                leave();
+                return {};
+            }
+            jump(*--rp);
+            break;
         case op(Joined::TableStore):
             ++pc;
             memory[in.b] = table[place(in.a, *--sp, tableSize, "tables")];

@@ -91,6 +91,10 @@ RunningInstruction longestRun(const Window& w, const Program& program)
         if (in.op == Op::Load)
             if (const auto read = channelRead(w[1], Joined::LoadInput, Joined::LoadOutput))
                 return {joined(*read, 0), in.a, w[1].a, w[1].b};
+        if (w.is({Op::Push, Op::Device}))
+            return {joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
+        if (w.is({Op::Push, Op::Return}))
+            return {joined(Joined::PushReturn, 0), in.a};
         if (w.is({Op::Load, Op::Device}))
             return {joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
         if (w.is({Op::Table, Op::Store}))

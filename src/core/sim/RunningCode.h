@@ -24,6 +24,8 @@ enum class Joined : uint8_t {
     Output,            // get_val of the channel on the stack
     LoadInput,         // Load a; get_ival
     LoadOutput,        // Load a; get_val
+    PushDevice,        // Push a; Device b with c arguments
+    PushReturn,        // Push a; Return
     PushAdd, PushSub, PushMul, PushDiv, PushMod,  // Push a; the operator
     // Load a; Push b; the operator
     LoadPushAdd, LoadPushSub, LoadPushMul, LoadPushDiv, LoadPushMod,
