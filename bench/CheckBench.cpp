@@ -1,53 +1,18 @@
+// The check of the largest script the generator writes, the most of a
+// generation's time (bench_generate times the whole generation).
+#include "LargestScript.h"
+
 #include "sim/Compiler.h"
-#include "generator/Generator.h"
-#include "model/Catalogue.h"
-#include "model/Project.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace brackwell;
 
-namespace {
-
-// The largest script the device takes: every mod switched on in catalogue
-// order, except those that would need more storage slots than it has.
-Project& largestProject()
-{
-    static Project project;
-    static const bool filled = [] {
-        std::tm when{};
-        for (const ModEntry& mod : modCatalogue()) {
-            project.store().click(modSwitchName(mod.code));
-            try {
-                generateScript(project.store(), when);
-            } catch (const UserError&) {
-                project.store().click(modSwitchName(mod.code));
-            }
-        }
-        return true;
-    }();
-    (void)filled;
-    return project;
-}
-
-} // namespace
-
-// Checking has to take less time than generating the same script.
-static void GenerateLargestScript(benchmark::State& state)
-{
-    const Store& store = largestProject().store();
-    std::tm when{};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(generateScript(store, when));
-}
-BENCHMARK(GenerateLargestScript);
-
 static void CheckLargestScript(benchmark::State& state)
 {
-    std::tm when{};
-    const std::vector<std::string> script = generateScript(largestProject().store(), when);
-    state.counters["lines"] = static_cast<double>(script.size());
+    const std::vector<std::string>& lines = bench::largestScriptLines();
+    state.counters["lines"] = static_cast<double>(lines.size());
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkScript(script));
+        benchmark::DoNotOptimize(checkScript(lines));
 }
-BENCHMARK(CheckLargestScript);
+BENCHMARK(CheckLargestScript)->Unit(benchmark::kMicrosecond);

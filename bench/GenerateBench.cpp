@@ -1,29 +1,52 @@
+// A generation of the largest script the generator writes, against its
+// anchor: the floor of writing the script's bytes, its lines copied into one
+// text. The two are timed in turn within the same run, so that a busy
+// machine bends both alike (the goal: a generation within 4 times the floor).
+#include "LargestScript.h"
+
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
 #include "model/Project.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace brackwell;
 
-// A generation with every mod switched on, the largest script there is.
-static void GenerateAllMods(benchmark::State& state)
+namespace {
+
+constexpr double kGoal = 4;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(const auto& work)
 {
-    Project project;
-    std::vector<std::string> codes;
-    for (const ModEntry& mod : modCatalogue())
-        codes.push_back(std::to_string(mod.code));
-    project.mods().load(codes);
-    std::tm when{};
-    for (auto _ : state) {
-        try {
-            benchmark::DoNotOptimize(generateScript(project.store(), when));
-        } catch (const UserError&) {
-            // more mods than the device holds: the refusal is what is measured
-        }
-    }
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
-BENCHMARK(GenerateAllMods);
+
+} // namespace
+
+// The time reported is the generation's; the floor is timed beside it.
+static void GenerateLargestScript(benchmark::State& state)
+{
+    const Store& store = bench::largestProject().store();
+    const std::vector<std::string>& lines = bench::largestScriptLines();
+    const std::tm when{};
+    double generating = 0, floor = 0;
+    for (auto _ : state) {
+        const double spent = secondsOf([&] { benchmark::DoNotOptimize(generateScript(store, when)); });
+        floor += secondsOf([&] { benchmark::DoNotOptimize(joinLines(lines)); });
+        generating += spent;
+        state.SetIterationTime(spent);
+    }
+    state.counters["bytes"] = static_cast<double>(bench::largestScript().size());
+    state.counters["floor us"] = floor / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["x floor"] = generating / floor;
+    state.counters["goal x floor"] = kGoal;
+}
+BENCHMARK(GenerateLargestScript)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 static void StoreConstruction(benchmark::State& state)
 {
@@ -32,4 +55,4 @@ static void StoreConstruction(benchmark::State& state)
         benchmark::DoNotOptimize(&project);
     }
 }
-BENCHMARK(StoreConstruction);
+BENCHMARK(StoreConstruction)->Unit(benchmark::kMicrosecond);

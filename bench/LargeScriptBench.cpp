@@ -2,10 +2,12 @@
 // pastes: time grows with the input, and the memory taken stays within a
 // small multiple of the script's size (the goals: under 1 s to check, under
 // 2 s to compile, under 50 times the size).
+#include "KnownShapes.h"
 #include "sim/Compiler.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -106,3 +108,32 @@ static void CompileFourMegabyteScript(benchmark::State& state)
     report(state, before);
 }
 BENCHMARK(CompileFourMegabyteScript)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The shapes of the fuzz corpus, each at the scale that brings it nearest
+// to four megabytes; those whose size no scale changes stay as they are.
+std::string shapeNear4MB(size_t index)
+{
+    const size_t small = knownshapes::knownShapes(1)[index].size();
+    const size_t scale = std::clamp<size_t>((size_t{4} << 20) / small, 1, 2000);
+    const size_t grown = knownshapes::knownShapes(2)[index].size();
+    return knownshapes::knownShapes(grown > small ? static_cast<int>(scale) : 1)[index];
+}
+
+} // namespace
+
+// The peak memory of the check on each shape, against the shape's size (the
+// goal: at most 50 times the size on every shape).
+static void CheckFuzzShape(benchmark::State& state)
+{
+    const std::string script = shapeNear4MB(static_cast<size_t>(state.range(0)));
+    const int64_t before = held.load();
+    peak = before;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brackwell::checkScript(script));
+    state.counters["bytes"] = static_cast<double>(script.size());
+    state.counters["peak memory / size"] = static_cast<double>(peak.load() - before) / static_cast<double>(script.size());
+    state.counters["goal"] = 50;
+}
+BENCHMARK(CheckFuzzShape)->DenseRange(0, static_cast<int64_t>(knownshapes::knownShapes(1).size()) - 1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ extern char** environ;
 namespace {
 
 constexpr int kRuns = 7;
-constexpr double kTimeGoal = 2.0;
+constexpr double kTimeGoal = 1.2;
 constexpr double kMemoryGoal = 1.5;
 constexpr std::chrono::seconds kPatience{60};
 

@@ -6,6 +6,7 @@
 // problems; nothing else may happen, and under the sanitizers nothing may
 // touch memory it should not. The generator starts from a fixed
 // value, so a failure repeats; BRACKWELL_FUZZ_ROUNDS gives more rounds.
+#include "KnownShapes.h"
 #include "ScriptLines.h"
 #include "TestBudget.h"
 
@@ -27,46 +28,7 @@ namespace {
 
 const int kRounds = testbudget::fromEnvironment("BRACKWELL_FUZZ_ROUNDS", 150);
 
-std::string repeated(const std::string& piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
-
-std::string numbered(int times, const std::string& before, const std::string& after)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += before + std::to_string(i) + after;
-    return out;
-}
-
-// The shapes of scripts that crashed, hung or exhausted the check or the
-// simulator, at sizes that keep a round quick.
-std::vector<std::string> knownShapes()
-{
-    return {
-        "int v;\nmain { v = 1" + repeated(" + 1", 3000) + "; }\n",
-        "int a;\nmain { a = " + repeated("a = ", 3000) + "1; }\n",
-        "int a;\nmain { a = " + repeated("a ? ", 300) + "1" + repeated(" : 2", 300) + "; }\n",
-        "int a;\nmain { a = a" + repeated(" + a", 3000) + "; }\n",
-        "int a = 1;\nmain { a = a" + repeated(" && a", 2000) + repeated(" / a", 2000) + "; }\n",
-        "int a;\nmain { for (a = 0" + repeated(", a++", 2000) + "; a < 3; a++) { } }\n",
-        "define D0 = 1;\n" + numbered(2000, "define D", " = D0 + 1;\n") + "main { }\n",
-        "function f0() { return 0; }\n" + numbered(2000, "function g", "() { return f0(); }\n") + "main { g7(); }\n",
-        "int a;\nmain { if (a) a = 1;" + repeated(" else if (a == 2) a = 3;", 2000) + " }\n",
-        "function f(" + numbered(2000, "p", ", ") + "q) { return q; }\nmain { }\n",
-        "main {\n  while (1) line_oled(-4096, -4096, 4096, 4096, 128, 1);\n}\n",
-        "main {\n  block(PS4_R2, 2147483647);\n  vm_tctrl(-2147483647 - 1);\n  set_val(POLAR_RY, -2147483647 - 1);\n}\n",
-        "int t[65536];\nmain { t[65535] = 1; t[t[65535] * 100000] = 2; }\n",
-        std::string(4096, '\0'),
-        "combo c { wait(-2147483647 - 1); wait(2147483647); call(c); }\nmain { combo_run(c); }\n",
-        "int a;\nmain { a = " + repeated("(", 300) + "1" + repeated(")", 300) + "; }\n",
-        "const string T[] = {" + repeated("\"x\", ", 1000) + "\"\"};\nmain { print(0, 0, 0, 1, T[999]); print(0, 0, 0, 1, -5); }\n",
-    };
-}
+using knownshapes::knownShapes;
 
 // What players write that the adapter's compiler refuses, in scripts that
 // are otherwise whole.
@@ -133,7 +95,7 @@ public:
                 s.resize(at);
                 break;
             default:
-                s.insert(at, repeated(pieces[below(std::size(pieces))], static_cast<int>(below(300))));
+                s.insert(at, knownshapes::repeated(pieces[below(std::size(pieces))], static_cast<int>(below(300))));
                 break;
             }
         }

@@ -11,17 +11,14 @@ namespace parsing {
 Script Parser::run()
 {
     while (peek().kind != TokenKind::End) {
-        // Between items nothing refers to the tokens read so far.
-        window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(pos_));
-        pos_ = 0;
-        const size_t start = pos_;
+        const size_t start = taken_;
         try {
             topLevelItem();
         } catch (const SyntaxError& e) {
             report(e);
             // A declaration whose ';' is missing before the next one
             // does not take the next one with it.
-            if (!e.missingSemicolon || pos_ == start || !startsTopLevelItem(peek()))
+            if (!e.missingSemicolon || taken_ == start || !startsTopLevelItem(peek()))
                 skipTopLevelItem();
         }
         if (abandon_ == Abandon::EndOfScript)
@@ -33,21 +30,14 @@ Script Parser::run()
 
 // ---- tokens
 
-// The tokens are read as they are needed and kept until the item that
-// holds them is read: references to them stay good until then.
-const Token& Parser::peek()
+// The end of the script stays ahead once reached.
+Token Parser::next()
 {
-    if (pos_ == window_.size())
-        window_.push_back(window_.empty() || window_.back().kind != TokenKind::End ? lexer_.next() : window_.back());
-    return window_[pos_];
-}
-
-const Token& Parser::next()
-{
-    const Token& t = peek();
+    const Token t = ahead_;
     if (t.kind != TokenKind::End) {
         previous_ = t;
-        ++pos_;
+        ++taken_;
+        ahead_ = lexer_.next();
     }
     return t;
 }
@@ -60,7 +50,7 @@ bool Parser::accept(Sym symbol)
     return true;
 }
 
-const Token& Parser::expect(Sym symbol, std::string_view where)
+Token Parser::expect(Sym symbol, std::string_view where)
 {
     if (!peek().is(symbol))
         fail(peek(), "expected '" + std::string(symbol.spelling()) + "'" + std::string(where) + " before " +
@@ -68,7 +58,7 @@ const Token& Parser::expect(Sym symbol, std::string_view where)
     return next();
 }
 
-const Token& Parser::expectName(std::string_view where)
+Token Parser::expectName(std::string_view where)
 {
     const Token& t = peek();
     if (t.kind != TokenKind::Identifier) {
@@ -88,7 +78,7 @@ ExprPtr Parser::make(const Token& t, Expr::Kind kind)
 
 ExprPtr Parser::makeAt(const Expr& first, Expr::Kind kind)
 {
-    auto e = std::make_unique<Expr>();
+    ExprPtr e(out_.nodes->make<Expr>());
     e->kind = kind;
     e->line = first.line;
     e->column = first.column;

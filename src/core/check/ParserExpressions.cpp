@@ -149,8 +149,8 @@ ExprPtr Parser::unary()
     }
     if (t.is("sizeof")) {
         auto e = make(next(), Expr::Sizeof);
-        if (const Token* open = peek().is("(") ? &next() : nullptr) {
-            Nesting nesting(*this, *open);
+        if (peek().is("(")) {
+            Nesting nesting(*this, next());
             e->kids.push_back(expression());
             expect(")", " to close 'sizeof'");
         } else {

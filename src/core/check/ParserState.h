@@ -3,7 +3,6 @@
 #include "check/Lexer.h"
 #include "check/Syntax.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,19 +55,24 @@ inline std::string describe(const Token& t)
 
 class Parser {
 public:
-    Parser(std::string_view text, Findings& problems) : lexer_(text, problems), problems_(problems) {}
+    Parser(std::string_view text, Findings& problems) : lexer_(text, problems), problems_(problems), ahead_(lexer_.next())
+    {
+    }
 
     Script run();
 
 private:
     // ---- tokens
 
-    const Token& peek();
+    // Tokens are small values: the parser holds the one ahead and hands out
+    // copies, so that a token taken stays good however far reading goes on
+    // and no more than one token is held.
+    Token peek() const { return ahead_; }
     const Token& previous() const { return previous_; }
-    const Token& next();
+    Token next();
     bool accept(Sym symbol);
-    const Token& expect(Sym symbol, std::string_view where = {});
-    const Token& expectName(std::string_view where);
+    Token expect(Sym symbol, std::string_view where = {});
+    Token expectName(std::string_view where);
 
     [[noreturn]] void fail(const Token& at, std::string message) { throw SyntaxError{at.line, at.column, std::move(message)}; }
     void report(const Token& at, std::string message) { problems_.add(at, std::move(message)); }
@@ -82,14 +86,18 @@ private:
         node.column = t.column;
         return node;
     }
+    // Expressions and statements, from the tree's store of nodes.
     template <typename N>
-    static std::unique_ptr<N> make(const Token& t)
+    std::unique_ptr<N, NodeEnd> make(const Token& t)
     {
-        return std::make_unique<N>(at<N>(t));
+        std::unique_ptr<N, NodeEnd> node(out_.nodes->make<N>());
+        node->line = t.line;
+        node->column = t.column;
+        return node;
     }
-    static ExprPtr make(const Token& t, Expr::Kind kind);
+    ExprPtr make(const Token& t, Expr::Kind kind);
     // A node that starts where its first operand starts.
-    static ExprPtr makeAt(const Expr& first, Expr::Kind kind);
+    ExprPtr makeAt(const Expr& first, Expr::Kind kind);
     void declare(const Token& name, Global::Kind kind, int parameters = 0);
 
     // ---- top level
@@ -156,8 +164,8 @@ private:
 
     Lexer lexer_;
     Findings& problems_;
-    std::deque<Token> window_;
-    size_t pos_ = 0;
+    Token ahead_;
+    size_t taken_ = 0;  // tokens taken so far
     Token previous_;
     Script out_;
     std::vector<Token> open_;

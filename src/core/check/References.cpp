@@ -58,7 +58,7 @@ private:
 
     void use(const Expr& at, Reference::Use kind, int arguments = 0)
     {
-        out_.push_back({at.text, kind, at.line, at.column, arguments, inCombo_, inDefine_});
+        out_.push_back({at.text, at.line, at.column, arguments, kind, inCombo_, inDefine_});
     }
 
     void routine(const Routine& r)

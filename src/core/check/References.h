@@ -10,13 +10,15 @@ namespace brackwell::check {
 // A use of a name that no parameter or local variable in scope answers; it
 // is resolved against the script's globals once the whole script is known,
 // since scripts use names before declaring them.
+// The small fields come last, so that a script's millions of uses take
+// 32 bytes each.
 struct Reference {
-    enum Use { Value, Call, ComboName };
+    enum Use : uint8_t { Value, Call, ComboName };
     std::string_view name;
-    Use use;
     int line;
     int column;
     int arguments = 0;      // of a call
+    Use use;
     bool inCombo = false;   // the use stands in a combo's body
     bool inDefine = false;  // the use stands in a define's value
 };

@@ -1,7 +1,10 @@
 #pragma once
 #include "check/Lexer.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +23,52 @@ struct Node {
     int column = 0;
 };
 
+// Where the expressions and statements of one tree live: taken from large
+// blocks one after another, and given back all at once with the tree,
+// instead of one allocation for each of a script's millions of nodes.
+class NodeStore {
+public:
+    template <typename N>
+    N* make()
+    {
+        static_assert(alignof(N) <= alignof(std::max_align_t));
+        constexpr size_t size = (sizeof(N) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                alignof(std::max_align_t);
+        if (blocks_.empty() || used_ + size > blockSize_) {
+            // Blocks grow from small, so that a short script takes little room.
+            blockSize_ = blocks_.empty() ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock);
+            blocks_.push_back(std::make_unique<std::max_align_t[]>(blockSize_ / sizeof(std::max_align_t)));
+            used_ = 0;
+        }
+        void* at = reinterpret_cast<std::byte*>(blocks_.back().get()) + used_;
+        used_ += size;
+        return new (at) N();
+    }
+
+private:
+    static constexpr size_t kFirstBlock = 512;
+    static constexpr size_t kLargestBlock = 64 * 1024;
+    std::vector<std::unique_ptr<std::max_align_t[]>> blocks_;
+    size_t blockSize_ = 0;
+    size_t used_ = 0;
+};
+
+// Ends a node's life; its room goes back with the store.
+struct NodeEnd {
+    template <typename N>
+    void operator()(N* node) const
+    {
+        node->~N();
+    }
+};
+
 struct Expr;
-using ExprPtr = std::unique_ptr<Expr>;
+using ExprPtr = std::unique_ptr<Expr, NodeEnd>;
 
 struct Expr : Node {
-    enum Kind {
+    // One byte, with the other small fields, keeps a node of the tree
+    // small: a long chain holds millions of them.
+    enum Kind : uint8_t {
         Number,     // value
         Text,       // a string literal; text holds it with its quotes
         Name,       // text
@@ -52,7 +96,7 @@ struct Expr : Node {
 };
 
 struct Stmt;
-using StmtPtr = std::unique_ptr<Stmt>;
+using StmtPtr = std::unique_ptr<Stmt, NodeEnd>;
 
 // The start value of a declared name: one value, or a braced list whose
 // items may be lists themselves (the rows of a table).
@@ -131,6 +175,8 @@ struct Global : Node {
 };
 
 struct Script {
+    // First, so that it goes last, after every node that lives in it.
+    std::unique_ptr<NodeStore> nodes = std::make_unique<NodeStore>();
     std::vector<Global> globals;
     std::vector<Define> defines;
     std::vector<Declaration> declarations;  // in the order of the text

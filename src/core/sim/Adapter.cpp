@@ -28,6 +28,8 @@ Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
     : program_(std::move(program)), machine_(*program_), slots_(storage), combos_(program_->combos.size())
 {
     releaseGap_.fill(kNeverReleased);
+    inputs = input_.data();
+    outputs = output_.data();
 }
 
 void Adapter::setInput(int channel, int value)
@@ -241,7 +243,13 @@ void Adapter::comboRun(int combo)
     ComboState& c = combos_[static_cast<size_t>(combo)];
     if (c.running)
         return;
-    c = ComboState{true, false, program_->combos[static_cast<size_t>(combo)].entry, 0, {}, {}};
+    // A fresh start; the lists keep their room, since combos restart often.
+    c.running = true;
+    c.waiting = false;
+    c.pc = program_->combos[static_cast<size_t>(combo)].entry;
+    c.remainingMs = 0;
+    c.held.clear();
+    c.callers.clear();
 }
 
 bool Adapter::comboStop(int combo)

@@ -41,6 +41,9 @@ class Adapter : private DeviceSide {
 
 public:
     explicit Adapter(std::shared_ptr<const Program> program, Slots storage = {});
+    // The machine reads the channels in place.
+    Adapter(const Adapter&) = delete;
+    Adapter& operator=(const Adapter&) = delete;
 
     // ---- the controller and keyboard
     void setInput(int channel, int value);  // clamped to the channel's range

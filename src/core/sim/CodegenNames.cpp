@@ -111,8 +111,13 @@ void Codegen::placeGlobals()
             if (s.kind != DataSymbol::Variable)
                 continue;
             s.place = claimMemory(s.size, name);
-            const std::vector<int32_t> start = startValues(name, s);
-            program_.startValues.insert(program_.startValues.end(), start.begin(), start.end());
+            if (name.start) {
+                std::vector<int32_t> start = startValues(name, s);
+                while (!start.empty() && start.back() == 0)
+                    start.pop_back();
+                if (!start.empty())
+                    program_.startValues.push_back({s.place, std::move(start)});
+            }
             program_.globals.push_back({std::string(name.name), s.place, s.size});
         }
     }

@@ -53,9 +53,7 @@ void Codegen::patchAll(JumpList& list, int target)
 
 int Codegen::newLocal(int size, const syntax::Node& at)
 {
-    const int place = claimMemory(size, at);
-    program_.startValues.resize(static_cast<size_t>(program_.memorySize), 0);
-    return place;
+    return claimMemory(size, at);
 }
 
 void Codegen::routine(const syntax::Routine& r)

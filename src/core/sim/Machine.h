@@ -1,6 +1,7 @@
 #pragma once
 #include "sim/DeviceNames.h"
 #include "sim/Program.h"
+#include "sim/RunningCode.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,12 @@ public:
     // drawing went through), added by the device and counted by the machine
     // against the steps of the cycle.
     int64_t work = 0;
+
+    // The controller's inputs of this cycle and the outputs as set so far,
+    // channel by channel: get_ival and get_val of a channel read them here
+    // without a call. A device leaves them empty to see every call.
+    const int* inputs = nullptr;
+    const int* outputs = nullptr;
 };
 
 // The script ran into something the adapter stops it for.
@@ -40,7 +47,7 @@ public:
     // surely as a long one, and lets many short loops that end pass.
     static constexpr int64_t kStepsPerCycle = 2'000'000;
 
-    explicit Machine(const Program& program);
+    explicit Machine(const Program& program, RunForm form = RunForm::Joined);
 
     // How a run ended: the routine returned, or a combo reached a wait.
     struct Outcome {
@@ -65,7 +72,14 @@ public:
     const std::vector<int32_t>& memory() const { return memory_; }
 
 private:
+    [[noreturn]] void stop(int pc, std::string reason);
+    // Kept out of the running loop, so that the loop keeps its places in
+    // registers across the call.
+    [[gnu::noinline]] static int64_t callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count);
+    [[noreturn]] void outside(int pc, int32_t offset, const char* what);
+
     const Program& program_;
+    std::vector<RunningInstruction> code_;
     std::vector<int32_t> memory_;
     std::vector<int32_t> stack_;
     std::vector<int> returns_;

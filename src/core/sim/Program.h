@@ -81,7 +81,13 @@ struct Program {
     // The memory: the global variables one after another in the order of
     // the text, then the parameters and local variables of each routine.
     int memorySize = 0;
-    std::vector<int32_t> startValues;  // memory at power-up
+    // Memory at power-up: 0 but for the places of these runs of values, so
+    // that a large array with no start values takes no room until it runs.
+    struct StartValues {
+        int place = 0;
+        std::vector<int32_t> values;
+    };
+    std::vector<StartValues> startValues;
     std::vector<Variable> globals;
 
     // Read-only values: constant tables and the characters of texts, each

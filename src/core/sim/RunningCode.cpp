@@ -1,0 +1,120 @@
+#include "sim/RunningCode.h"
+
+#include "sim/DeviceNames.h"
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+
+namespace brackwell::sim {
+
+namespace {
+
+constexpr std::array<Op, 6> kComparisons = {Op::Lt, Op::Le, Op::Gt, Op::Ge, Op::Eq, Op::Ne};
+constexpr std::array<Op, 5> kArithmetic = {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Mod};
+
+template <size_t N>
+std::optional<size_t> position(const std::array<Op, N>& ops, Op op)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (ops[i] == op)
+            return i;
+    return std::nullopt;
+}
+
+// get_ival or get_val, which the machine reads itself for a channel.
+std::optional<Joined> channelRead(const Instruction& in, Joined input, Joined output)
+{
+    if (in.op != Op::Device || in.b != 1)
+        return std::nullopt;
+    if (in.a == static_cast<int32_t>(DeviceCall::GetIval))
+        return input;
+    if (in.a == static_cast<int32_t>(DeviceCall::GetVal))
+        return output;
+    return std::nullopt;
+}
+
+uint8_t joined(Joined first, size_t offset) { return static_cast<uint8_t>(static_cast<size_t>(first) + offset); }
+
+struct Window {
+    const std::vector<Instruction>& code;
+    size_t at;
+
+    bool is(std::initializer_list<Op> ops) const
+    {
+        if (at + ops.size() > code.size())
+            return false;
+        size_t i = at;
+        for (Op op : ops)
+            if (code[i++].op != op)
+                return false;
+        return true;
+    }
+    const Instruction& operator[](size_t i) const { return code[at + i]; }
+    bool fits(size_t n) const { return at + n <= code.size(); }
+};
+
+// The longest run that starts at the window's place, or the instruction alone.
+RunningInstruction alone(const Instruction& in, const Program& program)
+{
+    if (in.op == Op::Call) {
+        const Routine& f = program.functions[static_cast<size_t>(in.a)];
+        return {static_cast<uint8_t>(Op::Call), f.entry, in.b, f.firstParameter};
+    }
+    return {static_cast<uint8_t>(in.op), in.a, in.b};
+}
+
+RunningInstruction longestRun(const Window& w, const Program& program)
+{
+    const Instruction& in = w[0];
+    if (w.fits(4) && in.op == Op::Load && w[1].op == Op::Push && w[3].op == Op::JumpIfNot)
+        if (const auto cmp = position(kComparisons, w[2].op))
+            return {joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
+    if (w.fits(3) && w.is({Op::Load, Op::Push}))
+        if (const auto arith = position(kArithmetic, w[2].op))
+            return {joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
+    if (w.fits(2)) {
+        if (w[1].op == Op::JumpIfNot)
+            if (const auto cmp = position(kComparisons, in.op))
+                return {joined(Joined::LtJump, *cmp), w[1].a};
+        if (in.op == Op::Push)
+            if (const auto arith = position(kArithmetic, w[1].op))
+                return {joined(Joined::PushAdd, *arith), in.a};
+        if (w.is({Op::Load, Op::Push}))
+            return {joined(Joined::LoadPush, 0), in.a, w[1].a};
+        if (w.is({Op::Load, Op::Load}))
+            return {joined(Joined::LoadLoad, 0), in.a, w[1].a};
+        if (w.is({Op::Store, Op::Load}))
+            return {joined(Joined::StoreLoad, 0), in.a, w[1].a};
+        if (w.is({Op::Load, Op::LoadAt}))
+            return {joined(Joined::LoadLoadAt, 0), in.a, w[1].a};
+        if (in.op == Op::Load)
+            if (const auto read = channelRead(w[1], Joined::LoadInput, Joined::LoadOutput))
+                return {joined(*read, 0), in.a, w[1].a, w[1].b};
+        if (w.is({Op::Push, Op::Device}))
+            return {joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
+        if (w.is({Op::Push, Op::Return}))
+            return {joined(Joined::PushReturn, 0), in.a};
+        if (w.is({Op::Load, Op::Device}))
+            return {joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
+        if (w.is({Op::Table, Op::Store}))
+            return {joined(Joined::TableStore, 0), in.a, w[1].a};
+    }
+    if (const auto read = channelRead(in, Joined::Input, Joined::Output))
+        return {joined(*read, 0), in.a, in.b};
+    return alone(in, program);
+}
+
+} // namespace
+
+std::vector<RunningInstruction> runningCode(const Program& program, RunForm form)
+{
+    const std::vector<Instruction>& code = program.code;
+    std::vector<RunningInstruction> out;
+    out.reserve(code.size());
+    for (size_t at = 0; at < code.size(); ++at)
+        out.push_back(form == RunForm::Joined ? longestRun({code, at}, program) : alone(code[at], program));
+    return out;
+}
+
+} // namespace brackwell::sim

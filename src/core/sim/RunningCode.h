@@ -1,0 +1,54 @@
+#pragma once
+#include "sim/Program.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace brackwell::sim {
+
+// The form in which the machine runs a program: at every place, the longest
+// of a few common runs of instructions that starts there, done as one. A
+// joined run stands at the place of its first instruction and goes on after
+// its last; the instructions inside it keep their places, so that a jump
+// into the middle of a run finds them, and the steps of a cycle, counted by
+// places, stay the same.
+enum class Joined : uint8_t {
+    First = 64,  // above every Op
+    LoadPush = First,  // Load a; Push b
+    LoadLoad,          // Load a; Load b
+    StoreLoad,         // Store a; Load b
+    LoadLoadAt,        // Load a; LoadAt b
+    LoadDevice,        // Load a; Device b with c arguments
+    TableStore,        // Table a; Store b
+    Input,             // get_ival of the channel on the stack
+    Output,            // get_val of the channel on the stack
+    LoadInput,         // Load a; get_ival
+    LoadOutput,        // Load a; get_val
+    PushDevice,        // Push a; Device b with c arguments
+    PushReturn,        // Push a; Return
+    PushAdd, PushSub, PushMul, PushDiv, PushMod,  // Push a; the operator
+    // Load a; Push b; the operator
+    LoadPushAdd, LoadPushSub, LoadPushMul, LoadPushDiv, LoadPushMod,
+    // A comparison; JumpIfNot a
+    LtJump, LeJump, GtJump, GeJump, EqJump, NeJump,
+    // Load a; Push b; a comparison; JumpIfNot c
+    LoadLtJump, LoadLeJump, LoadGtJump, LoadGeJump, LoadEqJump, LoadNeJump,
+};
+
+static_assert(static_cast<int>(Op::Wait) < static_cast<int>(Joined::First), "every Op lies below the joined runs");
+
+// Joined runs, or every instruction by itself: the form to hold the joined
+// one against.
+enum class RunForm { Joined, OneByOne };
+
+struct RunningInstruction {
+    uint8_t op;  // an Op, or a Joined above them
+    int32_t a = 0;
+    int32_t b = 0;
+    int32_t c = 0;
+};
+
+// Calls carry their function's entry in a, its first parameter's place in c.
+std::vector<RunningInstruction> runningCode(const Program& program, RunForm form = RunForm::Joined);
+
+} // namespace brackwell::sim
