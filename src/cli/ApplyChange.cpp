@@ -6,10 +6,10 @@
 #include "files/Encoding.h"
 #include "files/IniFile.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/SavedFiles.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 namespace brackwell::cli {
 

@@ -4,7 +4,7 @@
 
 #include "base/Printable.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "sim/Compiler.h"
 
 #include <iostream>

@@ -8,7 +8,7 @@
 #include "files/TextFile.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <iostream>
 

@@ -3,7 +3,7 @@
 #include "Messages.h"
 #include "SettingsFiles.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "share/SetupCode.h"
 
 #include <iostream>

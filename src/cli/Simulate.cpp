@@ -5,7 +5,7 @@
 
 #include "files/TextFile.h"
 #include "sim/Compiler.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "sim/InputPlan.h"
 
 #include <algorithm>

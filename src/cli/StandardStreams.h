@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 namespace brackwell::cli {
 

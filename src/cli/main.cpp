@@ -12,7 +12,7 @@
 #include "Version.h"
 
 #include "base/Printable.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <new>
 

@@ -3,7 +3,7 @@
 #include "Pictures.h"
 #include "SettingControls.h"
 #include "model/Project.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <QGridLayout>
 #include <QLabel>

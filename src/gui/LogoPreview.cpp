@@ -1,6 +1,6 @@
 #include "LogoPreview.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <QPainter>
 

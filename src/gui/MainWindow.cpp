@@ -19,10 +19,10 @@
 #include "generator/Generation.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
-#include "mods/WeaponSlots.h"
+#include "model/WeaponSlots.h"
 #include "model/ButtonLayout.h"
 #include "model/Description.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/ExistingScript.h"
 #include "model/FixedMenuButtons.h"
 #include "model/Instructions.h"
@@ -30,7 +30,7 @@
 #include "model/SavedFiles.h"
 #include "model/SettingsFile.h"
 #include "model/StartupReport.h"
-#include "model/Text.h"
+#include "base/Text.h"
 #include "model/TitleLogo.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 #include "LedSwitch.h"
 #include "model/Colours.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/SettingLabels.h"
 

@@ -2,7 +2,7 @@
 
 #include "SettingControls.h"
 #include "SettingsPages.h"
-#include "model/Text.h"
+#include "base/Text.h"
 #include "usermods/UserMods.h"
 
 #include <QGridLayout>

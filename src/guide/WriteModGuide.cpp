@@ -2,7 +2,7 @@
 // runs it into its doc/ folder.
 #include "files/TextFile.h"
 #include "guide/ModGuide.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <iostream>
 

@@ -3,7 +3,7 @@
 #include "generator/Generator.h"
 #include "mods/FireAndRecoil.h"
 #include "mods/ProfileColours.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ScriptLines.h"
 
 #include "model/ButtonLayout.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/ExistingScript.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 using namespace brackwell;
 using namespace scripttest;

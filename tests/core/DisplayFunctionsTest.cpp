@@ -1,7 +1,7 @@
 #include "ModBlocks.h"
 #include "TrimmedLines.h"
 
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "model/Project.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "TempFolder.h"
 #include "TestBudget.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 #include "model/SavedFiles.h"
 #include "model/SettingsFile.h"

@@ -6,7 +6,7 @@
 #include "mods/InGameToggle.h"
 #include "model/Catalogue.h"
 #include "model/ConsoleTables.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <gtest/gtest.h>
 

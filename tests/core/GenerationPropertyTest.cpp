@@ -20,7 +20,7 @@
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "sim/InputPlan.h"
 

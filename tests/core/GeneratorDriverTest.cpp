@@ -5,8 +5,8 @@
 #include "generator/SlotLayout.h"
 #include "model/ChoicesFile.h"
 #include "generator/Header.h"
-#include "generator/ScriptWriter.h"
-#include "model/Errors.h"
+#include "writer/ScriptWriter.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 
 #include <gtest/gtest.h>

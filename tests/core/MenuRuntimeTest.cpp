@@ -2,12 +2,12 @@
 #include "TrimmedLines.h"
 
 #include "check/Lexer.h"
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/Generator.h"
 #include "model/ButtonLayout.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
-#include "model/Text.h"
+#include "base/Text.h"
 #include "model/TitleLogo.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ScriptLines.h"
 
 #include "sim/Compiler.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 using namespace brackwell;
 using namespace scripttest;

@@ -1,7 +1,7 @@
 #pragma once
 #include "sim/Compiler.h"
-#include "generator/Registry.h"
-#include "generator/ScriptContext.h"
+#include "writer/Registry.h"
+#include "writer/ScriptContext.h"
 #include "generator/SectionTable.h"
 #include "model/Catalogue.h"
 #include "model/Project.h"

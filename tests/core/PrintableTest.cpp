@@ -1,6 +1,6 @@
 #include "base/Printable.h"
-#include "model/Errors.h"
-#include "model/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 
 #include "files/FileSize.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 #include "model/SettingsFile.h"
 

@@ -3,7 +3,7 @@
 #include "generator/Registration.h"
 #include "generator/RegistryTables.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <map>
 #include <set>

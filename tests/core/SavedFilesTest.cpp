@@ -1,6 +1,6 @@
 #include "TempFolder.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 #include "model/SavedFiles.h"
 

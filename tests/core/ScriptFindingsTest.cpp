@@ -8,7 +8,7 @@
 #include "files/TextFile.h"
 #include "generator/Generator.h"
 #include "generator/UnpairedBrackets.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/ExistingScript.h"
 #include "model/TitleLogo.h"
 

@@ -13,7 +13,7 @@
 #include "check/ScriptCheck.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"

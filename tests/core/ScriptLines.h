@@ -1,8 +1,8 @@
 #pragma once
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/Generator.h"
-#include "generator/Registry.h"
-#include "generator/ScriptContext.h"
+#include "writer/Registry.h"
+#include "writer/ScriptContext.h"
 #include "model/Project.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "TempFolder.h"
 #include "sim/Compiler.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "sim/Slots.h"
 
 #include <climits>

@@ -1,5 +1,5 @@
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "model/Description.h"
 #include "model/SettingLabels.h"
 #include "model/SettingSearch.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "files/IniFile.h"
 #include "model/ConsoleTables.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 #include "model/SettingsFile.h"
 

@@ -13,7 +13,7 @@
 #include "files/IniFile.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/SelectedMods.h"
 #include "model/SettingsFile.h"

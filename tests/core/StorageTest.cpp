@@ -1,6 +1,6 @@
 #include "ScriptLines.h"
 
-#include "model/Text.h"
+#include "base/Text.h"
 
 using namespace brackwell;
 using namespace scripttest;

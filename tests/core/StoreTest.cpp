@@ -1,8 +1,8 @@
 #include "model/Colours.h"
 #include "model/Description.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <gtest/gtest.h>
 

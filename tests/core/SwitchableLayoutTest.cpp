@@ -2,9 +2,9 @@
 #include "ScriptLines.h"
 
 #include "sim/Compiler.h"
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/ExistingScript.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "files/Encoding.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "files/TextFile.h"
 #include "model/Description.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Logos.h"
 #include "model/Project.h"
 #include "model/TitleLogo.h"

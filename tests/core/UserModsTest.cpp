@@ -5,7 +5,7 @@
 #include "sim/Compiler.h"
 #include "files/SettingsLocation.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/SavedFiles.h"
 #include "model/SettingsFile.h"
 #include "usermods/UserMods.h"

@@ -1,8 +1,8 @@
 #include "ModBlocks.h"
 
 #include "mods/FireAndRecoil.h"
-#include "mods/WeaponSlots.h"
-#include "model/Errors.h"
+#include "model/WeaponSlots.h"
+#include "base/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "base/Blanks.h"
 #include "files/Encoding.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
-#include "model/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 
 namespace brackwell {
 

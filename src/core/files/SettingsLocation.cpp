@@ -1,7 +1,7 @@
 #include "files/SettingsLocation.h"
 
 #include "files/TextFile.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "base/Printable.h"
 #include "files/Encoding.h"
 #include "files/NativeFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <cctype>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 #include "files/Encoding.h"
 #include "files/FileSize.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 
 #include "model/ExistingScript.h"
 

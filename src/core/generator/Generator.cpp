@@ -1,8 +1,8 @@
 #include "generator/Generator.h"
 
 #include "files/SystemTime.h"
-#include "generator/Blocks.h"
-#include "generator/CheckedSettings.h"
+#include "writer/Blocks.h"
+#include "writer/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"
 #include "generator/Registration.h"
@@ -12,9 +12,9 @@
 #include "model/FieldForm.h"
 #include "model/Store.h"
 #include "usermods/UserMods.h"
-#include "model/Text.h"
+#include "base/Text.h"
 #include "base/Printable.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 #include "generator/ScriptFindings.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <cstdint>
 #include <ctime>

@@ -2,7 +2,7 @@
 
 #include "Version.h"
 #include "base/Numbers.h"
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 
 
 namespace brackwell {

@@ -1,4 +1,4 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/MenuText.h"
 
 // The menu buttons with the time-out check, and the status message that the

@@ -1,7 +1,7 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/MenuText.h"
 #include "model/ConsoleTables.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 
 #include <algorithm>

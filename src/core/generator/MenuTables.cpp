@@ -1,7 +1,7 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/MenuTables.h"
 
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/ScriptWriter.h"
+#include "writer/ScriptWriter.h"
 
 #include <string_view>
 

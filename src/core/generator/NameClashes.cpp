@@ -1,8 +1,8 @@
 #include "generator/NameClashes.h"
 
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/ExistingScript.h"
 #include "model/FieldForm.h"
 

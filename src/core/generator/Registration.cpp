@@ -1,9 +1,9 @@
 #include "generator/Registration.h"
 
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/RegistryTables.h"
 #include "base/Blanks.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/SavedFiles.h"
 #include "model/Store.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/Registry.h"
+#include "writer/Registry.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "generator/ScriptFindings.h"
 
 #include "generator/NameClashes.h"
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 #include "generator/UnpairedBrackets.h"
 #include "model/ExistingScript.h"
 #include "sim/Compiler.h"

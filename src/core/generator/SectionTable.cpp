@@ -1,6 +1,6 @@
 #include "generator/SectionTable.h"
 
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "mods/AimAndDevice.h"
 #include "mods/FireAndRecoil.h"
 #include "mods/ShotAndSlide.h"

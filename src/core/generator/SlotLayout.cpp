@@ -1,6 +1,6 @@
 #include "generator/SlotLayout.h"
 
-#include "generator/Registry.h"
+#include "writer/Registry.h"
 #include "model/Store.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 
 #include "generator/SlotLayout.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/MenuText.h"
 
 // Functions and combos that every script carries for the mods' messages:

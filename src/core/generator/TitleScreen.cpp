@@ -1,6 +1,6 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "generator/MenuText.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/Logos.h"
 

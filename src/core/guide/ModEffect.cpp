@@ -2,9 +2,9 @@
 
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
-#include "model/Text.h"
+#include "base/Text.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"
 

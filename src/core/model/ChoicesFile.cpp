@@ -5,7 +5,7 @@
 #include "model/SelectedMods.h"
 #include "model/SettingsFile.h"
 #include "model/Store.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <string_view>

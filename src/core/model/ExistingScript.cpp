@@ -1,7 +1,7 @@
 #include "model/ExistingScript.h"
 
 #include "model/Store.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 

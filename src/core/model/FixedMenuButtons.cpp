@@ -2,7 +2,7 @@
 
 #include "model/SettingLabels.h"
 #include "model/Store.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 namespace brackwell {
 

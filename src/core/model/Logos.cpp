@@ -2,9 +2,9 @@
 
 #include "base/Printable.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/LogoFiles.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include "Version.h"
 #include "model/Catalogue.h"
 #include "model/Store.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 namespace brackwell {
 

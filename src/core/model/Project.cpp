@@ -2,10 +2,10 @@
 
 #include "model/Catalogue.h"
 #include "model/Description.h"
-#include "mods/WeaponSlots.h"
+#include "model/WeaponSlots.h"
 #include "model/LightIndication.h"
 #include "model/TitleLogo.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 namespace brackwell {
 

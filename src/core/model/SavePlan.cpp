@@ -3,7 +3,7 @@
 #include "base/Printable.h"
 #include "files/FileSize.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Store.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "base/Printable.h"
 #include "files/TextFile.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 namespace brackwell {
 

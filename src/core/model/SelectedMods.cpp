@@ -2,7 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Store.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <set>

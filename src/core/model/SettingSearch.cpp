@@ -4,7 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Description.h"
 #include "model/SettingLabels.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,7 +6,7 @@
 #include "model/ButtonLayout.h"
 #include "model/Catalogue.h"
 #include "model/ChoicesFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/FixedMenuButtons.h"
 #include "model/Project.h"
@@ -14,7 +14,7 @@
 #include "model/SettingsFileReading.h"
 #include "model/SavedFiles.h"
 #include "model/SettingLabels.h"
-#include "model/Text.h"
+#include "base/Text.h"
 #include "model/TitleLogo.h"
 
 #include <chrono>

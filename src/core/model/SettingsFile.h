@@ -2,7 +2,7 @@
 #include "files/NativeFile.h"
 #include "files/SettingsLocation.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <chrono>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "files/Encoding.h"
 #include "files/NativeFile.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 
 namespace brackwell::settingsfiles {

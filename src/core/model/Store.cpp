@@ -1,7 +1,7 @@
 #include "model/Store.h"
 
-#include "model/Errors.h"
-#include "model/Text.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "model/TitleLogo.h"
 
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Logos.h"
 #include "model/ModNames.h"
 #include "model/Store.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 
 #include <string>
 #include <vector>

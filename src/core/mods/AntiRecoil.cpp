@@ -4,7 +4,7 @@
 #include "mods/RecoilParts.h"
 
 #include "model/LightIndication.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 // The anti-recoil mods: plain (8), three profiles (18), rumble driven (29)
 // and primary / secondary weapon (24). They pull the right stick against the

@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 
 
 // Script text of the fire mods, the anti-recoil mods and the weapon profiles.

@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 
 // Script text of the game macros: the Apex mods (35 auto heal, 36 fast reload,
 // 37 holster weapon, 38 easy battery), the Division mods (45 easy medkit, 48

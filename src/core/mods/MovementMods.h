@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 
 // Script text of the movement and utility mods. Each writer is one block of
 // the main block or of the combo section; the driver's section tables call it

@@ -1,6 +1,6 @@
-#include "generator/Blocks.h"
+#include "writer/Blocks.h"
 #include "model/ExistingScript.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "generator/Generator.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "sim/Compiler.h"
 
 #include <algorithm>

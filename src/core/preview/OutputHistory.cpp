@@ -1,6 +1,6 @@
 #include "preview/OutputHistory.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "sim/InputPlan.h"
 
 namespace brackwell::preview {

@@ -5,7 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/FieldForm.h"
 #include "model/Project.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "share/SetupFrame.h"
 
 #include "files/Png.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "share/Base64Url.h"
 
 namespace brackwell {

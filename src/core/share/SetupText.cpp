@@ -1,10 +1,10 @@
 #include "share/SetupText.h"
 
 #include "Version.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/Project.h"
 #include "model/SelectedMods.h"
-#include "model/Text.h"
+#include "base/Text.h"
 
 namespace brackwell {
 

@@ -1,6 +1,6 @@
 #include "sim/InputPlan.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "sim/Channels.h"
 #include "sim/DeviceNames.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "check/ScriptCheck.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "base/Printable.h"
 #include "files/TextFile.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <charconv>
 #include <cstdint>

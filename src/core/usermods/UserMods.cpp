@@ -1,9 +1,9 @@
 #include "usermods/UserMods.h"
 
 #include "check/ScriptCheck.h"
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 #include "model/Catalogue.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/SavedFiles.h"
 #include "model/Store.h"
 #include "mods/InGameToggle.h"

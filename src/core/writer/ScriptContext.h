@@ -1,7 +1,7 @@
 #pragma once
-#include "generator/CheckedSettings.h"
-#include "generator/Registry.h"
-#include "generator/ScriptWriter.h"
+#include "writer/CheckedSettings.h"
+#include "writer/Registry.h"
+#include "writer/ScriptWriter.h"
 #include "model/Store.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
-#include "model/Text.h"
+#include "base/Text.h"
 
-#include "model/Errors.h"
+#include "base/Errors.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 
 #include "model/FieldForm.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/ScriptContext.h"
+#include "writer/ScriptContext.h"
 
 // Block writers of the script's fixed sections, called by the driver.
 namespace brackwell {

@@ -10,6 +10,9 @@ namespace brackwell {
 class SelectedMods;
 class Store;
 
+// Mod 80 names up to four weapons, each in a slot of its own.
+inline constexpr int kWeaponSlots = 4;
+
 // A weapon name as the script uses it: when the trimmed text holds blanks or
 // full stops they become underscores and the trimmed text is the name;
 // otherwise the text is kept as it is, untrimmed.

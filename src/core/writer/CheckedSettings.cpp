@@ -1,7 +1,7 @@
-#include "generator/CheckedSettings.h"
+#include "writer/CheckedSettings.h"
 
 #include "model/ConsoleTables.h"
-#include "model/Errors.h"
+#include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/Store.h"
 
