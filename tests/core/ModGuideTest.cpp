@@ -92,6 +92,10 @@ TEST(ModEffect, RapidFirePulsesAntiRecoilPullsAndAUserModWithoutCodeShowsTheMenu
     EXPECT_GT(*std::max_element(pull->output.begin(), pull->output.end()),
               *std::max_element(pull->input.begin(), pull->input.end()));  // pulled down while firing
 
+    // A MOD that starts off is drawn as switched on in the menu and saved:
+    // the script takes that slot under its own layout mark.
+    EXPECT_FALSE(modEffect(6).changed.empty()) << "Sniper Shot, off until the menu switches it on";
+
     const ModEffect user = modEffect(56);
     EXPECT_TRUE(user.changed.empty());
     ASSERT_TRUE(user.menu.has_value());

@@ -1,6 +1,7 @@
 #include "guide/ModEffect.h"
 
 #include "generator/Generator.h"
+#include "generator/SlotLayout.h"
 #include "model/Catalogue.h"
 #include "base/Errors.h"
 #include "model/Project.h"
@@ -120,11 +121,15 @@ struct Run {
 // on, or its second option.
 constexpr int kMenuChoices[] = {0, 1, 2};
 
-sim::Slots savedChoice(int choice)
+sim::Slots savedChoice(const sim::Program& program, int choice)
 {
     sim::Slots slots;
-    if (choice > 0)
+    if (choice > 0) {
         slots.set(1, choice);  // the toggle of the first MOD of the menu
+        // saved by this very script: under its own layout mark
+        if (const auto mark = program.defines.find("SLOTS_LAYOUT"); mark != program.defines.end())
+            slots.set(kLayoutMarkSlot, mark->second);
+    }
     return slots;
 }
 
@@ -135,7 +140,7 @@ std::string choiceWords(int choice)
 
 Run run(const Store& store, const std::shared_ptr<const sim::Program>& program, const InputPlan& plan, int choice)
 {
-    sim::Adapter adapter(program, savedChoice(choice));
+    sim::Adapter adapter(program, savedChoice(*program, choice));
     Run r;
     for (int c = 0; c < sim::kChannels; ++c)
         r.traces.push_back({c, {}, {}});
