@@ -37,7 +37,10 @@ public:
         if (blocks_.empty() || used_ + size > blockSize_) {
             // Blocks grow from small, so that a short script takes little room.
             blockSize_ = blocks_.empty() ? kFirstBlock : std::min(2 * blockSize_, kLargestBlock);
-            blocks_.push_back(std::make_unique<std::max_align_t[]>(blockSize_ / sizeof(std::max_align_t)));
+            // Whole units of the widest alignment, rounded up: their size need
+            // not divide the block's (24 bytes where a long double takes 16).
+            const size_t units = (blockSize_ + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+            blocks_.push_back(std::make_unique<std::max_align_t[]>(units));
             used_ = 0;
         }
         void* at = reinterpret_cast<std::byte*>(blocks_.back().get()) + used_;
