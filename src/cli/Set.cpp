@@ -30,7 +30,7 @@ int reportNotKept(const Project& project, const SettingsLocation& where, const s
         std::any_of(lost.begin(), lost.end(), [](const std::string& name) { return isSelectionSetting(name); });
     printError("The settings file does not keep " + list + ": " +
                (lost.size() == 1 ? "this change is" : "these changes are") + " lost when the command ends." +
-               (selection ? " The selected MODs are kept while led_SaveSelctedMODS is on." : ""));
+               (selection ? std::string(" The selected MODs are kept while ") + kSaveSelectedMods + " is on." : ""));
     return 1;
 }
 

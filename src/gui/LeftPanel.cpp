@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "SettingControls.h"
 #include "model/Project.h"
+#include "model/SettingsFile.h"
 #include "base/Text.h"
 
 #include <QGridLayout>
@@ -161,7 +162,7 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     notKept_->setStyleSheet(QStringLiteral("color: #a05000;"));
     layout->addWidget(notKept_);
     listener_ = project_.store().listen([this](Setting& s, Change) {
-        if (equalsIgnoreCase(s.name(), "LB_Mods") || equalsIgnoreCase(s.name(), "led_SaveSelctedMODS"))
+        if (equalsIgnoreCase(s.name(), "LB_Mods") || equalsIgnoreCase(s.name(), kSaveSelectedMods))
             showWhetherKept();
     });
     showWhetherKept();
@@ -196,8 +197,7 @@ LeftPanel::~LeftPanel() { project_.store().unlisten(listener_); }
 
 void LeftPanel::showWhetherKept()
 {
-    const Store& store = project_.store();
-    notKept_->setVisible(!store.isOn("led_SaveSelctedMODS") && !store.items("LB_Mods").empty());
+    notKept_->setVisible(selectedModsNotKept(project_.store()));
 }
 
 void LeftPanel::showModsMenu(const QPoint& pos)

@@ -267,6 +267,8 @@ public:
             return out;
         });
     }
+    // Whether the page tells that the selected mods are not kept.
+    bool selectedModsNotKept() { return brackwell::selectedModsNotKept(project_->store()); }
     // The script was copied: its slot layout is the one the next
     // generation's confirmation compares with.
     void keepSlotLayout(int mark) { guarded([&] { brackwell::keepSlotLayout(project_->store(), mark); }); }
@@ -482,6 +484,7 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("generateMainBlock", &PageProject::generateMainBlock)
         .function("sendToSlot", &PageProject::sendToSlot)
         .function("keepSlotLayout", &PageProject::keepSlotLayout)
+        .function("selectedModsNotKept", &PageProject::selectedModsNotKept)
         .function("sendToPart", &PageProject::sendToPart)
         .function("resetExisting", &PageProject::resetExisting)
         .function("addWeaponStep", &PageProject::addWeaponStep)

@@ -22,14 +22,12 @@ export function modsPanel({ bridge, files, kinds }) {
     else list.removeAttribute('aria-activedescendant');
     counter.textContent = rows.length ? `MODs (${rows.length})` : 'MODs';
   };
-  // As the window says beside its list: selected mods are kept only while
-  // "Save selected MODs" is on.
+  // As the window says beside its list, by the core's rule: selected mods
+  // are kept only while "Save selected MODs" is on.
   const notKept = document.getElementById('modsNotKept');
-  let selected = 0;
-  let saved = false;
-  const tell = () => { notKept.hidden = saved || selected === 0; };
-  bridge.watch('LB_Mods', (v) => { selected = v.items.length; tell(); });
-  bridge.watch('led_SaveSelctedMODS', (v) => { saved = v.on; tell(); });
+  const tell = () => { notKept.hidden = !bridge.project.selectedModsNotKept(); };
+  bridge.watch('LB_Mods', tell);
+  bridge.watch('led_SaveSelctedMODS', tell);
 
   bridge.watch('LB_SelModNumb', (v) => { numbers = v.items; draw(); });
   bridge.watch('LB_SelectMod', (v) => { rows = v.items; current = v.index; draw(); });

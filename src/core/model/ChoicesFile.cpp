@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kValues = "Values";
 constexpr const char* kCount = "count";
-constexpr const char* kSaveSelectedMods = "led_SaveSelctedMODS";
 
 enum class Held { Nothing, Switch, Text, Index, Lines };
 

@@ -127,7 +127,6 @@ const CompanionFile kCompanionFiles[] = {
 };
 
 constexpr const char* kSelectedModsEnding = ".txt";
-constexpr const char* kSaveSelectedMods = "led_SaveSelctedMODS";
 constexpr int kMemoCount = 18;
 // A file that restores fewer text fields than this predates the window's
 // current set of fields; its numbering cannot be trusted.
@@ -254,6 +253,11 @@ std::filesystem::path lockFileOf(const SettingsLocation& where)
 void saveLocked(const Project& project, const SettingsLocation& where, const ByteWriter& write);
 
 } // namespace
+
+bool selectedModsNotKept(const Store& store)
+{
+    return !store.isOn(kSaveSelectedMods) && !store.items("LB_Mods").empty();
+}
 
 bool heldBySettingsFile(const Setting& s)
 {

@@ -67,6 +67,13 @@ void saveSettings(const Project& project, const SettingsLocation& where, const B
 void saveSettings(const Project& project, const SettingsLocation& where, const SettingsLock& lock,
                   const ByteWriter& write = {});
 
+// The switch that keeps the selected mods (the list and its display) in the
+// settings files; while it is off they start empty at every start.
+inline constexpr const char* kSaveSelectedMods = "led_SaveSelctedMODS";
+// Whether mods are selected that the settings files will not keep: what the
+// fronts tell beside the list of selected mods.
+bool selectedModsNotKept(const Store& store);
+
 // Whether the settings file, or a companion that holds one setting's lines,
 // keeps this setting. The selection of mods follows `led_SaveSelctedMODS`,
 // and the other settings are kept in the choices file (model/ChoicesFile.h).
