@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "LedSwitch.h"
 #include "model/Colours.h"
+#include "model/ControlLayout.h"
 #include "base/Errors.h"
 #include "model/FieldForm.h"
 #include "model/SettingLabels.h"
@@ -219,8 +220,7 @@ bool SettingControls::isLarge(Kind kind)
 
 bool SettingControls::isWide(const Setting& s)
 {
-    return s.kind() == Kind::CodeText || s.kind() == Kind::PlainText ||
-           (s.kind() == Kind::OptionGroup && s.items().size() > static_cast<size_t>(kOptionRows));
+    return takesFullWidth(s.kind(), s.items());
 }
 
 QWidget* SettingControls::control(std::string_view name) const
@@ -288,14 +288,9 @@ QWidget* SettingControls::make(Setting& s)
         auto* layout = new QGridLayout(group);
         layout->setContentsMargins(6, 2, 6, 2);
         auto* buttons = new QButtonGroup(group);
-        size_t captionChars = 0;
-        for (const std::string& item : s.items())
-            captionChars += item.size();
-        // a short set of options reads best in one row, a longer one in
-        // columns of at most kOptionRows, filled top to bottom
         const int count = static_cast<int>(s.items().size());
-        const bool oneRow = count <= 5 && captionChars <= 32;
-        const int rows = oneRow ? 1 : std::min(count, kOptionRows);
+        const int rows = optionRows(s.items());
+        const bool oneRow = rows == 1;
         for (int n = 0; n < count; ++n) {
             auto* radio = new OptionButton(mnemonicText(s.items()[static_cast<size_t>(n)]));
             buttons->addButton(radio, n);

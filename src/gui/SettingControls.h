@@ -35,7 +35,6 @@ public:
     // Whether the control wants the full width of its page: editors, and
     // option groups of more options than one column holds.
     static bool isWide(const Setting& setting);
-    static constexpr int kOptionRows = 10;
 
     // Runs a write to the store; an error it raises is shown to the user.
     void guarded(const std::function<void()>& write);

@@ -7,11 +7,10 @@ import { codeEditor } from './editor.js';
 // Kinds that show their caption themselves, and kinds that take the panel's width.
 export const ownCaption = new Set(['switch', 'option group']);
 export const large = new Set(['code text', 'plain text', 'item list', 'plain list', 'option group']);
-const kOptionRows = 10;
-
+// The width and the rows of options are the core's rules, carried in the
+// description.
 export function isWide(def) {
-  return def.kind === 'code text' || def.kind === 'plain text' ||
-    (def.kind === 'option group' && def.items.length > kOptionRows);
+  return def.wide;
 }
 
 function sameItems(a, b) {
@@ -69,9 +68,7 @@ function choiceControl(def, bridge, chosen, colours) {
 
 function optionGroup(def, bridge, chosen) {
   const group = el('fieldset', { class: 'options' }, el('legend', {}, plainText(def.caption)));
-  const count = def.items.length;
-  const chars = def.items.reduce((n, s) => n + s.length, 0);
-  const rows = count <= 5 && chars <= 32 ? 1 : Math.min(count, kOptionRows);
+  const rows = def.rows;
   group.style.setProperty('--rows', rows);
   group.classList.toggle('one-row', rows === 1);
   const radios = def.items.map((caption, index) => {

@@ -5,6 +5,7 @@
 #include "files/JsonWriter.h"
 #include "generator/Generator.h"
 #include "model/Colours.h"
+#include "model/ControlLayout.h"
 #include "model/Description.h"
 #include "model/ExistingScript.h"
 #include "model/FieldForm.h"
@@ -44,6 +45,8 @@ void writeSetting(JsonWriter& json, const SettingDef& d)
     json.key("caption").value(d.caption);
     json.key("hint").value(d.hint);
     json.key("hidden").value(d.hidden);
+    json.key("wide").value(takesFullWidth(d.kind, d.items));
+    json.key("rows").value(optionRows(d.items));
     json.endObject();
 }
 
