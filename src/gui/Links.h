@@ -9,8 +9,9 @@ struct Links {
     QUrl homePage;   // the other link buttons; empty: they are not shown
 };
 
-// The links of this build: the manual page of the window, and the home page
-// named when the program was built.
+// The links of this build: the guide to every mod beside the program (or the
+// window's manual page without it), and the home page named when the
+// program was built.
 Links buildLinks();
 
 } // namespace brackwell::gui

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -191,8 +193,10 @@ private slots:
         QVERIFY(!none.find<QPushButton>("cySkinButton8") && !none.find<QPushButton>("cySkinButton1"));
         none.find<QPushButton>("LMDSpeedButton32")->click();
         QCOMPARE(none.opened, QList<QUrl>({guide}));
-        // this build's guide is the window's manual page
-        QCOMPARE(buildLinks().modsGuide, guide);
+        // this build's guide is the one the build wrote into its doc/
+        const QFileInfo written(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("doc/mods.html")));
+        QVERIFY(written.isFile());
+        QCOMPARE(buildLinks().modsGuide, QUrl::fromLocalFile(written.canonicalFilePath()));
     }
 
     void theWheelChangesAChoiceOnlyWhileItHasTheFocus()
