@@ -3,11 +3,7 @@
 # files, two saves at once, control characters and malformed values. Every
 # failure is one line on standard error and exit status 1, and nothing the
 # user saved is lost.
-set -u
-cli="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
 
 export SOURCE_DATE_EPOCH=0
 export XDG_CONFIG_HOME="$tmp/config"

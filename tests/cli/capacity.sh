@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A selection that needs more storage slots than the device has is refused
 # before any script is written.
-set -u
-cli="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
 
 export SOURCE_DATE_EPOCH=0
 export XDG_CONFIG_HOME="$tmp/config"

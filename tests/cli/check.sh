@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # brackwell-cli check: problem lines, standard input, exit codes; generate's warnings.
-set -u
-cli="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
 
 export SOURCE_DATE_EPOCH=0
 export XDG_CONFIG_HOME="$tmp/config"

@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # brackwell-cli generate: header, reproducible output, exit codes, output file.
-set -u
-cli_bin="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
+cli_bin="$cli"
 
 export SOURCE_DATE_EPOCH=0
 export XDG_CONFIG_HOME="$tmp/config"

@@ -2,11 +2,7 @@
 # brackwell-cli set: a save is never one the next start refuses. A change
 # that cannot be kept is refused before any file is written, and a change
 # kept in another form says what was kept.
-set -u
-cli="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
 ini="$tmp/s.ini"
 posix=yes
 [ -n "${BRACKWELL_WINE:-}" ] && posix=

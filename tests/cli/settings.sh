@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # brackwell-cli set and get: changes kept in the settings file between processes.
-set -u
-cli="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
 ini="$tmp/my settings.ini"
 
 # A first start without any file gives the first-start values.

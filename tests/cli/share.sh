@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # brackwell-cli share and set --share: a setup code carries a setup from one
 # settings file to another, and a damaged code changes nothing.
-set -u
-cli="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
 export SOURCE_DATE_EPOCH=0
 from="$tmp/from/brackwell.ini"
 to="$tmp/to/brackwell.ini"

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # brackwell-cli simulate: the trace of outputs, role names, the screen picture,
 # the slot file, and the exits of a script that cannot run or stops.
-set -u
-cli="$1"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/harness.bash"
 
 export SOURCE_DATE_EPOCH=0
 export XDG_CONFIG_HOME="$tmp/config"

@@ -118,10 +118,7 @@ std::string kept(const Setting& s)
 
 TEST(SettingsRoundTrip, RandomValuesOfEveryKindComeBackUnchanged)
 {
-    const int runs = testbudget::fromEnvironment("BRACKWELL_PROPERTY_RUNS", 10);
-    const unsigned first = static_cast<unsigned>(testbudget::fromEnvironment("BRACKWELL_PROPERTY_START", 20261219));
-    for (int run = 0; run < runs; ++run) {
-        const unsigned start = first + static_cast<unsigned>(run);
+    for (const unsigned start : testbudget::startNumbers("BRACKWELL_PROPERTY_RUNS", 10, "BRACKWELL_PROPERTY_START", 20261219)) {
         RandomValues random(start);
         TempFolder dir;
         const SettingsLocation where = settingsAt(dir / "brackwell.ini");

@@ -138,10 +138,7 @@ std::string codeOfText(const std::string& text) { return packSetupCode(text, def
 
 TEST(SetupCode, ACodeAppliedToAFreshProjectGivesTheSameScriptAndSavedSettings)
 {
-    const int runs = testbudget::fromEnvironment("BRACKWELL_SETUP_RUNS", 30);
-    const unsigned first = static_cast<unsigned>(testbudget::fromEnvironment("BRACKWELL_SETUP_START", 20261219));
-    for (int run = 0; run < runs; ++run) {
-        const unsigned start = first + static_cast<unsigned>(run);
+    for (const unsigned start : testbudget::startNumbers("BRACKWELL_SETUP_RUNS", 30, "BRACKWELL_SETUP_START", 20261219)) {
         FreshProject from, to;
         RandomSetup(start).change(from.project);
         const std::string code = setupCodeOf(from.project);
