@@ -13,8 +13,8 @@
 #include "LargestScript.h"
 
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
 #include "sim/Compiler.h"
+#include "store/Catalogue.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "LargestScript.h"
 
 #include "generator/Generator.h"
-#include "model/Project.h"
+#include "store/Project.h"
 
 #include <benchmark/benchmark.h>
 

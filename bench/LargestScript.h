@@ -1,7 +1,7 @@
 #pragma once
-#include "model/Project.h"
 #include "sim/Program.h"
 #include "sim/Slots.h"
+#include "store/Project.h"
 
 #include <memory>
 #include <string>

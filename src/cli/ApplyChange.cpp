@@ -2,14 +2,14 @@
 
 #include "Messages.h"
 
+#include "base/Errors.h"
 #include "base/Printable.h"
+#include "base/Text.h"
+#include "description/FieldForm.h"
 #include "files/Encoding.h"
 #include "files/IniFile.h"
 #include "files/TextFile.h"
-#include "base/Errors.h"
-#include "model/FieldForm.h"
-#include "model/SavedFiles.h"
-#include "base/Text.h"
+#include "formats/SavedFiles.h"
 
 namespace brackwell::cli {
 

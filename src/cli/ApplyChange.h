@@ -1,6 +1,6 @@
 #pragma once
 #include "Commands.h"
-#include "model/Project.h"
+#include "store/Project.h"
 
 namespace brackwell::cli {
 

@@ -4,11 +4,11 @@
 #include "SettingsFiles.h"
 #include "StandardStreams.h"
 
+#include "base/Errors.h"
 #include "base/Printable.h"
 #include "files/TextFile.h"
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
-#include "base/Errors.h"
+#include "store/Catalogue.h"
 
 #include <iostream>
 

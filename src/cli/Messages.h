@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Project.h"
+#include "store/Project.h"
 
 #include <CLI/CLI.hpp>
 

@@ -4,10 +4,10 @@
 #include "Messages.h"
 #include "SettingsFiles.h"
 
-#include "model/KeptSettings.h"
-#include "model/SelectedMods.h"
-#include "model/SettingsFile.h"
+#include "formats/KeptSettings.h"
+#include "formats/SettingsFile.h"
 #include "share/SetupCode.h"
+#include "store/SelectedMods.h"
 
 #include <algorithm>
 #include <iostream>

@@ -2,8 +2,8 @@
 
 #include "Messages.h"
 
-#include "model/SettingsFile.h"
-#include "model/StartupReport.h"
+#include "formats/SettingsFile.h"
+#include "formats/StartupReport.h"
 
 namespace brackwell::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "files/SettingsLocation.h"
-#include "model/Project.h"
+#include "store/Project.h"
 
 #include <CLI/CLI.hpp>
 

@@ -44,7 +44,7 @@ foreach(f ${files})
 endforeach()
 file(WRITE ${OUTPUT}.tmp
 "// Generated from resources/logos by EmbedLogos.cmake; do not edit.
-#include \"model/LogoFiles.h\"
+#include \"description/LogoFiles.h\"
 
 namespace brackwell {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/SavedFiles.h"
+#include "formats/SavedFiles.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 
 #include "Pictures.h"
 #include "SettingControls.h"
-#include "model/Project.h"
-#include "model/SettingsFile.h"
 #include "base/Text.h"
+#include "formats/SettingsFile.h"
+#include "store/Project.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Logos.h"
+#include "description/Logos.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "Links.h"
 #include "files/SettingsLocation.h"
-#include "model/SavedFiles.h"
-#include "model/Project.h"
-#include "model/SettingSearch.h"
+#include "formats/SavedFiles.h"
+#include "store/Project.h"
+#include "store/SettingSearch.h"
 
 #include <QMainWindow>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/Project.h"
 #include "preview/LivePreview.h"
+#include "store/Project.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

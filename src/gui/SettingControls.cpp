@@ -3,11 +3,11 @@
 #include "CodeEditor.h"
 #include "Dialogs.h"
 #include "LedSwitch.h"
-#include "model/Colours.h"
-#include "model/ControlLayout.h"
 #include "base/Errors.h"
-#include "model/FieldForm.h"
-#include "model/SettingLabels.h"
+#include "description/Colours.h"
+#include "description/ControlLayout.h"
+#include "description/FieldForm.h"
+#include "description/SettingLabels.h"
 
 #include <algorithm>
 

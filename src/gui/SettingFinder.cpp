@@ -1,6 +1,6 @@
 #include "SettingFinder.h"
 
-#include "model/Description.h"
+#include "description/Description.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/SettingSearch.h"
+#include "store/SettingSearch.h"
 
 #include <QLineEdit>
 #include <QStringList>

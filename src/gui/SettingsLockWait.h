@@ -1,5 +1,5 @@
 #pragma once
-#include "model/SettingsFile.h"
+#include "formats/SettingsFile.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "PanelFlowLayout.h"
 #include "SettingControls.h"
 #include "WrappingTabs.h"
-#include "model/Description.h"
+#include "description/Description.h"
 
 #include <QComboBox>
 #include <QGridLayout>

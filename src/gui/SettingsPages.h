@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Store.h"
+#include "store/Store.h"
 
 #include <QString>
 #include <QStringList>

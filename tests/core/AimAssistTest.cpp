@@ -2,8 +2,8 @@
 
 #include "check/ScriptCheck.h"
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
 #include "mods/AimAndDevice.h"
+#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ScriptLines.h"
 
-#include "model/ButtonLayout.h"
 #include "base/Errors.h"
-#include "model/ExistingScript.h"
 #include "base/Text.h"
+#include "store/ButtonLayout.h"
+#include "store/ExistingScript.h"
 
 using namespace brackwell;
 using namespace scripttest;

@@ -1,7 +1,7 @@
-#include "sim/Compiler.h"
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
-#include "model/Project.h"
+#include "sim/Compiler.h"
+#include "store/Catalogue.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ModBlocks.h"
 #include "TrimmedLines.h"
 
+#include "store/Project.h"
 #include "writer/Blocks.h"
-#include "model/Project.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,11 @@
 #include "TestBudget.h"
 
 #include "base/Errors.h"
-#include "model/Project.h"
-#include "model/SavedFiles.h"
-#include "model/SettingsFile.h"
-#include "model/TitleLogo.h"
+#include "formats/SavedFiles.h"
+#include "formats/SettingsFile.h"
+#include "store/Project.h"
+#include "store/TitleLogo.h"
+#include "store/WeaponSlots.h"
 
 #include <gtest/gtest.h>
 

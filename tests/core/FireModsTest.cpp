@@ -1,12 +1,12 @@
 #include "ModBlocks.h"
 
-#include "sim/Compiler.h"
+#include "base/Errors.h"
+#include "description/ConsoleTables.h"
 #include "generator/Generator.h"
 #include "mods/FireAndRecoil.h"
 #include "mods/InGameToggle.h"
-#include "model/Catalogue.h"
-#include "model/ConsoleTables.h"
-#include "base/Errors.h"
+#include "sim/Compiler.h"
+#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

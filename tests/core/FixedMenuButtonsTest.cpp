@@ -1,8 +1,8 @@
 #include "TempFolder.h"
 
-#include "model/FixedMenuButtons.h"
-#include "model/Project.h"
-#include "model/SettingsFile.h"
+#include "formats/SettingsFile.h"
+#include "store/FixedMenuButtons.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

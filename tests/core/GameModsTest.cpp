@@ -1,10 +1,10 @@
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 
-#include "sim/Compiler.h"
 #include "generator/Generator.h"
 #include "mods/GameMods.h"
-#include "model/Catalogue.h"
+#include "sim/Compiler.h"
+#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

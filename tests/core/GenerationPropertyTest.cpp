@@ -17,12 +17,12 @@
 #include "SimTestSupport.h"
 #include "TestBudget.h"
 
+#include "base/Errors.h"
+#include "description/FieldForm.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
-#include "model/Catalogue.h"
-#include "base/Errors.h"
-#include "model/FieldForm.h"
 #include "sim/InputPlan.h"
+#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

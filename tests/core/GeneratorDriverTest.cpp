@@ -1,13 +1,13 @@
 #include "ModBlocks.h"
 
+#include "base/Errors.h"
+#include "formats/ChoicesFile.h"
 #include "generator/Generation.h"
 #include "generator/Generator.h"
-#include "generator/SlotLayout.h"
-#include "model/ChoicesFile.h"
 #include "generator/Header.h"
+#include "generator/SlotLayout.h"
+#include "store/Project.h"
 #include "writer/ScriptWriter.h"
-#include "base/Errors.h"
-#include "model/Project.h"
 
 #include <gtest/gtest.h>
 

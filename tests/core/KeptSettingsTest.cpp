@@ -1,11 +1,11 @@
 #include "TempFolder.h"
 
-#include "model/ChoicesFile.h"
-#include "model/FieldForm.h"
-#include "model/KeptSettings.h"
-#include "model/Project.h"
-#include "model/SelectedMods.h"
-#include "model/SettingsFile.h"
+#include "description/FieldForm.h"
+#include "formats/ChoicesFile.h"
+#include "formats/KeptSettings.h"
+#include "formats/SettingsFile.h"
+#include "store/Project.h"
+#include "store/SelectedMods.h"
 
 #include <gtest/gtest.h>
 

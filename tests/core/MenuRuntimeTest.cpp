@@ -1,14 +1,14 @@
 #include "ModBlocks.h"
 #include "TrimmedLines.h"
 
-#include "check/Lexer.h"
-#include "writer/Blocks.h"
-#include "generator/Generator.h"
-#include "model/ButtonLayout.h"
 #include "base/Errors.h"
-#include "model/Project.h"
 #include "base/Text.h"
-#include "model/TitleLogo.h"
+#include "check/Lexer.h"
+#include "generator/Generator.h"
+#include "store/ButtonLayout.h"
+#include "store/Project.h"
+#include "store/TitleLogo.h"
+#include "writer/Blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "generator/SectionTable.h"
+#include "mods/InGameToggle.h"
 #include "sim/Compiler.h"
+#include "store/Catalogue.h"
+#include "store/Project.h"
 #include "writer/Registry.h"
 #include "writer/ScriptContext.h"
-#include "generator/SectionTable.h"
-#include "model/Catalogue.h"
-#include "model/Project.h"
-#include "mods/InGameToggle.h"
 
 #include "TrimmedLines.h"
 

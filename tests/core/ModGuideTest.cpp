@@ -3,8 +3,8 @@
 // simulated adapter.
 #include "guide/ModEffect.h"
 #include "guide/ModGuide.h"
-#include "model/Catalogue.h"
 #include "sim/Channels.h"
+#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

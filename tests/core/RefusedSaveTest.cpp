@@ -1,9 +1,9 @@
 #include "TempFolder.h"
 
-#include "files/FileSize.h"
 #include "base/Errors.h"
-#include "model/Project.h"
-#include "model/SettingsFile.h"
+#include "files/FileSize.h"
+#include "formats/SettingsFile.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "ScriptLines.h"
 
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
-#include "model/Project.h"
 #include "sim/Channels.h"
 #include "sim/Compiler.h"
 #include "sim/Machine.h"
 #include "sim/SimErrors.h"
+#include "store/Catalogue.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

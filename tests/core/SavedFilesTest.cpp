@@ -1,8 +1,9 @@
 #include "TempFolder.h"
 
 #include "base/Errors.h"
-#include "model/Project.h"
-#include "model/SavedFiles.h"
+#include "formats/SavedFiles.h"
+#include "store/Project.h"
+#include "store/WeaponSlots.h"
 
 #include <gtest/gtest.h>
 

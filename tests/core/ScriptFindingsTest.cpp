@@ -5,12 +5,12 @@
 #include "ScriptLines.h"
 #include "TempFolder.h"
 
+#include "base/Errors.h"
 #include "files/TextFile.h"
 #include "generator/Generator.h"
 #include "generator/UnpairedBrackets.h"
-#include "base/Errors.h"
-#include "model/ExistingScript.h"
-#include "model/TitleLogo.h"
+#include "store/ExistingScript.h"
+#include "store/TitleLogo.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,13 @@
 #include "ScriptLines.h"
 #include "TestBudget.h"
 
+#include "base/Errors.h"
 #include "check/ScriptCheck.h"
 #include "generator/Generator.h"
-#include "model/Catalogue.h"
-#include "base/Errors.h"
-#include "model/Project.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"
+#include "store/Catalogue.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "writer/Blocks.h"
 #include "generator/Generator.h"
+#include "store/Project.h"
+#include "writer/Blocks.h"
 #include "writer/Registry.h"
 #include "writer/ScriptContext.h"
-#include "model/Project.h"
 
 #include <gtest/gtest.h>
 

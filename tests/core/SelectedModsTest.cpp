@@ -1,6 +1,6 @@
-#include "model/Catalogue.h"
 #include "base/Errors.h"
-#include "model/Project.h"
+#include "store/Catalogue.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

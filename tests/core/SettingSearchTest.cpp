@@ -1,7 +1,7 @@
-#include "model/Description.h"
-#include "model/SettingLabels.h"
-#include "model/SettingSearch.h"
 #include "base/Text.h"
+#include "description/Description.h"
+#include "description/SettingLabels.h"
+#include "store/SettingSearch.h"
 
 #include <gtest/gtest.h>
 

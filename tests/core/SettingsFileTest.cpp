@@ -1,10 +1,10 @@
 #include "TempFolder.h"
 
-#include "files/IniFile.h"
-#include "model/ConsoleTables.h"
 #include "base/Errors.h"
-#include "model/Project.h"
-#include "model/SettingsFile.h"
+#include "description/ConsoleTables.h"
+#include "files/IniFile.h"
+#include "formats/SettingsFile.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "TempFolder.h"
 #include "TestBudget.h"
 
-#include "model/FieldForm.h"
-#include "model/Project.h"
-#include "model/SelectedMods.h"
-#include "model/SettingsFile.h"
+#include "description/FieldForm.h"
+#include "formats/SettingsFile.h"
+#include "store/Project.h"
+#include "store/SelectedMods.h"
 
 #include <gtest/gtest.h>
 

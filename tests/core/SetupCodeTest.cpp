@@ -10,17 +10,17 @@
 #include "TestBudget.h"
 
 #include "Version.h"
-#include "files/IniFile.h"
-#include "generator/Generator.h"
-#include "model/Catalogue.h"
 #include "base/Errors.h"
-#include "model/FieldForm.h"
-#include "model/SelectedMods.h"
-#include "model/SettingsFile.h"
+#include "description/FieldForm.h"
+#include "files/IniFile.h"
+#include "formats/SettingsFile.h"
+#include "generator/Generator.h"
 #include "share/Base64Url.h"
 #include "share/Deflate.h"
 #include "share/SetupCode.h"
 #include "share/SetupFrame.h"
+#include "store/Catalogue.h"
+#include "store/SelectedMods.h"
 
 #include <gtest/gtest.h>
 

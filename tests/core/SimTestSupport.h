@@ -1,9 +1,9 @@
 #pragma once
 #include "generator/Generator.h"
-#include "model/Project.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"
 #include "sim/Font.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

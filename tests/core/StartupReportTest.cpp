@@ -1,4 +1,4 @@
-#include "model/StartupReport.h"
+#include "formats/StartupReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "model/Colours.h"
-#include "model/Description.h"
 #include "base/Errors.h"
-#include "model/Project.h"
 #include "base/Text.h"
+#include "description/Colours.h"
+#include "description/Description.h"
+#include "store/Project.h"
 
 #include <gtest/gtest.h>
 

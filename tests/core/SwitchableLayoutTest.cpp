@@ -1,11 +1,11 @@
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 
-#include "sim/Compiler.h"
-#include "writer/Blocks.h"
-#include "model/Catalogue.h"
 #include "base/Errors.h"
-#include "model/ExistingScript.h"
+#include "sim/Compiler.h"
+#include "store/Catalogue.h"
+#include "store/ExistingScript.h"
+#include "writer/Blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "files/TextFile.h"
-#include "model/Description.h"
 #include "base/Errors.h"
-#include "model/Logos.h"
-#include "model/Project.h"
-#include "model/TitleLogo.h"
+#include "description/Description.h"
+#include "description/Logos.h"
+#include "files/TextFile.h"
+#include "store/Project.h"
+#include "store/TitleLogo.h"
 
 #include <gtest/gtest.h>
 

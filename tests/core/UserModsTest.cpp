@@ -2,12 +2,12 @@
 #include "ScriptLines.h"
 #include "TempFolder.h"
 
-#include "sim/Compiler.h"
-#include "files/SettingsLocation.h"
-#include "model/Catalogue.h"
 #include "base/Errors.h"
-#include "model/SavedFiles.h"
-#include "model/SettingsFile.h"
+#include "files/SettingsLocation.h"
+#include "formats/SavedFiles.h"
+#include "formats/SettingsFile.h"
+#include "sim/Compiler.h"
+#include "store/Catalogue.h"
 #include "usermods/UserMods.h"
 
 #include <gtest/gtest.h>

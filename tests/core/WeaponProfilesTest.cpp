@@ -1,8 +1,8 @@
 #include "ModBlocks.h"
 
-#include "mods/FireAndRecoil.h"
-#include "model/WeaponSlots.h"
 #include "base/Errors.h"
+#include "mods/FireAndRecoil.h"
+#include "store/WeaponSlots.h"
 
 #include <gtest/gtest.h>
 

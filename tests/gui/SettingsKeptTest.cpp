@@ -3,9 +3,9 @@
 #include "WindowFixture.h"
 
 #include "LeftPanel.h"
-#include "model/ChoicesFile.h"
-#include "model/KeptSettings.h"
-#include "model/SettingsFile.h"
+#include "formats/ChoicesFile.h"
+#include "formats/KeptSettings.h"
+#include "formats/SettingsFile.h"
 
 #include <QApplication>
 #include <QComboBox>

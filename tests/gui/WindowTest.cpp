@@ -5,8 +5,8 @@
 #include "SplashScreen.h"
 #include "Version.h"
 #include "WindowFixture.h"
-#include "model/Description.h"
-#include "model/SettingLabels.h"
+#include "description/Description.h"
+#include "description/SettingLabels.h"
 
 #include <QAction>
 #include <QApplication>

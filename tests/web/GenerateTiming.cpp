@@ -4,7 +4,7 @@
 // the fastest of several rounds (the machine may be busy with other work).
 
 #include "generator/Generator.h"
-#include "model/Project.h"
+#include "store/Project.h"
 
 #include <algorithm>
 #include <chrono>

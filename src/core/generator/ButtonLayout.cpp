@@ -1,6 +1,6 @@
 #include "writer/Blocks.h"
 
-#include "model/ExistingScript.h"
+#include "store/ExistingScript.h"
 
 namespace brackwell {
 

@@ -2,8 +2,8 @@
 
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
-#include "model/Catalogue.h"
 #include "mods/ProfileColours.h"
+#include "store/Catalogue.h"
 
 namespace brackwell {
 

@@ -1,20 +1,20 @@
 #include "generator/Generator.h"
 
+#include "base/Errors.h"
+#include "base/Printable.h"
+#include "base/Text.h"
+#include "description/FieldForm.h"
 #include "files/SystemTime.h"
-#include "writer/Blocks.h"
-#include "writer/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"
 #include "generator/Registration.h"
 #include "generator/SectionTable.h"
 #include "generator/SlotLayout.h"
-#include "model/Catalogue.h"
-#include "model/FieldForm.h"
-#include "model/Store.h"
+#include "store/Catalogue.h"
+#include "store/Store.h"
 #include "usermods/UserMods.h"
-#include "base/Text.h"
-#include "base/Printable.h"
-#include "base/Errors.h"
+#include "writer/Blocks.h"
+#include "writer/CheckedSettings.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "writer/Blocks.h"
-#include "generator/MenuText.h"
-#include "model/ConsoleTables.h"
 #include "base/Errors.h"
-#include "model/FieldForm.h"
+#include "description/ConsoleTables.h"
+#include "description/FieldForm.h"
+#include "generator/MenuText.h"
+#include "writer/Blocks.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "generator/NameClashes.h"
 
-#include "writer/ScriptContext.h"
-#include "model/Catalogue.h"
 #include "base/Errors.h"
-#include "model/ExistingScript.h"
-#include "model/FieldForm.h"
+#include "description/FieldForm.h"
+#include "store/Catalogue.h"
+#include "store/ExistingScript.h"
+#include "writer/ScriptContext.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "generator/Registration.h"
 
-#include "writer/Blocks.h"
-#include "generator/RegistryTables.h"
 #include "base/Blanks.h"
 #include "base/Errors.h"
-#include "model/FieldForm.h"
-#include "model/SavedFiles.h"
-#include "model/Store.h"
+#include "description/FieldForm.h"
+#include "formats/SavedFiles.h"
+#include "generator/RegistryTables.h"
+#include "store/Store.h"
+#include "writer/Blocks.h"
 
 #include <cctype>
 

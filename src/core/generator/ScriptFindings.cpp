@@ -1,11 +1,11 @@
 #include "generator/ScriptFindings.h"
 
+#include "description/FieldForm.h"
 #include "generator/NameClashes.h"
-#include "writer/ScriptContext.h"
 #include "generator/UnpairedBrackets.h"
-#include "model/ExistingScript.h"
 #include "sim/Compiler.h"
-#include "model/FieldForm.h"
+#include "store/ExistingScript.h"
+#include "writer/ScriptContext.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "generator/SlotLayout.h"
 
+#include "store/Store.h"
 #include "writer/Registry.h"
-#include "model/Store.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "writer/Blocks.h"
-#include "generator/MenuText.h"
 #include "base/Errors.h"
-#include "model/FieldForm.h"
-#include "model/Logos.h"
+#include "description/FieldForm.h"
+#include "description/Logos.h"
+#include "generator/MenuText.h"
+#include "writer/Blocks.h"
 
 // The start screen of the script: the title in text, or the logo picture
 // with the function that draws it.

@@ -1,13 +1,13 @@
 #include "guide/ModEffect.h"
 
+#include "base/Errors.h"
+#include "base/Text.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
-#include "model/Catalogue.h"
-#include "base/Errors.h"
-#include "model/Project.h"
-#include "base/Text.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"
+#include "store/Catalogue.h"
+#include "store/Project.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,14 +1,14 @@
 #include "guide/ModGuide.h"
 
 #include "Version.h"
+#include "description/Colours.h"
+#include "description/Description.h"
+#include "description/DescriptionBuilder.h"
 #include "guide/EffectPicture.h"
 #include "guide/ModEffect.h"
-#include "model/Catalogue.h"
-#include "model/Colours.h"
-#include "model/Description.h"
-#include "model/DescriptionBuilder.h"
-#include "model/Store.h"
 #include "sim/Channels.h"
+#include "store/Catalogue.h"
+#include "store/Store.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,8 +3,8 @@
 #include "mods/ProfileColours.h"
 #include "mods/RecoilParts.h"
 
-#include "model/LightIndication.h"
 #include "base/Text.h"
+#include "store/LightIndication.h"
 
 // The anti-recoil mods: plain (8), three profiles (18), rumble driven (29)
 // and primary / secondary weapon (24). They pull the right stick against the

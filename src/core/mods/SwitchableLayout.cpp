@@ -1,6 +1,6 @@
-#include "writer/Blocks.h"
-#include "model/ExistingScript.h"
 #include "base/Text.h"
+#include "store/ExistingScript.h"
+#include "writer/Blocks.h"
 
 #include <algorithm>
 #include <string>

@@ -1,14 +1,14 @@
 #include "mods/FireAndRecoil.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
-#include "model/WeaponSlots.h"
+#include "store/WeaponSlots.h"
 
-#include "model/Colours.h"
 #include "base/Errors.h"
-#include "model/FieldForm.h"
-#include "model/SavedFiles.h"
-#include "model/SelectedMods.h"
 #include "base/Text.h"
+#include "description/Colours.h"
+#include "description/FieldForm.h"
+#include "formats/SavedFiles.h"
+#include "store/SelectedMods.h"
 
 #include <algorithm>
 #include <cctype>

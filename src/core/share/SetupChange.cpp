@@ -2,10 +2,10 @@
 
 #include "Version.h"
 #include "base/Printable.h"
-#include "model/Catalogue.h"
-#include "model/FieldForm.h"
-#include "model/Project.h"
 #include "base/Text.h"
+#include "description/FieldForm.h"
+#include "store/Catalogue.h"
+#include "store/Project.h"
 
 #include <algorithm>
 #include <map>

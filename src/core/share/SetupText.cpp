@@ -2,9 +2,9 @@
 
 #include "Version.h"
 #include "base/Errors.h"
-#include "model/Project.h"
-#include "model/SelectedMods.h"
 #include "base/Text.h"
+#include "store/Project.h"
+#include "store/SelectedMods.h"
 
 namespace brackwell {
 

@@ -1,6 +1,6 @@
 #include "sim/Channels.h"
 
-#include "model/ConsoleTables.h"
+#include "description/ConsoleTables.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "usermods/UserMods.h"
 
-#include "check/ScriptCheck.h"
-#include "writer/ScriptContext.h"
-#include "model/Catalogue.h"
 #include "base/Errors.h"
-#include "model/SavedFiles.h"
-#include "model/Store.h"
+#include "check/ScriptCheck.h"
+#include "formats/SavedFiles.h"
 #include "mods/InGameToggle.h"
+#include "store/Catalogue.h"
+#include "store/Store.h"
+#include "writer/ScriptContext.h"
 
 #include <algorithm>
 #include <stdexcept>

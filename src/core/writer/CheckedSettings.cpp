@@ -1,9 +1,9 @@
 #include "writer/CheckedSettings.h"
 
-#include "model/ConsoleTables.h"
 #include "base/Errors.h"
-#include "model/FieldForm.h"
-#include "model/Store.h"
+#include "description/ConsoleTables.h"
+#include "description/FieldForm.h"
+#include "store/Store.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "writer/ScriptContext.h"
 
-#include "model/FieldForm.h"
+#include "description/FieldForm.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "store/Store.h"
 #include "writer/CheckedSettings.h"
 #include "writer/Registry.h"
 #include "writer/ScriptWriter.h"
-#include "model/Store.h"
 
 #include <vector>
 

@@ -1,0 +1,43 @@
+#pragma once
+#include "description/ConsoleTables.h"
+#include "description/DescriptionBuilder.h"
+
+#include <string>
+#include <vector>
+
+// Controls that many mod panels share, described the same way everywhere.
+namespace brackwell::description {
+
+// The options of a fire mode ("&&" shows as "&").
+inline const std::vector<std::string>& fireModeOptions()
+{
+    static const std::vector<std::string> options = {"Disable", "Fire Only", "ADS && Fire", "On Fire"};
+    return options;
+}
+
+inline constexpr const char* kLightColourHint = "Colour of the controller light while the MOD is on.";
+
+// A button choice: its default is a position in the console's identifier
+// table, the same physical button on every console.
+inline SettingDef& buttonChoice(DescriptionBuilder& d, std::string name, int index, std::string caption,
+                                std::string hint)
+{
+    return d.choice(std::move(name), index, std::move(caption), consoleTable(Console::PS4)).withHint(std::move(hint));
+}
+
+// The in-game ON/OFF of a mod: its switch, the buttons held and pressed to
+// flip it, and (when the mod has one) the switch of its state at start.
+inline void inGameToggle(DescriptionBuilder& d, const std::string& toggleSwitch, const std::string& hold,
+                         int holdIndex, const std::string& press, int pressIndex,
+                         const std::string& defaultSwitch = {})
+{
+    d.sw(toggleSwitch, "In-game ON/OFF")
+        .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
+    if (!defaultSwitch.empty())
+        d.sw(defaultSwitch, "ON at start")
+            .withHint("Whether the MOD is ON when the script starts.");
+    buttonChoice(d, hold, holdIndex, "Hold", "The button to hold for the in-game ON/OFF.");
+    buttonChoice(d, press, pressIndex, "Press", "The button to press for the in-game ON/OFF.");
+}
+
+} // namespace brackwell::description

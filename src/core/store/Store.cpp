@@ -1,0 +1,227 @@
+#include "store/Store.h"
+
+#include "base/Errors.h"
+#include "base/Text.h"
+
+#include <algorithm>
+
+namespace brackwell {
+
+std::string_view kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Switch: return "switch";
+    case Kind::TextField: return "text field";
+    case Kind::PlainField: return "plain field";
+    case Kind::NameField: return "name field";
+    case Kind::ChoiceList: return "choice list";
+    case Kind::ColourChoice: return "colour choice";
+    case Kind::PlainChoice: return "plain choice";
+    case Kind::OptionGroup: return "option group";
+    case Kind::CodeText: return "code text";
+    case Kind::PlainText: return "plain text";
+    case Kind::ItemList: return "item list";
+    case Kind::PlainList: return "plain list";
+    case Kind::Caption: return "caption";
+    }
+    return "setting";
+}
+
+Setting::Setting(const SettingDef& def) : def_(def) {}
+
+std::string Setting::selectedItem() const
+{
+    if (index_ < 0 || static_cast<size_t>(index_) >= items_.size())
+        return {};
+    return items_[static_cast<size_t>(index_)];
+}
+
+Store::Store(const std::vector<SettingDef>& description)
+{
+    settings_.reserve(description.size());
+    for (const SettingDef& def : description) {
+        auto key = toLower(def.name);
+        if (byName_.count(key))
+            throw std::logic_error("setting described twice: " + def.name);
+        auto s = std::make_unique<Setting>(def);
+        assignDefault(*s);
+        byName_.emplace(std::move(key), s.get());
+        settings_.push_back(std::move(s));
+    }
+}
+
+void Store::assignDefault(Setting& s)
+{
+    s.on_ = s.def_.on;
+    s.text_ = s.def_.text;
+    s.index_ = s.def_.index;
+    s.items_ = s.def_.items;
+}
+
+void Store::resetToDefaults()
+{
+    for (auto& s : settings_) {
+        assignDefault(*s);
+        changed(*s, Change::Items);
+    }
+}
+
+Setting* Store::find(std::string_view name)
+{
+    auto it = byName_.find(toLower(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const Setting* Store::find(std::string_view name) const
+{
+    return const_cast<Store*>(this)->find(name);
+}
+
+Setting* Store::find(std::string_view name, Kind kind)
+{
+    Setting* s = find(name);
+    if (s && s->kind() != kind)
+        throw InvalidKindError("The setting '" + s->name() + "' is a " + std::string(kindName(s->kind())) +
+                               ", not a " + std::string(kindName(kind)) + ".");
+    return s;
+}
+
+const Setting* Store::find(std::string_view name, Kind kind) const
+{
+    return const_cast<Store*>(this)->find(name, kind);
+}
+
+Setting* Store::numbered(std::string_view prefix, int n, Kind kind)
+{
+    return find(std::string(prefix) + std::to_string(n), kind);
+}
+
+const Setting* Store::numbered(std::string_view prefix, int n, Kind kind) const
+{
+    return const_cast<Store*>(this)->numbered(prefix, n, kind);
+}
+
+Setting& Store::at(std::string_view name)
+{
+    Setting* s = find(name);
+    if (!s)
+        throw UnknownSettingError(std::string(name));
+    return *s;
+}
+
+const Setting& Store::at(std::string_view name) const { return const_cast<Store*>(this)->at(name); }
+
+bool Store::on(std::string_view name) const { return at(name).on(); }
+const std::string& Store::text(std::string_view name) const { return at(name).text(); }
+int Store::index(std::string_view name) const { return at(name).index(); }
+const std::vector<std::string>& Store::items(std::string_view name) const { return at(name).items(); }
+std::string Store::selectedItem(std::string_view name) const { return at(name).selectedItem(); }
+
+bool Store::isOn(std::string_view name) const
+{
+    const Setting* s = find(name);
+    return s && s->kind() == Kind::Switch && s->on();
+}
+
+bool Store::modOn(int code) const { return isOn("ledRCode_" + std::to_string(code)); }
+
+void Store::setOn(Setting& s, bool on)
+{
+    if (s.on_ == on)
+        return;
+    s.on_ = on;
+    changed(s, Change::Value);
+    if (on && s.def_.group != 0) {
+        for (auto& other : settings_) {
+            if (other.get() != &s && other->kind() == Kind::Switch && other->def_.group == s.def_.group &&
+                other->on_) {
+                other->on_ = false;
+                changed(*other, Change::Value);
+            }
+        }
+    }
+}
+
+void Store::setText(Setting& s, std::string text)
+{
+    if (s.text_ == text)
+        return;
+    s.text_ = std::move(text);
+    changed(s, Change::Value);
+    auto it = textHandlers_.find(&s);
+    if (it != textHandlers_.end()) {
+        auto handlers = it->second;  // a handler may write the field again
+        for (auto& h : handlers)
+            h(s);
+    }
+}
+
+void Store::setIndex(Setting& s, int index)
+{
+    if (s.index_ == index)
+        return;
+    s.index_ = index;
+    if (s.kind() == Kind::PlainChoice)
+        s.text_ = s.selectedItem();
+    changed(s, Change::Value);
+}
+
+void Store::setItems(Setting& s, std::vector<std::string> items)
+{
+    s.items_ = std::move(items);
+    changed(s, Change::Items);
+}
+
+void Store::click(Setting& s)
+{
+    if (s.kind() != Kind::Switch)
+        throw InvalidKindError("The setting '" + s.name() + "' is a " + std::string(kindName(s.kind())) +
+                               ", not a switch.");
+    if (s.def_.group != 0 && s.on_)
+        return;
+    setOn(s, !s.on_);
+    auto it = clickHandlers_.find(&s);
+    if (it != clickHandlers_.end()) {
+        auto handlers = it->second;
+        for (auto& h : handlers)
+            h(s);
+    }
+}
+
+void Store::onClick(std::string_view name, ClickHandler handler)
+{
+    clickHandlers_[&at(name)].push_back(std::move(handler));
+}
+
+void Store::onTextChange(std::string_view name, ClickHandler handler)
+{
+    textHandlers_[&at(name)].push_back(std::move(handler));
+}
+
+int Store::listen(ChangeHandler handler)
+{
+    listeners_.emplace_back(nextListener_, std::move(handler));
+    return nextListener_++;
+}
+
+void Store::unlisten(int id)
+{
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+std::vector<Setting*> Store::ofKind(Kind kind) const
+{
+    std::vector<Setting*> out;
+    for (auto& s : settings_)
+        if (s->kind() == kind)
+            out.push_back(s.get());
+    return out;
+}
+
+void Store::changed(Setting& s, Change what)
+{
+    for (auto& [id, handler] : listeners_)
+        handler(s, what);
+}
+
+} // namespace brackwell
