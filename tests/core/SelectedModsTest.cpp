@@ -147,6 +147,21 @@ TEST_F(SelectedModsTest, NameLengthRuleCutsAndWarns)
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// A longest-name field holding no number it can use is marked there; names
+// are then kept whole, and no MOD name change fails for it.
+TEST_F(SelectedModsTest, NameLengthRuleWaitsForAUsableLimit)
+{
+    for (const char* limit : {"abc", "", "0", "200"}) {
+        s.setText("lblMODCharacters", limit);
+        EXPECT_NO_THROW(s.setText("edtMOD_1", "A rather long name")) << limit;
+        EXPECT_EQ(s.text("edtMOD_1"), "A rather long name") << limit;
+    }
+    EXPECT_TRUE(warnings.empty());
+    s.setText("lblMODCharacters", "5");
+    s.setText("edtMOD_1", "Rapid Fire");
+    EXPECT_EQ(s.text("edtMOD_1"), "Rapid");
+}
+
 TEST_F(SelectedModsTest, RestoreDefaultNames)
 {
     s.setText("edtMOD_1", "X");

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "base/Text.h"
+#include "description/FieldForm.h"
 #include "store/Catalogue.h"
 #include "store/Store.h"
 
@@ -73,8 +74,13 @@ void ModNames::applyRule(const std::string& field)
     const std::string text = store_.text(field);
     if (events_.caption)
         events_.caption(editCaption(text));
-    const int limit = toInt(store_.text("lblMODCharacters"));
-    if (limit >= 0 && charCount(text) > static_cast<size_t>(limit)) {
+    // The longest name is a field of its own; while it holds no number it
+    // can use, it is marked there and names are not cut.
+    const Setting& longest = store_.at("lblMODCharacters");
+    if (!fieldFormProblem(longest.def(), longest.text()).empty())
+        return;
+    const int limit = toInt(longest.text());
+    if (charCount(text) > static_cast<size_t>(limit)) {
         store_.setText(field, firstChars(text, static_cast<size_t>(limit)));
         if (events_.warning)
             events_.warning("The text have more than " + std::to_string(limit) + " characters !");
