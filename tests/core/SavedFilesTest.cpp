@@ -59,11 +59,12 @@ TEST(ButtonLayoutFile, FaultyFilesStopAtTheFaultySlot)
         const char* what;
         std::vector<std::string> positions;
         int slotsSet;  // position lists set before the error
+        const char* message = "";  // the end of the error's text, when one is expected
     };
     const Case cases[] = {
         {"no selection", {"-1", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17"}, 18},
         {"short file", {"0", "1"}, 2},
-        {"no number", {"0", "1", "x2", "3"}, 2},
+        {"no number", {"0", "1", "x2", "3"}, 2, "layout.kesto\", line 21: 'x2' is not a valid integer value."},
         {"blank around a number", {" 0"}, 0},
     };
     for (const Case& c : cases) {
@@ -77,7 +78,13 @@ TEST(ButtonLayoutFile, FaultyFilesStopAtTheFaultySlot)
         if (c.slotsSet == 18) {
             loadButtonLayout(s, file);
         } else {
-            EXPECT_THROW(loadButtonLayout(s, file), UserError);
+            try {
+                loadButtonLayout(s, file);
+                ADD_FAILURE() << "the load did not stop";
+            } catch (const UserError& e) {
+                const std::string text = e.what(), end = c.message;
+                EXPECT_EQ(text.substr(text.size() - std::min(text.size(), end.size())), end);
+            }
         }
         EXPECT_EQ(s.text("edtBL_Name"), file.string());
         EXPECT_EQ(s.text("CurvyEdit18"), "S18");

@@ -80,9 +80,17 @@ void loadButtonLayout(Store& store, const std::filesystem::path& file)
     store.setText(kLayoutName, fullPath(file));
     for (int n = 1; n <= kButtonSlots; ++n)
         store.setText("CurvyEdit" + std::to_string(n), layoutLine(lines, static_cast<size_t>(n), file));
-    for (int n = 1; n <= kButtonSlots; ++n)
-        store.setIndex("LMDListComboBox" + std::to_string(n),
-                       toInt(layoutLine(lines, static_cast<size_t>(kButtonSlots + n), file)));
+    for (int n = 1; n <= kButtonSlots; ++n) {
+        const size_t line = static_cast<size_t>(kButtonSlots + n);
+        int position = 0;
+        try {
+            position = toInt(layoutLine(lines, line, file));
+        } catch (const ConversionError& e) {
+            throw UserError("The button layout file \"" + printable(file.string()) + "\", line " +
+                            std::to_string(line) + ": " + e.what() + ".");
+        }
+        store.setIndex("LMDListComboBox" + std::to_string(n), position);
+    }
 }
 
 void saveModSet(const Project& project, const std::filesystem::path& file)
