@@ -3,7 +3,7 @@
 #include "check/ScriptCheck.h"
 #include "generator/Generator.h"
 #include "model/Catalogue.h"
-#include "mods/AimAndDevice.h"
+#include "mods/AimAssist.h"
 
 #include <gtest/gtest.h>
 

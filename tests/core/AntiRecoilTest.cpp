@@ -1,8 +1,7 @@
 #include "ModBlocks.h"
 
 #include "generator/Generator.h"
-#include "mods/FireAndRecoil.h"
-#include "mods/ProfileColours.h"
+#include "mods/AntiRecoil.h"
 #include "base/Errors.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "sim/Compiler.h"
 #include "generator/Generator.h"
-#include "mods/FireAndRecoil.h"
+#include "mods/FireMods.h"
 #include "mods/InGameToggle.h"
 #include "model/Catalogue.h"
 #include "model/ConsoleTables.h"

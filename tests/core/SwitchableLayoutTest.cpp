@@ -2,7 +2,7 @@
 #include "ScriptLines.h"
 
 #include "sim/Compiler.h"
-#include "writer/Blocks.h"
+#include "mods/SwitchableLayout.h"
 #include "model/Catalogue.h"
 #include "base/Errors.h"
 #include "model/ExistingScript.h"

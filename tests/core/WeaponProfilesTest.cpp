@@ -1,6 +1,6 @@
 #include "ModBlocks.h"
 
-#include "mods/FireAndRecoil.h"
+#include "mods/WeaponProfiles.h"
 #include "model/WeaponSlots.h"
 #include "base/Errors.h"
 

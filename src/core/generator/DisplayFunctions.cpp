@@ -1,4 +1,5 @@
 #include "writer/Blocks.h"
+#include "mods/SwitchableLayout.h"
 #include "generator/MenuText.h"
 #include "base/Text.h"
 

@@ -3,7 +3,7 @@
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
 #include "model/Catalogue.h"
-#include "mods/ProfileColours.h"
+#include "mods/AntiRecoil.h"
 
 namespace brackwell {
 

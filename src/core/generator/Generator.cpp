@@ -2,6 +2,7 @@
 
 #include "files/SystemTime.h"
 #include "writer/Blocks.h"
+#include "mods/SwitchableLayout.h"
 #include "writer/CheckedSettings.h"
 #include "generator/Header.h"
 #include "generator/MenuTables.h"

@@ -1,4 +1,4 @@
-#include "mods/FireAndRecoil.h"
+#include "mods/FireMods.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
 

@@ -1,5 +1,5 @@
 #include "mods/InGameToggle.h"
-#include "mods/ShotAndSlide.h"
+#include "mods/ShotMods.h"
 
 // Jump, drop, strafe, side and scope shot, sniper, quick scope, crouch shot
 // and peek shot: moves, crouches, jumps and aims made while shooting. The

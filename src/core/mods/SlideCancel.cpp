@@ -1,5 +1,6 @@
 #include "mods/InGameToggle.h"
-#include "mods/ShotAndSlide.h"
+#include "mods/SlideCancel.h"
+#include "mods/ShotMods.h"
 
 // The auto slide cancel pair (mod 19), the slide cancel with a game choice
 // (mod 85) and the reload cancel (mod 86).

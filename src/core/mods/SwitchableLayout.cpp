@@ -1,4 +1,4 @@
-#include "writer/Blocks.h"
+#include "mods/SwitchableLayout.h"
 #include "model/ExistingScript.h"
 #include "base/Text.h"
 

@@ -1,4 +1,4 @@
-#include "mods/FireAndRecoil.h"
+#include "mods/WeaponProfiles.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
 #include "model/WeaponSlots.h"
