@@ -109,8 +109,7 @@ TEST(InGameToggle, RulesTwoAndThree)
 {
     Project p;
     Store& s = p.store();
-    QuickToggle row{"KS_Test", "TEST", "LMDListComboBox35", "LMDListComboBox36", ToggleForm::Combined, "", "",
-                    FlagRule::R2, "led_RF_OnOff", "led_MOD1_OnOff"};
+    QuickToggle row{"KS_Test", "TEST", panels::kRapidFire.toggle, ToggleForm::Combined, "", "", FlagRule::R2};
     for (bool toggle : {false, true}) {
         s.setOn("led_RF_OnOff", toggle);
         s.setOn("led_MOD1_OnOff", false);
@@ -129,8 +128,8 @@ TEST(InGameToggle, NestedFormWithAWrapperThatClosesItself)
     Project p;
     Store& s = p.store();
     s.setOn("led_RF_OnOff", true);
-    const QuickToggle row{"KS_jumpshot", "JUMPSHOT", "LMDListComboBox35", "LMDListComboBox36", ToggleForm::Nested,
-                          "if(jumpshot_onoff) {", "}// jump shot", FlagRule::R1, "led_RF_OnOff", "led_MOD1_OnOff"};
+    const QuickToggle row{"KS_jumpshot", "JUMPSHOT", panels::kRapidFire.toggle, ToggleForm::Nested,
+                          "if(jumpshot_onoff) {", "}// jump shot", FlagRule::R1};
     Registry r;
     ScriptWriter out;
     ScriptContext ctx{s, r, out, {}, roleSymbols(s)};

@@ -15,8 +15,8 @@ namespace brackwell {
 namespace {
 
 // The press of the in-game toggle still reaches the console.
-const QuickToggle kAntiRecoilToggle{"KS_anti_recoil", "ANTIRECOIL", "LMDListComboBox37", "LMDListComboBox38",
-    ToggleForm::PassPress, "", "", FlagRule::R3, "led_AR_OnOff", ""};
+const QuickToggle kAntiRecoilToggle{"KS_anti_recoil", "ANTIRECOIL", panels::kAntiRecoil.toggle, ToggleForm::PassPress,
+    "", "", FlagRule::R3};
 
 // Hold button, press buttons of profiles 1 to 3 and of all profiles off.
 constexpr const char* kProfileHold = "LMDListComboBox26";

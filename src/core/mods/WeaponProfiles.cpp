@@ -143,10 +143,9 @@ void writeProgressiveRecoilFunctions(ScriptContext& ctx)
 
 namespace {
 
-// flag, menu id, hold list, press list, form, wrapper, its close, rule, in-game toggle switch, default-state switch
-const QuickToggle kWeaponListToggle{"KS_5WeaponProfiles", "FIFHTWEAPONPROFILE", "LMDListComboBox85",
-    "LMDListComboBox86", ToggleForm::Combined, "if (weapon_5_profiless_onoff ) {", "}", FlagRule::R3,
-    "led_5WeaponAR", ""};
+// flag, menu id, the panel's in-game ON/OFF, form, wrapper, its close, rule
+const QuickToggle kWeaponListToggle{"KS_5WeaponProfiles", "FIFHTWEAPONPROFILE", panels::kWeaponList.toggle,
+    ToggleForm::Combined, "if (weapon_5_profiless_onoff ) {", "}", FlagRule::R3};
 
 } // namespace
 

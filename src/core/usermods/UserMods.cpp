@@ -26,8 +26,7 @@ const std::string kCodeMargin = "\t\t        ";
 // The row points into `flag` and `wrapper`, which must outlive it.
 QuickToggle afkToggle(const std::string& flag, const std::string& wrapper)
 {
-    return {flag.c_str(), "MOD68_AFK", "LMDListComboBox74", "LMDListComboBox75", ToggleForm::Combined,
-            wrapper.c_str(), "}", FlagRule::R3, "led_OnOffInGame68", ""};
+    return {flag.c_str(), "MOD68_AFK", panels::kAfkToggle, ToggleForm::Combined, wrapper.c_str(), "}", FlagRule::R3};
 }
 
 // Marks the line that becomes the AFK flag's declaration, or goes.
@@ -41,8 +40,8 @@ void writeAfkToggleBlock(ScriptContext& ctx, const std::string& toggle)
     const QuickToggle row = afkToggle(flag, {});
     if (!toggleBlockWanted(ctx.store, row))
         return;
-    const std::string hold = ctx.button(row.holdList);
-    const std::string press = ctx.button(row.pressList);
+    const std::string hold = ctx.button(row.switches.hold.name);
+    const std::string press = ctx.button(row.switches.press.name);
     const std::string inner(17, ' ');
     ctx.out.lines({
         "        if(" + toggle + ") { ",

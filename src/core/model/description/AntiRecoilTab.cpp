@@ -2,6 +2,7 @@
 
 #include "model/DescriptionBuilder.h"
 #include "model/description/ModControls.h"
+#include "model/description/ModPanels.h"
 
 namespace brackwell::description {
 
@@ -53,7 +54,7 @@ std::vector<SettingDef> antiRecoilTab()
     d.text("edt_horizontal", "0", "Horizontal").withHint("Strength that pulls the right stick sideways.");
     d.modSwitch(8, "Antirecoil");
     d.text("edtMOD_8", "Antirecoil", "Menu name");
-    inGameToggle(d, "led_AR_OnOff", "LMDListComboBox37", 13, "LMDListComboBox38", 17);
+    inGameToggle(d, panels::kAntiRecoil.toggle);
     buttonChoice(d, "LMDListComboBox45", 5, "Edit / save",
                  "Hold it to edit the values with the D-pad and to save with the PS / XBOX button.");
     d.text("edtResetTime", "", "Reset time");
@@ -117,7 +118,7 @@ std::vector<SettingDef> antiRecoilTab()
     d.panel("4AR Weapon");
     d.modSwitch(80, "4AR Weapon");
     d.text("edtMOD_80", "4AR Weapon", "Menu name");
-    inGameToggle(d, "led_5WeaponAR", "LMDListComboBox85", 13, "LMDListComboBox86", 18);
+    inGameToggle(d, panels::kWeaponList.toggle);
     buttonChoice(d, "LMDListComboBox89", 7, "Hold to choose", "Hold this button and press a weapon's button to choose it.");
     d.plainList("LB_WeaponNames");
     // Each slot: its switch, name, choice button, the ADD step's fields, its

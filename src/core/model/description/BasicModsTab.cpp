@@ -2,6 +2,7 @@
 
 #include "model/DescriptionBuilder.h"
 #include "model/description/ModControls.h"
+#include "model/description/ModPanels.h"
 
 namespace brackwell::description {
 
@@ -93,7 +94,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_3", "Jump Shot", "Menu name");
     d.options("RGroupJumpShot", kShotOptions, 0, "Default option");
     d.colour("cbJumpShot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_OnOff_MOD3", "LMDListComboBox82", 5, "LMDListComboBox94", 15, "led_MOD3_OnOff");
+    inGameToggle(d, panels::kJumpShot.toggle);
     d.panel("Strafe Shot");
     d.text("edtStrafeTime", "400", "Strafe time (ms)")
         .withHint("How long the left stick is pushed to each side.");
@@ -102,14 +103,14 @@ std::vector<SettingDef> basicModsTab()
     d.options("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"}, 0, "Default option");
     d.colour("cbStrafeShot", 0, "LED colour").withHint(kLightColourHint);
     buttonChoice(d, "LMDListComboBox46", 4, "On Button", "With the option On Button, the strafe runs while this button is held.");
-    inGameToggle(d, "led_OnOFFStrafeShot", "LMDListComboBox53", 5, "LMDListComboBox54", 15, "led_MOD31_OnOff");
+    inGameToggle(d, panels::kStrafeShot.toggle);
     d.panel("Auto Jump");
     d.text("EdtJump", "200", "Start press (ms)")
         .withHint("A jump press shorter than this starts jumping again and again; the next press of jump stops it.");
     d.modSwitch(13, "Auto Jump");
     d.text("edtMOD_13", "Auto Jump", "Menu name");
     d.text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.");
-    inGameToggle(d, "ledAutoJump", "LMDListComboBox65", 14, "LMDListComboBox66", 18, "led_MOD13_OnOff");
+    inGameToggle(d, panels::kAutoJump.toggle);
     // A button choice of an earlier auto jump; the settings file still keeps it.
     buttonChoice(d, "LMDListComboBox57", 1, "Jump button",
                  "Not used: the script jumps with the JUMP button of the button layout (tab 1).");
@@ -123,7 +124,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_9", "Drop Shot", "Menu name");
     d.options("RGroupDropShot", kShotOptions, 0, "Default option");
     d.colour("cbDropSHot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_DropShotOnOff", "LMDListComboBox55", 14, "LMDListComboBox56", 18, "led_MOD9_OnOff");
+    inGameToggle(d, panels::kDropShot.toggle);
     d.panel("Side Shot");
     d.text("EdtSideShot", "400", "Strafe time (ms)")
         .withHint("How long the left stick is pushed to each side; fixed in the script, not in the menu.");
@@ -156,7 +157,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_1", "Rapid Fire", "Menu name");
     d.options("RGroupRF", fireModeOptions(), 0, "Default option");
     d.colour("cbRF_On_OFF", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_RF_OnOff", "LMDListComboBox35", 19, "LMDListComboBox36", 13, "led_MOD1_OnOff");
+    inGameToggle(d, panels::kRapidFire.toggle);
     d.panel("Dynamc Fire");
     d.text("LMDEdit20", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
     d.text("LMDEdit25", "33", "Rest").withHint("Rest in tens of ms; a harder trigger pull shortens it.");
@@ -164,7 +165,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_40", "Dynamc Fire", "Menu name");
     d.options("RGroupDynamicFire", fireModeOptions(), 0, "Default option");
     d.colour("cbDynaFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_DF_OnOff", "LMDListComboBox58", 19, "LMDListComboBox59", 16, "led_MOD40_OnOff");
+    inGameToggle(d, panels::kDynamicFire.toggle);
     d.panel("Smart Fire");
     d.text("LMDEdit27", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
     d.text("LMDEdit28", "350", "Rest (ms)").withHint("Time the fire button is released between shots.");
@@ -172,7 +173,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_41", "Smart Fire", "Menu name");
     d.options("RGroupSmartFire", fireModeOptions(), 0, "Default option");
     d.colour("cbSmartFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_SmF_OnOff", "LMDListComboBox60", 19, "LMDListComboBox61", 14, "led_MOD41_OnOff");
+    inGameToggle(d, panels::kSmartFire.toggle);
     d.panel("Burst Fire");
     d.text("LMDEdit30", "510", "Hold (ms)").withHint("Time the fire button is pressed in each burst.");
     d.text("LMDEdit31", "350", "Rest (ms)").withHint("Time the fire button is released between bursts.");
@@ -180,14 +181,14 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtMOD_42", "Burst Fire", "Menu name");
     d.options("RGroupBurstFire", fireModeOptions(), 0, "Default option");
     d.colour("cbBurstFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_BurstF_OnOff", "LMDListComboBox62", 19, "LMDListComboBox63", 15, "led_MOD42_OnOff");
+    inGameToggle(d, panels::kBurstFire.toggle);
     d.panel("Akimbo RF");
     d.text("edtAkimboHold", "40", "Hold (ms)").withHint("Time both triggers are pressed in each shot.");
     d.text("edtAkimboRest", "40", "Rest (ms)").withHint("Time both triggers are released between shots.");
     d.modSwitch(75, "Akimbo RF");
     d.text("edtMOD_75", "Akimbo RF", "Menu name");
     d.colour("OnOff_AkimboRF", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_AkimboOnOff", "LMDListComboBox78", 19, "LMDListComboBox80", 15, "led_MOD75_OnOff");
+    inGameToggle(d, panels::kAkimboRapidFire.toggle);
 
     d.page("3c OTHER MODS");
     d.panel("Hold Breath");
@@ -232,7 +233,7 @@ std::vector<SettingDef> basicModsTab()
         .withHint("Always ON: the spot button pauses and resumes the spotting.");
     buttonChoice(d, "LMDListComboBox71", 3, "Spot button", "The game's button that spots.");
     d.sw("led_DoubleTapMarkBtn", "Double tap").withHint("Tap the spot button twice: marks an enemy instead of a place.");
-    inGameToggle(d, "led_OnOFFAutoSpot", "LMDListComboBox87", 20, "LMDListComboBox88", 20);
+    inGameToggle(d, panels::kAutoSpot.toggle);
     d.panel("Auto Reload");
     d.modSwitch(76, "Auto Reload");
     d.text("edtMOD_76", "Auto Reload", "Menu name");
@@ -296,10 +297,12 @@ std::vector<SettingDef> basicModsTab()
     d.page("3q AFK Script");
     userModHead(d, 68, "AFK MOD", "edtTogVar_M68", "var_mod68_onoff", "AFK MOD");
     userModOptions(d, 68);
-    d.sw("led_OnOffInGame68", "ON/OFF in Game")
+    d.sw(panels::kAfkToggle.toggleSwitch, "ON/OFF in Game")
         .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
-    buttonChoice(d, "LMDListComboBox74", 7, "Hold", "Hold button which is used with combination of Press buttons");
-    buttonChoice(d, "LMDListComboBox75", 13, "Press", "Press Button with combination of Hold button to turn ON/OFF MOD");
+    buttonChoice(d, panels::kAfkToggle.hold.name, panels::kAfkToggle.hold.index, "Hold",
+                 "Hold button which is used with combination of Press buttons");
+    buttonChoice(d, panels::kAfkToggle.press.name, panels::kAfkToggle.press.index, "Press",
+                 "Press Button with combination of Hold button to turn ON/OFF MOD");
     d.text("edtAFK_KS_Toggle", "KS_Toggle_AFK", "ON/OFF flag")
         .asScriptName()
         .withHint("Name of the script variable that the in-game ON/OFF flips; your code tests it.");

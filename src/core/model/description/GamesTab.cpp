@@ -2,6 +2,7 @@
 
 #include "model/DescriptionBuilder.h"
 #include "model/description/ModControls.h"
+#include "model/description/ModPanels.h"
 
 namespace brackwell::description {
 
@@ -14,29 +15,29 @@ std::vector<SettingDef> gamesTab()
     d.modSwitch(21, "Crouch Shot");
     d.text("edtMOD_21", "Crouch Shot", "Menu name");
     d.colour("cbCrouchShot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "ledCrouchShot", "LMDListComboBox39", 13, "LMDListComboBox40", 7, "led_MOD21_OnOff");
+    inGameToggle(d, panels::kCrouchShot.toggle);
     d.panel("Easy Sprint");
     d.modSwitch(22, "Easy Sprint");
     d.text("edtMOD_22", "Easy Sprint", "Menu name");
     d.colour("cbEasySprint", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "ledEsySprint", "LMDListComboBox41", 13, "LMDListComboBox42", 8, "led_MOD22_OnOff");
+    inGameToggle(d, panels::kEasySprint.toggle);
     d.panel("Auto Lean");
     d.text("edtTilt", "75", "Start lean")
         .withHint("While aiming, the left stick pushed past this value to a side leans to that side.");
     d.modSwitch(23, "Auto Lean");
     d.text("edtMOD_23", "Auto Lean", "Menu name");
     d.colour("cbAutoLean", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "ledAutoLean", "LMDListComboBox43", 13, "LMDListComboBox44", 5, "led_MOD23_OnOff");
+    inGameToggle(d, panels::kAutoLean.toggle);
     d.panel("Peek Shot");
     d.modSwitch(43, "Peek Shot");
     d.text("edtMOD_43", "Peek Shot", "Menu name");
     d.colour("cbPeekShot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "ledPeekShot", "LMDListComboBox67", 13, "LMDListComboBox68", 6, "led_MOD43_OnOff");
+    inGameToggle(d, panels::kPeekShot.toggle);
     d.panel("Sneaking");
     d.modSwitch(69, "Sneaking");
     d.text("edtMOD_69", "Sneaking", "Menu name");
     d.colour("cbSneaking", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_Sneaking", "LMDListComboBox76", 13, "LMDListComboBox77", 8, "led_MOD69_OnOff");
+    inGameToggle(d, panels::kSneaking.toggle);
     // The script's pause between the taps is fixed at 500 to 1500 ms; these
     // two fields only show it.
     d.text("LMDEdit40", "500", "Pause from (ms)").withHint("Shortest pause after the three taps.");
@@ -90,14 +91,14 @@ std::vector<SettingDef> gamesTab()
     d.modSwitch(52, "TimedFinish")
         .withHint("Press shoot (slot 4 of the button layout) for a timed finish aimed into the corner you point at.");
     d.text("edtMOD_52", "TimedFinish", "Menu name");
-    inGameToggle(d, "ledTimedFinishOnOff", "LMDListComboBox51", 7, "LMDListComboBox52", 14);
+    inGameToggle(d, panels::kTimedFinish.toggle);
     d.panel("Timed FF");
     d.text("LMDEdit17", "220", "Power (ms)").withHint("How long the shot is charged.");
     d.text("LMDEdit18", "150", "Pause (ms)").withHint("How long the shot is released before the timed tap.");
     d.modSwitch(53, "Timed FF")
         .withHint("Hold the finesse modifier (slot 10 of the button layout) and press shoot for a timed finesse finish.");
     d.text("edtMOD_53", "Timed FF", "Menu name");
-    inGameToggle(d, "cyAdvLed4", "LMDListComboBox69", 7, "LMDListComboBox70", 13);
+    inGameToggle(d, panels::kTimedFinesseFinish.toggle);
 
     // MOD 63's text fields keep the window's design order, which the settings
     // file follows: its rapid fire values come before its switch.
@@ -112,7 +113,7 @@ std::vector<SettingDef> gamesTab()
     d.text("LMDEdit46", "0", "AR horizontal").withHint("Strength that pulls the right stick sideways.");
     d.options("LMDRadioGroup3", fireModeOptions(), 0, "Default option");
     d.colour("LMDColorComboBox1", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_OnOff_63", "LMDListComboBox72", 19, "LMDListComboBox73", 13);
+    inGameToggle(d, panels::kRapidFireAntiRecoil.toggle);
     buttonChoice(d, "LMDListComboBox79", 5, "Edit / save",
                  "Hold it to edit the anti recoil with the D-pad and to save with the PS / XBOX button.");
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/ConsoleTables.h"
 #include "model/DescriptionBuilder.h"
+#include "model/description/ModPanels.h"
 
 #include <string>
 #include <vector>
@@ -27,17 +28,15 @@ inline SettingDef& buttonChoice(DescriptionBuilder& d, std::string name, int ind
 
 // The in-game ON/OFF of a mod: its switch, the buttons held and pressed to
 // flip it, and (when the mod has one) the switch of its state at start.
-inline void inGameToggle(DescriptionBuilder& d, const std::string& toggleSwitch, const std::string& hold,
-                         int holdIndex, const std::string& press, int pressIndex,
-                         const std::string& defaultSwitch = {})
+inline void inGameToggle(DescriptionBuilder& d, const InGameSwitches& toggle)
 {
-    d.sw(toggleSwitch, "In-game ON/OFF")
+    d.sw(toggle.toggleSwitch, "In-game ON/OFF")
         .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
-    if (!defaultSwitch.empty())
-        d.sw(defaultSwitch, "ON at start")
+    if (*toggle.defaultSwitch)
+        d.sw(toggle.defaultSwitch, "ON at start")
             .withHint("Whether the MOD is ON when the script starts.");
-    buttonChoice(d, hold, holdIndex, "Hold", "The button to hold for the in-game ON/OFF.");
-    buttonChoice(d, press, pressIndex, "Press", "The button to press for the in-game ON/OFF.");
+    buttonChoice(d, toggle.hold.name, toggle.hold.index, "Hold", "The button to hold for the in-game ON/OFF.");
+    buttonChoice(d, toggle.press.name, toggle.press.index, "Press", "The button to press for the in-game ON/OFF.");
 }
 
 } // namespace brackwell::description

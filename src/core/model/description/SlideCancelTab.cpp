@@ -2,6 +2,7 @@
 
 #include "model/DescriptionBuilder.h"
 #include "model/description/ModControls.h"
+#include "model/description/ModPanels.h"
 
 namespace brackwell::description {
 
@@ -26,7 +27,7 @@ std::vector<SettingDef> slideCancelTab()
     d.options("RGrSlideCancel", {"Disable", "Mw/Vanguard", "Cold War"}, 0, "Default option");
     // A plain edit: it is not among the text fields kept in the settings file.
     d.plain("Edit1", "120", "Slide delay (ms)").withHint("How long the crouch is held before the cancel.");
-    inGameToggle(d, "led_SlideCancelOn", "LMDListComboBox95", 5, "LMDListComboBox96", 15, "led_OnOffSCancel");
+    inGameToggle(d, panels::kSlideCancel.toggle);
 
     d.page("SWITCHABLE IN GAME BUTTON LAYOUT");
     d.panel("COD series games");
