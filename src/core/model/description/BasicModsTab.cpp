@@ -3,6 +3,7 @@
 #include "model/DescriptionBuilder.h"
 #include "model/description/ModControls.h"
 #include "model/description/ModPanels.h"
+#include "model/description/PanelRows.h"
 
 namespace brackwell::description {
 
@@ -82,6 +83,115 @@ void valueLabel(DescriptionBuilder& d, int n, const char* name)
         .withHint("Name of the value in the menu.");
 }
 
+// clang-format off
+const std::vector<PanelRow>& shotPanels()
+{
+    static const std::vector<PanelRow> rows = {
+        {.mod = panels::kJumpShot, .underName = {defaultOption("RGroupJumpShot", kShotOptions)}},
+        {.mod = panels::kStrafeShot,
+         .values = {make::text("edtStrafeTime", "400", "Strafe time (ms)")
+                        .withHint("How long the left stick is pushed to each side.")},
+         .underName = {defaultOption("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"})},
+         .overToggle = {buttonChoice("LMDListComboBox46", 4, "On Button",
+                                     "With the option On Button, the strafe runs while this button is held.")}},
+        {.mod = panels::kAutoJump,
+         .values = {make::text("EdtJump", "200", "Start press (ms)")
+                        .withHint("A jump press shorter than this starts jumping again and again; the next press of jump stops it.")},
+         .underName = {make::text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.")},
+         // A button choice of an earlier auto jump, which the settings file
+         // still keeps, and one that no panel shows any more, kept so that
+         // every button choice follows the console.
+         .underToggle = {buttonChoice("LMDListComboBox57", 1, "Jump button",
+                                      "Not used: the script jumps with the JUMP button of the button layout (tab 1)."),
+                         buttonChoice("LMDListComboBox64", 13, "Button", "Not used.").asHidden()}},
+        {.mod = panels::kDropShot,
+         .values = {make::text("edtHoldProne", "600", "Prone hold (ms)").withHint("How long prone is held in each drop."),
+                    make::text("edtReleaseProne", "5000", "Rest (ms)").withHint("Time after each drop before the next one.")},
+         .underName = {defaultOption("RGroupDropShot", kShotOptions)}},
+        {.mod = {4, "Side Shot"},
+         .values = {make::text("EdtSideShot", "400", "Strafe time (ms)")
+                        .withHint("How long the left stick is pushed to each side; fixed in the script, not in the menu.")}},
+        {.mod = {6, "Sniper Shot"},
+         .values = {make::text("LMDEdit9", "3000", "Shot time (ms)")
+                        .withHint("Letting go of the aim sooner than this after pressing it fires a shot.")}},
+        {.mod = {14, "Quick Scope"},
+         .values = {make::text("edt_QScopeDelay", "350", "Scope delay (ms)")
+                        .withHint("How long the combo aims with the breath held before it fires.")}},
+        {.mod = {5, "Scope Shot"}},
+        {.mod = {74, "Akimbo Fire"}},
+    };
+    return rows;
+}
+
+// Fire mods. Their text fields come in the window's design order, which the
+// settings file keeps: each panel's values come before its switch.
+const std::vector<PanelRow>& firePanels()
+{
+    const char* const shotHold = "Time the fire button is pressed in each shot.";
+    const char* const shotRest = "Time the fire button is released between shots.";
+    static const std::vector<PanelRow> rows = {
+        {.mod = panels::kRapidFire,
+         .values = {make::text("edt_hold", "30", "Hold (ms)").withHint(shotHold),
+                    make::text("edt_rest", "30", "Rest (ms)").withHint(shotRest)},
+         .underName = {defaultOption("RGroupRF", fireModeOptions())}},
+        {.mod = panels::kDynamicFire,
+         .values = {make::text("LMDEdit20", "40", "Hold (ms)").withHint(shotHold),
+                    make::text("LMDEdit25", "33", "Rest").withHint("Rest in tens of ms; a harder trigger pull shortens it.")},
+         .underName = {defaultOption("RGroupDynamicFire", fireModeOptions())}},
+        {.mod = panels::kSmartFire,
+         .values = {make::text("LMDEdit27", "40", "Hold (ms)").withHint(shotHold),
+                    make::text("LMDEdit28", "350", "Rest (ms)").withHint(shotRest)},
+         .underName = {defaultOption("RGroupSmartFire", fireModeOptions())}},
+        {.mod = panels::kBurstFire,
+         .values = {make::text("LMDEdit30", "510", "Hold (ms)").withHint("Time the fire button is pressed in each burst."),
+                    make::text("LMDEdit31", "350", "Rest (ms)").withHint("Time the fire button is released between bursts.")},
+         .underName = {defaultOption("RGroupBurstFire", fireModeOptions())}},
+        {.mod = panels::kAkimboRapidFire,
+         .values = {make::text("edtAkimboHold", "40", "Hold (ms)").withHint("Time both triggers are pressed in each shot."),
+                    make::text("edtAkimboRest", "40", "Rest (ms)").withHint("Time both triggers are released between shots.")}},
+    };
+    return rows;
+}
+
+const std::vector<PanelRow>& otherPanels()
+{
+    static const std::vector<PanelRow> rows = {
+        {.mod = {7, "Hold Breath"},
+         .underName = {defaultOption("GRoup_HoldBreath", {"Disable", "Like COD", "Like PUBG"})
+                           .withHint("Like COD: the breath is held while aiming. Like PUBG: only after the delay of aiming."),
+                       make::text("edtHBdelay", "100", "Delay (ms)").withHint("Time of aiming after which the breath is held (Like PUBG).")}},
+        {.mod = {12, "Aim Abuse"},
+         .values = {make::text("edt_AbuseHold", "200", "Hold (ms)").withHint("Time the aim is held in each cycle."),
+                    make::text("edt_AbuseRest", "15", "Rest (ms)").withHint("Time the aim is released in each cycle.")}},
+        {.mod = {15, "Auto Mount"}},
+        {.mod = {32, "Bunny Hop"}},
+        {.mod = {28, "Sensitivity"},
+         .values = {make::text("LMDEdit21", "86", "General")
+                        .withHint("Right stick sensitivity while neither aiming nor firing (70 - 327)."),
+                    make::text("LMDEdit22", "90", "ADS").withHint("Right stick sensitivity while aiming (70 - 327)."),
+                    make::text("LMDEdit23", "98", "Fire").withHint("Right stick sensitivity while firing (70 - 327)."),
+                    make::text("LMDEdit24", "86", "ADS + Fire")
+                        .withHint("Right stick sensitivity while aiming and firing (70 - 327)."),
+                    make::text("LMDEdit19", "100", "Grenade")
+                        .withHint("Right stick sensitivity while the grenade button is held (70 - 327).")}},
+        {.mod = {33, "Fast Melee"}},
+        {.mod = {2, "Easy Run"}},
+        {.mod = {51, "Easy Melee"}, .underName = {make::label("lblEasyMeleeNeedsEasyRun", "Easy Run must be ON as well.")}},
+        {.mod = panels::kAutoSpot,
+         .underName = {defaultOption("RGrpAutoSpot", {"Disabled", "Fire Only", "ADS Only", "On Fire", "Always ON"}, 1)
+                           .withHint("Always ON: the spot button pauses and resumes the spotting."),
+                       buttonChoice("LMDListComboBox71", 3, "Spot button", "The game's button that spots."),
+                       make::sw("led_DoubleTapMarkBtn", "Double tap")
+                           .withHint("Tap the spot button twice: marks an enemy instead of a place.")}},
+        {.mod = {76, "Auto Reload"},
+         .underName = {buttonChoice("LMDListComboBox81", 3, "Reload button",
+                                    "The game's reload button, tapped at every release of fire.")}},
+        {.mod = {86, "ReloadCancl"}},
+    };
+    return rows;
+}
+// clang-format on
+
 } // namespace
 
 std::vector<SettingDef> basicModsTab()
@@ -89,158 +199,11 @@ std::vector<SettingDef> basicModsTab()
     DescriptionBuilder d(" 3 BASIC MODs");
 
     d.page(" 3a SHOT MODS");
-    d.panel("Jump Shot");
-    d.modSwitch(3, "Jump Shot");
-    d.text("edtMOD_3", "Jump Shot", "Menu name");
-    d.options("RGroupJumpShot", kShotOptions, 0, "Default option");
-    d.colour("cbJumpShot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, panels::kJumpShot.toggle);
-    d.panel("Strafe Shot");
-    d.text("edtStrafeTime", "400", "Strafe time (ms)")
-        .withHint("How long the left stick is pushed to each side.");
-    d.modSwitch(31, "Strafe Shot");
-    d.text("edtMOD_31", "Strafe Shot", "Menu name");
-    d.options("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"}, 0, "Default option");
-    d.colour("cbStrafeShot", 0, "LED colour").withHint(kLightColourHint);
-    buttonChoice(d, "LMDListComboBox46", 4, "On Button", "With the option On Button, the strafe runs while this button is held.");
-    inGameToggle(d, panels::kStrafeShot.toggle);
-    d.panel("Auto Jump");
-    d.text("EdtJump", "200", "Start press (ms)")
-        .withHint("A jump press shorter than this starts jumping again and again; the next press of jump stops it.");
-    d.modSwitch(13, "Auto Jump");
-    d.text("edtMOD_13", "Auto Jump", "Menu name");
-    d.text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.");
-    inGameToggle(d, panels::kAutoJump.toggle);
-    // A button choice of an earlier auto jump; the settings file still keeps it.
-    buttonChoice(d, "LMDListComboBox57", 1, "Jump button",
-                 "Not used: the script jumps with the JUMP button of the button layout (tab 1).");
-    // A button choice that no panel shows any more, kept so that every
-    // button choice follows the console.
-    buttonChoice(d, "LMDListComboBox64", 13, "Button", "Not used.").asHidden();
-    d.panel("Drop Shot");
-    d.text("edtHoldProne", "600", "Prone hold (ms)").withHint("How long prone is held in each drop.");
-    d.text("edtReleaseProne", "5000", "Rest (ms)").withHint("Time after each drop before the next one.");
-    d.modSwitch(9, "Drop Shot");
-    d.text("edtMOD_9", "Drop Shot", "Menu name");
-    d.options("RGroupDropShot", kShotOptions, 0, "Default option");
-    d.colour("cbDropSHot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, panels::kDropShot.toggle);
-    d.panel("Side Shot");
-    d.text("EdtSideShot", "400", "Strafe time (ms)")
-        .withHint("How long the left stick is pushed to each side; fixed in the script, not in the menu.");
-    d.modSwitch(4, "Side Shot");
-    d.text("edtMOD_4", "Side Shot", "Menu name");
-    d.panel("Sniper Shot");
-    d.text("LMDEdit9", "3000", "Shot time (ms)")
-        .withHint("Letting go of the aim sooner than this after pressing it fires a shot.");
-    d.modSwitch(6, "Sniper Shot");
-    d.text("edtMOD_6", "Sniper Shot", "Menu name");
-    d.panel("Quick Scope");
-    d.text("edt_QScopeDelay", "350", "Scope delay (ms)")
-        .withHint("How long the combo aims with the breath held before it fires.");
-    d.modSwitch(14, "Quick Scope");
-    d.text("edtMOD_14", "Quick Scope", "Menu name");
-    d.panel("Scope Shot");
-    d.modSwitch(5, "Scope Shot");
-    d.text("edtMOD_5", "Scope Shot", "Menu name");
-    d.panel("Akimbo Fire");
-    d.modSwitch(74, "Akimbo Fire");
-    d.text("edtMOD_74", "Akimbo Fire", "Menu name");
-
-    // Fire mods. Their text fields come in the window's design order, which
-    // the settings file keeps: each panel's values come before its switch.
+    addPanels(d, shotPanels());
     d.page("3b FIRE MODS");
-    d.panel("Rapid Fire");
-    d.text("edt_hold", "30", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
-    d.text("edt_rest", "30", "Rest (ms)").withHint("Time the fire button is released between shots.");
-    d.modSwitch(1, "Rapid Fire");
-    d.text("edtMOD_1", "Rapid Fire", "Menu name");
-    d.options("RGroupRF", fireModeOptions(), 0, "Default option");
-    d.colour("cbRF_On_OFF", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, panels::kRapidFire.toggle);
-    d.panel("Dynamc Fire");
-    d.text("LMDEdit20", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
-    d.text("LMDEdit25", "33", "Rest").withHint("Rest in tens of ms; a harder trigger pull shortens it.");
-    d.modSwitch(40, "Dynamc Fire");
-    d.text("edtMOD_40", "Dynamc Fire", "Menu name");
-    d.options("RGroupDynamicFire", fireModeOptions(), 0, "Default option");
-    d.colour("cbDynaFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, panels::kDynamicFire.toggle);
-    d.panel("Smart Fire");
-    d.text("LMDEdit27", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
-    d.text("LMDEdit28", "350", "Rest (ms)").withHint("Time the fire button is released between shots.");
-    d.modSwitch(41, "Smart Fire");
-    d.text("edtMOD_41", "Smart Fire", "Menu name");
-    d.options("RGroupSmartFire", fireModeOptions(), 0, "Default option");
-    d.colour("cbSmartFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, panels::kSmartFire.toggle);
-    d.panel("Burst Fire");
-    d.text("LMDEdit30", "510", "Hold (ms)").withHint("Time the fire button is pressed in each burst.");
-    d.text("LMDEdit31", "350", "Rest (ms)").withHint("Time the fire button is released between bursts.");
-    d.modSwitch(42, "Burst Fire");
-    d.text("edtMOD_42", "Burst Fire", "Menu name");
-    d.options("RGroupBurstFire", fireModeOptions(), 0, "Default option");
-    d.colour("cbBurstFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, panels::kBurstFire.toggle);
-    d.panel("Akimbo RF");
-    d.text("edtAkimboHold", "40", "Hold (ms)").withHint("Time both triggers are pressed in each shot.");
-    d.text("edtAkimboRest", "40", "Rest (ms)").withHint("Time both triggers are released between shots.");
-    d.modSwitch(75, "Akimbo RF");
-    d.text("edtMOD_75", "Akimbo RF", "Menu name");
-    d.colour("OnOff_AkimboRF", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, panels::kAkimboRapidFire.toggle);
-
+    addPanels(d, firePanels());
     d.page("3c OTHER MODS");
-    d.panel("Hold Breath");
-    d.modSwitch(7, "Hold Breath");
-    d.text("edtMOD_7", "Hold Breath", "Menu name");
-    d.options("GRoup_HoldBreath", {"Disable", "Like COD", "Like PUBG"}, 0, "Default option")
-        .withHint("Like COD: the breath is held while aiming. Like PUBG: only after the delay of aiming.");
-    d.text("edtHBdelay", "100", "Delay (ms)").withHint("Time of aiming after which the breath is held (Like PUBG).");
-    d.panel("Aim Abuse");
-    d.text("edt_AbuseHold", "200", "Hold (ms)").withHint("Time the aim is held in each cycle.");
-    d.text("edt_AbuseRest", "15", "Rest (ms)").withHint("Time the aim is released in each cycle.");
-    d.modSwitch(12, "Aim Abuse");
-    d.text("edtMOD_12", "Aim Abuse", "Menu name");
-    d.panel("Auto Mount");
-    d.modSwitch(15, "Auto Mount");
-    d.text("edtMOD_15", "Auto Mount", "Menu name");
-    d.panel("Bunny Hop");
-    d.modSwitch(32, "Bunny Hop");
-    d.text("edtMOD_32", "Bunny Hop", "Menu name");
-    d.panel("Sensitivity");
-    d.text("LMDEdit21", "86", "General").withHint("Right stick sensitivity while neither aiming nor firing (70 - 327).");
-    d.text("LMDEdit22", "90", "ADS").withHint("Right stick sensitivity while aiming (70 - 327).");
-    d.text("LMDEdit23", "98", "Fire").withHint("Right stick sensitivity while firing (70 - 327).");
-    d.text("LMDEdit24", "86", "ADS + Fire").withHint("Right stick sensitivity while aiming and firing (70 - 327).");
-    d.text("LMDEdit19", "100", "Grenade").withHint("Right stick sensitivity while the grenade button is held (70 - 327).");
-    d.modSwitch(28, "Sensitivity");
-    d.text("edtMOD_28", "Sensitivity", "Menu name");
-    d.panel("Fast Melee");
-    d.modSwitch(33, "Fast Melee");
-    d.text("edtMOD_33", "Fast Melee", "Menu name");
-    d.panel("Easy Run");
-    d.modSwitch(2, "Easy Run");
-    d.text("edtMOD_2", "Easy Run", "Menu name");
-    d.panel("Easy Melee");
-    d.modSwitch(51, "Easy Melee");
-    d.text("edtMOD_51", "Easy Melee", "Menu name");
-    d.label("lblEasyMeleeNeedsEasyRun", "Easy Run must be ON as well.");
-    d.panel("Auto Spot");
-    d.modSwitch(55, "Auto Spot");
-    d.text("edtMOD_55", "Auto Spot", "Menu name");
-    d.options("RGrpAutoSpot", {"Disabled", "Fire Only", "ADS Only", "On Fire", "Always ON"}, 1, "Default option")
-        .withHint("Always ON: the spot button pauses and resumes the spotting.");
-    buttonChoice(d, "LMDListComboBox71", 3, "Spot button", "The game's button that spots.");
-    d.sw("led_DoubleTapMarkBtn", "Double tap").withHint("Tap the spot button twice: marks an enemy instead of a place.");
-    inGameToggle(d, panels::kAutoSpot.toggle);
-    d.panel("Auto Reload");
-    d.modSwitch(76, "Auto Reload");
-    d.text("edtMOD_76", "Auto Reload", "Menu name");
-    buttonChoice(d, "LMDListComboBox81", 3, "Reload button", "The game's reload button, tapped at every release of fire.");
-    d.panel("ReloadCancl");
-    d.modSwitch(86, "ReloadCancl");
-    d.text("edtMOD_86", "ReloadCancl", "Menu name");
+    addPanels(d, otherPanels());
 
     d.page("3d USER MODS 1 - 2");
     userMod(d, 56, "User MOD 56", "edtUserMOD1", "var_mod56_onoff", "smUserMOD1_Main", "smUserMOD1_Funct");

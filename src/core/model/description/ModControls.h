@@ -20,10 +20,21 @@ inline constexpr const char* kLightColourHint = "Colour of the controller light 
 
 // A button choice: its default is a position in the console's identifier
 // table, the same physical button on every console.
-inline SettingDef& buttonChoice(DescriptionBuilder& d, std::string name, int index, std::string caption,
-                                std::string hint)
+inline SettingDef buttonChoice(std::string_view name, int index, std::string_view caption, std::string_view hint)
 {
-    return d.choice(std::move(name), index, std::move(caption), consoleTable(Console::PS4)).withHint(std::move(hint));
+    return make::choice(name, index, caption, consoleTable(Console::PS4)).withHint(hint);
+}
+
+inline SettingDef& buttonChoice(DescriptionBuilder& d, std::string_view name, int index, std::string_view caption,
+                                std::string_view hint)
+{
+    return d.add(buttonChoice(name, index, caption, hint));
+}
+
+// The option group of a mod's state at start.
+inline SettingDef defaultOption(std::string_view name, std::vector<std::string> options, int index = 0)
+{
+    return make::options(name, std::move(options), index, "Default option");
 }
 
 // The in-game ON/OFF of a mod: its switch, the buttons held and pressed to

@@ -1,0 +1,40 @@
+#include "model/description/PanelRows.h"
+
+#include "model/Catalogue.h"
+#include "model/description/ModControls.h"
+
+namespace brackwell::description {
+
+namespace {
+
+void addAll(DescriptionBuilder& d, const Controls& controls)
+{
+    for (const SettingDef& control : controls)
+        d.add(control);
+}
+
+} // namespace
+
+void addPanel(DescriptionBuilder& d, const PanelRow& row)
+{
+    const ModPanel& mod = row.mod;
+    d.panel(mod.caption);
+    addAll(d, row.values);
+    d.modSwitch(mod.code, mod.caption).withHint(row.switchHint);
+    d.text(modNameField(mod.code), mod.caption, "Menu name");
+    addAll(d, row.underName);
+    if (*mod.colour)
+        d.colour(mod.colour, 0, "LED colour").withHint(kLightColourHint);
+    addAll(d, row.overToggle);
+    if (*mod.toggle.toggleSwitch)
+        inGameToggle(d, mod.toggle);
+    addAll(d, row.underToggle);
+}
+
+void addPanels(DescriptionBuilder& d, const std::vector<PanelRow>& rows)
+{
+    for (const PanelRow& row : rows)
+        addPanel(d, row);
+}
+
+} // namespace brackwell::description

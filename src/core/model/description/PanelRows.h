@@ -1,0 +1,28 @@
+#pragma once
+#include "model/DescriptionBuilder.h"
+#include "model/description/ModPanels.h"
+
+#include <vector>
+
+namespace brackwell::description {
+
+using Controls = std::vector<SettingDef>;
+
+// A mod's standard panel as the window lays it out, top to bottom: the
+// values above the mod switch, the switch and the menu name, the controls
+// under the name, the light colour, the controls above the in-game ON/OFF,
+// the in-game ON/OFF and the controls under it. A panel without a colour or
+// an in-game ON/OFF lists all its controls under the name.
+struct PanelRow {
+    ModPanel mod;
+    const char* switchHint = kModSwitchHint;
+    Controls values = {};
+    Controls underName = {};
+    Controls overToggle = {};
+    Controls underToggle = {};
+};
+
+void addPanel(DescriptionBuilder& d, const PanelRow& row);
+void addPanels(DescriptionBuilder& d, const std::vector<PanelRow>& rows);
+
+} // namespace brackwell::description
