@@ -84,9 +84,9 @@ void valueLabel(DescriptionBuilder& d, int n, const char* name)
 }
 
 // clang-format off
-const std::vector<PanelRow>& shotPanels()
+std::vector<PanelRow> shotPanels()
 {
-    static const std::vector<PanelRow> rows = {
+    return {
         {.mod = panels::kJumpShot, .underName = {defaultOption("RGroupJumpShot", kShotOptions)}},
         {.mod = panels::kStrafeShot,
          .values = {make::text("edtStrafeTime", "400", "Strafe time (ms)")
@@ -120,16 +120,15 @@ const std::vector<PanelRow>& shotPanels()
         {.mod = {5, "Scope Shot"}},
         {.mod = {74, "Akimbo Fire"}},
     };
-    return rows;
 }
 
 // Fire mods. Their text fields come in the window's design order, which the
 // settings file keeps: each panel's values come before its switch.
-const std::vector<PanelRow>& firePanels()
+std::vector<PanelRow> firePanels()
 {
     const char* const shotHold = "Time the fire button is pressed in each shot.";
     const char* const shotRest = "Time the fire button is released between shots.";
-    static const std::vector<PanelRow> rows = {
+    return {
         {.mod = panels::kRapidFire,
          .values = {make::text("edt_hold", "30", "Hold (ms)").withHint(shotHold),
                     make::text("edt_rest", "30", "Rest (ms)").withHint(shotRest)},
@@ -150,12 +149,11 @@ const std::vector<PanelRow>& firePanels()
          .values = {make::text("edtAkimboHold", "40", "Hold (ms)").withHint("Time both triggers are pressed in each shot."),
                     make::text("edtAkimboRest", "40", "Rest (ms)").withHint("Time both triggers are released between shots.")}},
     };
-    return rows;
 }
 
-const std::vector<PanelRow>& otherPanels()
+std::vector<PanelRow> otherPanels()
 {
-    static const std::vector<PanelRow> rows = {
+    return {
         {.mod = {7, "Hold Breath"},
          .underName = {defaultOption("GRoup_HoldBreath", {"Disable", "Like COD", "Like PUBG"})
                            .withHint("Like COD: the breath is held while aiming. Like PUBG: only after the delay of aiming."),
@@ -188,7 +186,6 @@ const std::vector<PanelRow>& otherPanels()
                                     "The game's reload button, tapped at every release of fire.")}},
         {.mod = {86, "ReloadCancl"}},
     };
-    return rows;
 }
 // clang-format on
 
@@ -198,12 +195,11 @@ std::vector<SettingDef> basicModsTab()
 {
     DescriptionBuilder d(" 3 BASIC MODs");
 
-    d.page(" 3a SHOT MODS");
-    addPanels(d, shotPanels());
-    d.page("3b FIRE MODS");
-    addPanels(d, firePanels());
-    d.page("3c OTHER MODS");
-    addPanels(d, otherPanels());
+    addPages(d, {
+        {" 3a SHOT MODS", shotPanels()},
+        {"3b FIRE MODS", firePanels()},
+        {"3c OTHER MODS", otherPanels()},
+    });
 
     d.page("3d USER MODS 1 - 2");
     userMod(d, 56, "User MOD 56", "edtUserMOD1", "var_mod56_onoff", "smUserMOD1_Main", "smUserMOD1_Funct");

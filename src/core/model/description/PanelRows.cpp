@@ -37,4 +37,12 @@ void addPanels(DescriptionBuilder& d, const std::vector<PanelRow>& rows)
         addPanel(d, row);
 }
 
+void addPages(DescriptionBuilder& d, const std::vector<PageRows>& pages)
+{
+    for (const PageRows& page : pages) {
+        d.page(page.page);
+        addPanels(d, page.panels);
+    }
+}
+
 } // namespace brackwell::description

@@ -22,7 +22,14 @@ struct PanelRow {
     Controls underToggle = {};
 };
 
+// A page of a tab that holds standard panels only.
+struct PageRows {
+    const char* page;
+    std::vector<PanelRow> panels;
+};
+
 void addPanel(DescriptionBuilder& d, const PanelRow& row);
 void addPanels(DescriptionBuilder& d, const std::vector<PanelRow>& rows);
+void addPages(DescriptionBuilder& d, const std::vector<PageRows>& pages);
 
 } // namespace brackwell::description
