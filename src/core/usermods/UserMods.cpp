@@ -118,35 +118,6 @@ size_t selectedOption(const Setting& list)
 
 } // namespace
 
-const std::vector<UserMod>& userMods()
-{
-    static const std::vector<UserMod> mods = {
-        // code  toggle variable   main code           function code        closing number
-        {56, "edtUserMOD1",   "smUserMOD1_Main", "smUserMOD1_Funct", "1"},
-        {57, "edtUserMOD2",   "smUserMOD2_Main", "smUserMOD2_Funct", "2"},
-        {58, "edtUserMOD3",   "smUserMOD3_Main", "smUserMOD3_Funct", "3"},
-        {59, "edtUserMOD4",   "smUserMOD4_Main", "smUserMOD4_Funct", "4"},
-        {70, "edtTogg70",     "smUserMOD5_Main", "smUserMOD5_Funct", "5"},
-        {71, "edtTogg71",     "smUserMOD6_Main", "smUserMOD6_Funct", "6"},
-        {72, "edtTogg72",     "smUserMOD7_Main", "smUserMOD7_Funct", "7"},
-        {73, "edtTogg73",     "smUserMOD8_Main", "smUserMOD8_Funct", "8"},
-        {61, "edtUserVAR1",   "smUserVAR1_Main", "smUserVAR1_Funct", "61"},
-        {62, "edtMod_2var",   "smUserVAR2_Main", "smUserVAR2_Funct", "62"},
-        {64, "edtVar3_OnOff", "smUserM64_Main",  "smM64_Funct",      "64"},
-        {65, "edtTogVar_M65", "smUserM65_Main",  "smUserM65_Funct",  "65"},
-        {68, "edtTogVar_M68", "smUserM68_Main",  "smUserM68_Funct",  "68"},
-    };
-    return mods;
-}
-
-const UserMod& userMod(int code)
-{
-    for (const UserMod& m : userMods())
-        if (m.code == code)
-            return m;
-    throw std::out_of_range("No user mod has the code " + std::to_string(code) + ".");
-}
-
 void settleAfkFlag(WrittenScript& written)
 {
     std::vector<std::string>& script = written.lines;

@@ -4,6 +4,7 @@
 #include "model/description/ModControls.h"
 #include "model/description/ModPanels.h"
 #include "model/description/PanelRows.h"
+#include "model/description/UserModRows.h"
 
 namespace brackwell::description {
 
@@ -20,14 +21,13 @@ struct Field {
 };
 
 // The menu name and the toggle variable, under the mod switch.
-void userModHead(DescriptionBuilder& d, int code, const std::string& caption, const char* toggle,
-                 const char* toggleText, const std::string& menuName = {})
+void userModHead(DescriptionBuilder& d, const UserMod& mod, const std::string& menuName = {})
 {
-    const std::string nn = std::to_string(code);
-    d.panel(caption);
-    d.modSwitch(code, caption);
+    const std::string nn = std::to_string(mod.code);
+    d.panel(mod.caption);
+    d.modSwitch(mod.code, mod.caption);
     d.text("edtMOD_" + nn, menuName.empty() ? "MOD " + nn : menuName, "Menu name");
-    d.text(toggle, toggleText, "Toggle variable")
+    d.text(mod.toggleField, mod.toggleName, "Toggle variable")
         .asScriptName()
         .withHint("The script variable that is non-zero while the MOD is on; with options, the option chosen.");
 }
@@ -43,44 +43,110 @@ void userModOptions(DescriptionBuilder& d, int code)
 }
 
 // The main-block code and the function code, on a page control of the panel.
-void userModCode(DescriptionBuilder& d, const char* mainCode, const char* functionCode)
+void userModCode(DescriptionBuilder& d, const UserMod& mod)
 {
     d.subpage("MAIN BLOCK CODE");
-    d.code(mainCode).withHint("Paste code for MAIN Block here");
+    d.code(mod.mainCode).withHint("Paste code for MAIN Block here");
     d.subpage("VARIABLES && FUNCTIONS/ COMBOS");
-    d.code(functionCode).withHint("Paste code for FUNCTIONS/COMBOS/VARIABLES here");
+    d.code(mod.functionCode).withHint("Paste code for FUNCTIONS/COMBOS/VARIABLES here");
     d.subpage({});
 }
 
-void userModTail(DescriptionBuilder& d, int code, const char* mainCode, const char* functionCode)
+void userModTail(DescriptionBuilder& d, const UserMod& mod)
 {
-    userModOptions(d, code);
-    userModCode(d, mainCode, functionCode);
+    userModOptions(d, mod.code);
+    userModCode(d, mod);
 }
 
-void userMod(DescriptionBuilder& d, int code, const std::string& caption, const char* toggle,
-             const char* toggleText, const char* mainCode, const char* functionCode)
+// The user mods of code alone, two a page.
+void codeUserModPages(DescriptionBuilder& d)
 {
-    userModHead(d, code, caption, toggle, toggleText);
-    userModTail(d, code, mainCode, functionCode);
+    const struct {
+        const char* page;
+        int first;
+        int second;
+    } pages[] = {
+        {"3d USER MODS 1 - 2", 56, 57},
+        {"3e USER MODS 3 - 4", 58, 59},
+        {" USER MODS 5-6", 70, 71},
+        {"USER MODS 7-8", 72, 73},
+    };
+    for (const auto& page : pages) {
+        d.page(page.page);
+        for (int code : {page.first, page.second}) {
+            userModHead(d, userMod(code));
+            userModTail(d, userMod(code));
+        }
+    }
 }
 
 // One adjustable value of a user mod, its fields side by side in one row.
-void userValue(DescriptionBuilder& d, int n, Field variable, Field lowest, Field highest, Field start)
+Controls userValue(int n, Field variable, Field lowest, Field highest, Field start)
 {
     const std::string row = "Value " + std::to_string(n);
-    d.text(variable.name, variable.text, row).inColumn("Variable name")
-        .withHint("Name of the script variable that holds the value.")
-        .asScriptName();
-    d.text(lowest.name, lowest.text, row).inColumn("Lowest").withHint("Lowest value in the menu.");
-    d.text(highest.name, highest.text, row).inColumn("Highest").withHint("Highest value in the menu.");
-    d.text(start.name, start.text, row).inColumn("Default").withHint("Value at the first start of the script.");
+    return {make::text(variable.name, variable.text, row)
+                .inColumn("Variable name")
+                .withHint("Name of the script variable that holds the value.")
+                .asScriptName(),
+            make::text(lowest.name, lowest.text, row).inColumn("Lowest").withHint("Lowest value in the menu."),
+            make::text(highest.name, highest.text, row).inColumn("Highest").withHint("Highest value in the menu."),
+            make::text(start.name, start.text, row).inColumn("Default").withHint("Value at the first start of the script.")};
 }
 
-void valueLabel(DescriptionBuilder& d, int n, const char* name)
+Controls valueLabel(int n, const char* name)
 {
-    d.text(name, "User Var " + std::to_string(n), "Value " + std::to_string(n) + " menu label")
-        .withHint("Name of the value in the menu.");
+    return {make::text(name, "User Var " + std::to_string(n), "Value " + std::to_string(n) + " menu label")
+                .withHint("Name of the value in the menu.")};
+}
+
+// A user mod with values: its values' fields and their menu labels, between
+// the head and the tail of its panel.
+struct ValueMod {
+    int code;
+    std::vector<Controls> fields;
+};
+
+// The values' fields keep the window's design order, which the settings file
+// keeps: the menu labels of the third values come first.
+void valueUserModPages(DescriptionBuilder& d)
+{
+    // clang-format off
+    const std::pair<const char*, std::vector<ValueMod>> pages[] = {
+        {"3f USER MOD 1-2 Var", {
+            {61, {userValue(1, {"edtVarName", "user_var1"}, {"edtVarMin", "0"}, {"edtVarMax", "200"}, {"edtVarDefault", "200"}),
+                  valueLabel(1, "edtVarOLEDname")}},
+            {62, {userValue(1, {"edtVar1_mod62", "mod2_user_var1"}, {"edtMin_var1", "0"}, {"edtMax_var1", "100"}, {"edtDefault_var1", "15"}),
+                  valueLabel(1, "LMDEdit44"),
+                  userValue(2, {"edtVar2_mod62", "mod2_user_var2"}, {"edtMin_var2", "0"}, {"edtMax_var2", "200"}, {"edtDefault_var2", "50"}),
+                  valueLabel(2, "LMDEdit49")}}}},
+        {"3h USER MOD 3 Var", {
+            {64, {userValue(1, {"edtM64_var1", "M64_user_var1"}, {"edtM64_Min1", "0"}, {"edtM64_Max1", "100"}, {"edtM64_Def1", "15"}),
+                  valueLabel(1, "edtOled1"),
+                  userValue(2, {"edtM64_var2", "M64_user_var2"}, {"edtM64_Min2", "0"}, {"edtM64_Max2", "200"}, {"edtM64_Def2", "50"}),
+                  valueLabel(2, "edtOled2"),
+                  valueLabel(3, "edtOled3"),
+                  userValue(3, {"edtM64_var3", "M64_user_var3"}, {"edtM64_Min3", "0"}, {"edtM64_Max3", "100"}, {"edtM64_Def3", "15"})}}}},
+        {"3g USER MOD 4 Var", {
+            {65, {userValue(1, {"edtM65_Var1", "mod65_user_var1"}, {"edtM65_Min1", "0"}, {"edtM65_Max1", "100"}, {"edtM65_Def1", "15"}),
+                  valueLabel(1, "edtM65_Oled1"),
+                  userValue(2, {"edtM65_Var2", "mod65_user_var2"}, {"edtM65_Min2", "0"}, {"edtM65_Max2", "200"}, {"edtM65_Def2", "50"}),
+                  valueLabel(2, "edtM65_Oled2"),
+                  valueLabel(3, "edtM65_Oled3"),
+                  userValue(3, {"edtM65_Var3", "mod65_user_var3"}, {"edtM65_Min3", "0"}, {"edtM65_Max3", "100"}, {"edtM65_Def3", "15"}),
+                  valueLabel(4, "edtM65_Oled4"),
+                  userValue(4, {"edtM65_Var4", "mod65_user_var4"}, {"edtM65_Min4", "0"}, {"edtM65_Max4", "100"}, {"edtM65_Def4", "15"})}}}},
+    };
+    // clang-format on
+    for (const auto& [page, mods] : pages) {
+        d.page(page);
+        for (const ValueMod& mod : mods) {
+            userModHead(d, userMod(mod.code));
+            for (const Controls& fields : mod.fields)
+                for (const SettingDef& field : fields)
+                    d.add(field);
+            userModTail(d, userMod(mod.code));
+        }
+    }
 }
 
 // clang-format off
@@ -201,61 +267,15 @@ std::vector<SettingDef> basicModsTab()
         {"3c OTHER MODS", otherPanels()},
     });
 
-    d.page("3d USER MODS 1 - 2");
-    userMod(d, 56, "User MOD 56", "edtUserMOD1", "var_mod56_onoff", "smUserMOD1_Main", "smUserMOD1_Funct");
-    userMod(d, 57, "User MOD 57", "edtUserMOD2", "var_mod57_onoff", "smUserMOD2_Main", "smUserMOD2_Funct");
+    codeUserModPages(d);
 
-    d.page("3e USER MODS 3 - 4");
-    userMod(d, 58, "User MOD 58", "edtUserMOD3", "var_mod58_onoff", "smUserMOD3_Main", "smUserMOD3_Funct");
-    userMod(d, 59, "User MOD 59", "edtUserMOD4", "var_mod59_onoff", "smUserMOD4_Main", "smUserMOD4_Funct");
-
-    d.page(" USER MODS 5-6");
-    userMod(d, 70, "User MOD 70", "edtTogg70", "var_mod70_onoff", "smUserMOD5_Main", "smUserMOD5_Funct");
-    userMod(d, 71, "User MOD 71", "edtTogg71", "var_mod71_onoff", "smUserMOD6_Main", "smUserMOD6_Funct");
-
-    d.page("USER MODS 7-8");
-    userMod(d, 72, "User MOD 72", "edtTogg72", "var_mod72_onoff", "smUserMOD7_Main", "smUserMOD7_Funct");
-    userMod(d, 73, "User MOD 73", "edtTogg73", "var_mod73_onoff", "smUserMOD8_Main", "smUserMOD8_Funct");
-
-    // The values' fields keep the window's design order, which the settings
-    // file keeps: the menu labels of the third values come first.
-    d.page("3f USER MOD 1-2 Var");
-    userModHead(d, 61, "MOD61 with 1 Variable", "edtUserVAR1", "var_mod1_onoff");
-    userValue(d, 1, {"edtVarName", "user_var1"}, {"edtVarMin", "0"}, {"edtVarMax", "200"}, {"edtVarDefault", "200"});
-    valueLabel(d, 1, "edtVarOLEDname");
-    userModTail(d, 61, "smUserVAR1_Main", "smUserVAR1_Funct");
-    userModHead(d, 62, "MOD62 with 2 Variables", "edtMod_2var", "var_mod62_onoff");
-    userValue(d, 1, {"edtVar1_mod62", "mod2_user_var1"}, {"edtMin_var1", "0"}, {"edtMax_var1", "100"}, {"edtDefault_var1", "15"});
-    valueLabel(d, 1, "LMDEdit44");
-    userValue(d, 2, {"edtVar2_mod62", "mod2_user_var2"}, {"edtMin_var2", "0"}, {"edtMax_var2", "200"}, {"edtDefault_var2", "50"});
-    valueLabel(d, 2, "LMDEdit49");
-    userModTail(d, 62, "smUserVAR2_Main", "smUserVAR2_Funct");
-
-    d.page("3h USER MOD 3 Var");
-    userModHead(d, 64, "MOD64 with 3 Variables", "edtVar3_OnOff", "Mod64_onoff");
-    userValue(d, 1, {"edtM64_var1", "M64_user_var1"}, {"edtM64_Min1", "0"}, {"edtM64_Max1", "100"}, {"edtM64_Def1", "15"});
-    valueLabel(d, 1, "edtOled1");
-    userValue(d, 2, {"edtM64_var2", "M64_user_var2"}, {"edtM64_Min2", "0"}, {"edtM64_Max2", "200"}, {"edtM64_Def2", "50"});
-    valueLabel(d, 2, "edtOled2");
-    valueLabel(d, 3, "edtOled3");
-    userValue(d, 3, {"edtM64_var3", "M64_user_var3"}, {"edtM64_Min3", "0"}, {"edtM64_Max3", "100"}, {"edtM64_Def3", "15"});
-    userModTail(d, 64, "smUserM64_Main", "smM64_Funct");
-
-    d.page("3g USER MOD 4 Var");
-    userModHead(d, 65, "MOD65 with 4 Variables", "edtTogVar_M65", "Mod65_onoff");
-    userValue(d, 1, {"edtM65_Var1", "mod65_user_var1"}, {"edtM65_Min1", "0"}, {"edtM65_Max1", "100"}, {"edtM65_Def1", "15"});
-    valueLabel(d, 1, "edtM65_Oled1");
-    userValue(d, 2, {"edtM65_Var2", "mod65_user_var2"}, {"edtM65_Min2", "0"}, {"edtM65_Max2", "200"}, {"edtM65_Def2", "50"});
-    valueLabel(d, 2, "edtM65_Oled2");
-    valueLabel(d, 3, "edtM65_Oled3");
-    userValue(d, 3, {"edtM65_Var3", "mod65_user_var3"}, {"edtM65_Min3", "0"}, {"edtM65_Max3", "100"}, {"edtM65_Def3", "15"});
-    valueLabel(d, 4, "edtM65_Oled4");
-    userValue(d, 4, {"edtM65_Var4", "mod65_user_var4"}, {"edtM65_Min4", "0"}, {"edtM65_Max4", "100"}, {"edtM65_Def4", "15"});
-    userModTail(d, 65, "smUserM65_Main", "smUserM65_Funct");
+    valueUserModPages(d);
 
     d.page("3q AFK Script");
-    userModHead(d, 68, "AFK MOD", "edtTogVar_M68", "var_mod68_onoff", "AFK MOD");
-    userModOptions(d, 68);
+    // The AFK mod's menu name is its caption.
+    const UserMod& afk = userMod(68);
+    userModHead(d, afk, afk.caption);
+    userModOptions(d, afk.code);
     d.sw(panels::kAfkToggle.toggleSwitch, "ON/OFF in Game")
         .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
     buttonChoice(d, panels::kAfkToggle.hold.name, panels::kAfkToggle.hold.index, "Hold",
@@ -265,7 +285,7 @@ std::vector<SettingDef> basicModsTab()
     d.text("edtAFK_KS_Toggle", "KS_Toggle_AFK", "ON/OFF flag")
         .asScriptName()
         .withHint("Name of the script variable that the in-game ON/OFF flips; your code tests it.");
-    userModCode(d, "smUserM68_Main", "smUserM68_Funct");
+    userModCode(d, afk);
     // The slide time of the slide cancel page, kept here because the settings
     // file numbers it right after the AFK flag.
     d.text("LMDEdit8", "380", "slide time").withHint("Shown only: the easy slide always waits 380 ms.");
