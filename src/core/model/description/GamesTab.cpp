@@ -110,9 +110,7 @@ PanelRow headAssistPanel()
 
 std::vector<SettingDef> gamesTab()
 {
-    DescriptionBuilder d("7 GAMES MODS");
-
-    addPages(d, {
+    return tabOfPages("7 GAMES MODS", {
         {"7a PUBG MODS", pubgPanels()},
         {"7b Apex Legend", apexPanels()},
         {"7c The Division 2", divisionPanels()},
@@ -120,7 +118,6 @@ std::vector<SettingDef> gamesTab()
         {"7e  xxxxNFxxxxx", {rapidFireAntiRecoilPanel()}},
         {"7f FORTNITE", {headAssistPanel()}},
     });
-    return d.take();
 }
 
 } // namespace brackwell::description

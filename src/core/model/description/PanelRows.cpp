@@ -45,4 +45,11 @@ void addPages(DescriptionBuilder& d, const std::vector<PageRows>& pages)
     }
 }
 
+std::vector<SettingDef> tabOfPages(std::string_view tab, const std::vector<PageRows>& pages)
+{
+    DescriptionBuilder d(tab);
+    addPages(d, pages);
+    return d.take();
+}
+
 } // namespace brackwell::description

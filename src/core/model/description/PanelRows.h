@@ -2,6 +2,7 @@
 #include "model/DescriptionBuilder.h"
 #include "model/description/ModPanels.h"
 
+#include <string_view>
 #include <vector>
 
 namespace brackwell::description {
@@ -31,5 +32,7 @@ struct PageRows {
 void addPanel(DescriptionBuilder& d, const PanelRow& row);
 void addPanels(DescriptionBuilder& d, const std::vector<PanelRow>& rows);
 void addPages(DescriptionBuilder& d, const std::vector<PageRows>& pages);
+// A tab whose pages hold standard panels only.
+std::vector<SettingDef> tabOfPages(std::string_view tab, const std::vector<PageRows>& pages);
 
 } // namespace brackwell::description
