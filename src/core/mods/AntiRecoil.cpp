@@ -1,6 +1,7 @@
 #include "mods/AntiRecoil.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
+#include "model/description/ModPanels.h"
 
 #include "model/LightIndication.h"
 #include "base/Text.h"
@@ -359,8 +360,9 @@ void writeWeaponRecoil(ScriptContext& ctx)
         //   ANTI RECOIL PRIMARY / SECONDARY WEAPON MOD24
         //===========================================
     )");
-    recoil::writeWeaponSwitching(ctx, {"if(AR_Prim_Sec_onoff){", "AR_Prim_Sec_onoff", "KS_AR_Prim_Sec", "AR_PRIM_SECOND", "LMDListComboBox49",
-                                       "LMDListComboBox50", " PRIMARY_Profile", " SECONDARY_Profile",
+    recoil::writeWeaponSwitching(ctx, {"if(AR_Prim_Sec_onoff){", "AR_Prim_Sec_onoff", "KS_AR_Prim_Sec", "AR_PRIM_SECOND",
+                                       panels::kWeaponRecoilToggle.hold.name,
+                                       panels::kWeaponRecoilToggle.press.name, " PRIMARY_Profile", " SECONDARY_Profile",
                                        " PRIMARY_Profile", "PRIMARY_Profile", "SECONDARY_Profile"});
     const std::string edit = ctx.button(kWeaponRecoilEdit);
 

@@ -1,6 +1,7 @@
 #include "mods/WeaponProfiles.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
+#include "model/description/ModPanels.h"
 #include "model/WeaponSlots.h"
 
 #include "model/Colours.h"
@@ -40,8 +41,8 @@ void writeProgressiveRecoil(ScriptContext& ctx)
         //===========================================
     )");
     recoil::writeWeaponSwitching(ctx, {"if(Progresive_AR_Prim_Sec_onoff) {", "Progresive_AR_Prim_Sec_onoff",
-                                       "KS_ProgresiveAR", "PROGR_AR_PRIM_SECOND", "LMDListComboBox83",
-                                       "LMDListComboBox84", " 1", " 2 ", " 1 ", " 1 ", " 2 "});
+                                       "KS_ProgresiveAR", "PROGR_AR_PRIM_SECOND", panels::kProgressiveRecoil.toggle.hold.name,
+                                       panels::kProgressiveRecoil.toggle.press.name, " 1", " 2 ", " 1 ", " 1 ", " 2 "});
     // Each axis's time is split into three phases: start, middle and end
     // strength. The plain strengths serve the standard mode, and the
     // progressive mode while the rumble is weak; otherwise the rumble-boosted

@@ -75,16 +75,6 @@ PanelRow antiRecoilPanel()
     };
 }
 
-PanelRow progressivePanel()
-{
-    return {
-        .mod = {77, "PAR WProfis"},
-        .underName = {switchMethod("ProgresiveAR_Group"),
-                      buttonChoice("LMDListComboBox83", 1, "Hold", "The button to hold for the in-game ON/OFF."),
-                      buttonChoice("LMDListComboBox84", 4, "Press", "The button to press for the in-game ON/OFF.")},
-    };
-}
-
 PanelRow weaponListPanel()
 {
     return {
@@ -110,8 +100,7 @@ void weaponRecoilValues(DescriptionBuilder& d)
     d.text("LMDEdit14", "0", "Secondary horizontal");
     d.colour("ledARPrimary", -1, "Primary LED colour").withHint(kLightColourHint);
     d.colour("ledARSecond", -1, "Secondary LED colour").withHint(kLightColourHint);
-    buttonChoice(d, "LMDListComboBox49", 1, "Hold", "The button to hold for the in-game ON/OFF.");
-    buttonChoice(d, "LMDListComboBox50", 4, "Press", "The button to press for the in-game ON/OFF.");
+    inGameToggle(d, panels::kWeaponRecoilToggle);
     buttonChoice(d, "LMDListComboBox47", 5, "Edit / save",
                  "Hold it to edit the active weapon's values with the D-pad and to save with the PS / XBOX button.");
 }
@@ -205,7 +194,7 @@ std::vector<SettingDef> antiRecoilTab()
     weaponRecoilValues(d);
 
     d.page("PROGRESIVE AR WEAPON PROFILES");
-    addPanel(d, progressivePanel());
+    addPanel(d, {.mod = panels::kProgressiveRecoil, .underName = {switchMethod("ProgresiveAR_Group")}});
     progressiveWeapons(d);
 
     d.page("4 AR WEAPON PROFILES");

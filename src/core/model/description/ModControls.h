@@ -37,17 +37,20 @@ inline SettingDef defaultOption(std::string_view name, std::vector<std::string> 
     return make::options(name, std::move(options), index, "Default option");
 }
 
-// The in-game ON/OFF of a mod: its switch, the buttons held and pressed to
-// flip it, and (when the mod has one) the switch of its state at start.
+// The in-game ON/OFF of a mod: its switch, the switch of its state at start
+// and the buttons held and pressed to flip it, each where the mod has one.
 inline void inGameToggle(DescriptionBuilder& d, const InGameSwitches& toggle)
 {
-    d.sw(toggle.toggleSwitch, "In-game ON/OFF")
-        .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
+    if (*toggle.toggleSwitch)
+        d.sw(toggle.toggleSwitch, "In-game ON/OFF")
+            .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
     if (*toggle.defaultSwitch)
         d.sw(toggle.defaultSwitch, "ON at start")
             .withHint("Whether the MOD is ON when the script starts.");
-    buttonChoice(d, toggle.hold.name, toggle.hold.index, "Hold", "The button to hold for the in-game ON/OFF.");
-    buttonChoice(d, toggle.press.name, toggle.press.index, "Press", "The button to press for the in-game ON/OFF.");
+    if (*toggle.hold.name) {
+        buttonChoice(d, toggle.hold.name, toggle.hold.index, "Hold", "The button to hold for the in-game ON/OFF.");
+        buttonChoice(d, toggle.press.name, toggle.press.index, "Press", "The button to press for the in-game ON/OFF.");
+    }
 }
 
 } // namespace brackwell::description

@@ -24,7 +24,8 @@ struct InGameSwitches {
 
 // A mod's standard panel: the mod's code and caption (also the switch's
 // caption and the menu name's default), the light colour while the mod is on
-// (empty: none) and its in-game ON/OFF (an empty toggle switch: none).
+// (empty: none) and its in-game ON/OFF (empty names: none; buttons without a
+// toggle switch: the block is always written).
 struct ModPanel {
     int code;
     const char* caption;
@@ -57,8 +58,11 @@ inline constexpr ModPanel kSneaking{            69, "Sneaking",    "cbSneaking",
 inline constexpr ModPanel kTimedFinish{         52, "TimedFinish", "",                  {"ledTimedFinishOnOff", {"LMDListComboBox51", 7},  {"LMDListComboBox52", 14},   ""}};
 inline constexpr ModPanel kTimedFinesseFinish{  53, "Timed FF",    "",                  {"cyAdvLed4",           {"LMDListComboBox69", 7},  {"LMDListComboBox70", 13},   ""}};
 inline constexpr ModPanel kRapidFireAntiRecoil{ 63, "RF + AR",     "LMDColorComboBox1", {"led_OnOff_63",        {"LMDListComboBox72", 19}, {"LMDListComboBox73", 13},   ""}};
+inline constexpr ModPanel kProgressiveRecoil{   77, "PAR WProfis", "",                  {"",                    {"LMDListComboBox83", 1},  {"LMDListComboBox84", 4},    ""}};
 
-// The AFK user mod's in-game ON/OFF; its panel is a user mod's.
+// The in-game ON/OFF of the primary / secondary weapon anti-recoil, whose
+// buttons stand under the weapons' values, and of the AFK user mod.
+inline constexpr InGameSwitches kWeaponRecoilToggle{"", {"LMDListComboBox49", 1}, {"LMDListComboBox50", 4}};
 inline constexpr InGameSwitches kAfkToggle{"led_OnOffInGame68", {"LMDListComboBox74", 7}, {"LMDListComboBox75", 13}};
 // clang-format on
 

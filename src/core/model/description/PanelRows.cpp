@@ -26,8 +26,7 @@ void addPanel(DescriptionBuilder& d, const PanelRow& row)
     if (*mod.colour)
         d.colour(mod.colour, 0, "LED colour").withHint(kLightColourHint);
     addAll(d, row.overToggle);
-    if (*mod.toggle.toggleSwitch)
-        inGameToggle(d, mod.toggle);
+    inGameToggle(d, mod.toggle);
     addAll(d, row.underToggle);
 }
 
