@@ -9,6 +9,9 @@
 // Controls that many mod panels share, described the same way everywhere.
 namespace brackwell::description {
 
+// Controls of a panel, made apart from their place.
+using Controls = std::vector<SettingDef>;
+
 // The options of a fire mode ("&&" shows as "&").
 inline const std::vector<std::string>& fireModeOptions()
 {
@@ -17,6 +20,8 @@ inline const std::vector<std::string>& fireModeOptions()
 }
 
 inline constexpr const char* kLightColourHint = "Colour of the controller light while the MOD is on.";
+inline constexpr const char* kInGameToggleHint =
+    "Turn the MOD ON / OFF in game: hold the first button and press the second one.";
 
 // A button choice: its default is a position in the console's identifier
 // table, the same physical button on every console.
@@ -42,8 +47,7 @@ inline SettingDef defaultOption(std::string_view name, std::vector<std::string> 
 inline void inGameToggle(DescriptionBuilder& d, const InGameSwitches& toggle)
 {
     if (*toggle.toggleSwitch)
-        d.sw(toggle.toggleSwitch, "In-game ON/OFF")
-            .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
+        d.sw(toggle.toggleSwitch, "In-game ON/OFF").withHint(kInGameToggleHint);
     if (*toggle.defaultSwitch)
         d.sw(toggle.defaultSwitch, "ON at start")
             .withHint("Whether the MOD is ON when the script starts.");

@@ -1,13 +1,12 @@
 #pragma once
 #include "model/DescriptionBuilder.h"
+#include "model/description/ModControls.h"
 #include "model/description/ModPanels.h"
 
 #include <string_view>
 #include <vector>
 
 namespace brackwell::description {
-
-using Controls = std::vector<SettingDef>;
 
 // A mod's standard panel as the window lays it out, top to bottom: the
 // values above the mod switch, the switch and the menu name, the controls
