@@ -148,13 +148,11 @@ void progressiveWeapons(DescriptionBuilder& d)
     };
     for (const ProgressiveWeapon& w : weapons) {
         d.panel(w.panel);
-        for (const SettingDef& field : w.first)
-            d.add(field);
+        addControls(d, w.first);
         d.text(modNameField(w.code), w.menuName, "Menu name");
         d.options(w.options, {"Disabled", "Standard", "Progressive"}, 0, "Default option");
         d.colour(w.colour, -1, "LED colour").withHint(kLightColourHint);
-        for (const SettingDef& field : w.second)
-            d.add(field);
+        addControls(d, w.second);
     }
 }
 

@@ -12,6 +12,13 @@ namespace brackwell::description {
 // Controls of a panel, made apart from their place.
 using Controls = std::vector<SettingDef>;
 
+// The controls placed where the builder stands, in their order.
+inline void addControls(DescriptionBuilder& d, const Controls& controls)
+{
+    for (const SettingDef& control : controls)
+        d.add(control);
+}
+
 // The options of a fire mode ("&&" shows as "&").
 inline const std::vector<std::string>& fireModeOptions()
 {

@@ -5,29 +5,19 @@
 
 namespace brackwell::description {
 
-namespace {
-
-void addAll(DescriptionBuilder& d, const Controls& controls)
-{
-    for (const SettingDef& control : controls)
-        d.add(control);
-}
-
-} // namespace
-
 void addPanel(DescriptionBuilder& d, const PanelRow& row)
 {
     const ModPanel& mod = row.mod;
     d.panel(mod.caption);
-    addAll(d, row.values);
+    addControls(d, row.values);
     d.modSwitch(mod.code, mod.caption).withHint(row.switchHint);
     d.text(modNameField(mod.code), mod.caption, "Menu name");
-    addAll(d, row.underName);
+    addControls(d, row.underName);
     if (*mod.colour)
         d.colour(mod.colour, 0, "LED colour").withHint(kLightColourHint);
-    addAll(d, row.overToggle);
+    addControls(d, row.overToggle);
     inGameToggle(d, mod.toggle);
-    addAll(d, row.underToggle);
+    addControls(d, row.underToggle);
 }
 
 void addPanels(DescriptionBuilder& d, const std::vector<PanelRow>& rows)

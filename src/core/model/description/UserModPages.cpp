@@ -139,8 +139,7 @@ void valueUserModPages(DescriptionBuilder& d)
         for (const ValueMod& mod : mods) {
             userModHead(d, userMod(mod.code));
             for (const Controls& fields : mod.fields)
-                for (const SettingDef& field : fields)
-                    d.add(field);
+                addControls(d, fields);
             userModTail(d, userMod(mod.code));
         }
     }
