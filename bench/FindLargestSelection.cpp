@@ -12,9 +12,9 @@
 // its mods change.
 #include "LargestScript.h"
 
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "LargestScript.h"
 
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 
 #include <fstream>
 #include <sstream>

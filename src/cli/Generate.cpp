@@ -6,9 +6,10 @@
 
 #include "base/Errors.h"
 #include "base/Printable.h"
+#include "description/Catalogue.h"
 #include "files/TextFile.h"
 #include "generator/Generator.h"
-#include "store/Catalogue.h"
+#include "store/SelectedMods.h"
 
 #include <iostream>
 

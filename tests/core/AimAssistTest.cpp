@@ -1,9 +1,9 @@
 #include "ModBlocks.h"
 
 #include "check/ScriptCheck.h"
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
-#include "mods/AimAndDevice.h"
-#include "store/Catalogue.h"
+#include "mods/AimAssist.h"
 
 #include <gtest/gtest.h>
 

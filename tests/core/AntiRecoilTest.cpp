@@ -1,9 +1,8 @@
 #include "ModBlocks.h"
 
-#include "generator/Generator.h"
-#include "mods/FireAndRecoil.h"
-#include "mods/ProfileColours.h"
 #include "base/Errors.h"
+#include "generator/Generator.h"
+#include "mods/AntiRecoil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 #include "store/Project.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "ScriptLines.h"
 
 #include "generator/Generator.h"
-#include "mods/AimAndDevice.h"
+#include "mods/DeviceMods.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "ModBlocks.h"
 
 #include "base/Errors.h"
+#include "description/Catalogue.h"
 #include "description/ConsoleTables.h"
 #include "generator/Generator.h"
-#include "mods/FireAndRecoil.h"
+#include "mods/FireMods.h"
 #include "mods/InGameToggle.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +109,7 @@ TEST(InGameToggle, RulesTwoAndThree)
 {
     Project p;
     Store& s = p.store();
-    QuickToggle row{"KS_Test", "TEST", "LMDListComboBox35", "LMDListComboBox36", ToggleForm::Combined, "", "",
-                    FlagRule::R2, "led_RF_OnOff", "led_MOD1_OnOff"};
+    QuickToggle row{"KS_Test", "TEST", panels::kRapidFire.toggle, ToggleForm::Combined, "", "", FlagRule::R2};
     for (bool toggle : {false, true}) {
         s.setOn("led_RF_OnOff", toggle);
         s.setOn("led_MOD1_OnOff", false);
@@ -129,8 +128,8 @@ TEST(InGameToggle, NestedFormWithAWrapperThatClosesItself)
     Project p;
     Store& s = p.store();
     s.setOn("led_RF_OnOff", true);
-    const QuickToggle row{"KS_jumpshot", "JUMPSHOT", "LMDListComboBox35", "LMDListComboBox36", ToggleForm::Nested,
-                          "if(jumpshot_onoff) {", "}// jump shot", FlagRule::R1, "led_RF_OnOff", "led_MOD1_OnOff"};
+    const QuickToggle row{"KS_jumpshot", "JUMPSHOT", panels::kRapidFire.toggle, ToggleForm::Nested,
+                          "if(jumpshot_onoff) {", "}// jump shot", FlagRule::R1};
     Registry r;
     ScriptWriter out;
     ScriptContext ctx{s, r, out, {}, roleSymbols(s)};

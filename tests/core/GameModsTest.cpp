@@ -1,10 +1,10 @@
 #include "ModBlocks.h"
 #include "ScriptLines.h"
 
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "mods/GameMods.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -18,11 +18,11 @@
 #include "TestBudget.h"
 
 #include "base/Errors.h"
+#include "description/Catalogue.h"
 #include "description/FieldForm.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
 #include "sim/InputPlan.h"
-#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "description/Catalogue.h"
 #include "generator/SectionTable.h"
 #include "mods/InGameToggle.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 #include "store/Project.h"
 #include "writer/Registry.h"
 #include "writer/ScriptContext.h"

@@ -1,10 +1,10 @@
 // The guide to every MOD: every MOD of the catalogue is in it with a
 // picture of its family, and the pictures show what the MODs do on the
 // simulated adapter.
+#include "description/Catalogue.h"
 #include "guide/ModEffect.h"
 #include "guide/ModGuide.h"
 #include "sim/Channels.h"
-#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 

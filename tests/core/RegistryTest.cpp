@@ -1,9 +1,9 @@
 #include "ScriptLines.h"
 
 #include "base/Errors.h"
+#include "description/Catalogue.h"
 #include "generator/Registration.h"
 #include "generator/RegistryTables.h"
-#include "store/Catalogue.h"
 
 #include <map>
 #include <set>

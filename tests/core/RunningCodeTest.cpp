@@ -4,12 +4,12 @@
 #include "KnownShapes.h"
 #include "ScriptLines.h"
 
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "sim/Channels.h"
 #include "sim/Compiler.h"
 #include "sim/Machine.h"
 #include "sim/SimErrors.h"
-#include "store/Catalogue.h"
 #include "store/Project.h"
 
 #include <gtest/gtest.h>

@@ -12,10 +12,10 @@
 
 #include "base/Errors.h"
 #include "check/ScriptCheck.h"
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 #include "store/Project.h"
 
 #include <gtest/gtest.h>

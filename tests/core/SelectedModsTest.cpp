@@ -1,5 +1,5 @@
 #include "base/Errors.h"
-#include "store/Catalogue.h"
+#include "description/Catalogue.h"
 #include "store/Project.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 
 #include "Version.h"
 #include "base/Errors.h"
+#include "description/Catalogue.h"
 #include "description/FieldForm.h"
 #include "files/IniFile.h"
 #include "formats/SettingsFile.h"
@@ -19,7 +20,6 @@
 #include "share/Deflate.h"
 #include "share/SetupCode.h"
 #include "share/SetupFrame.h"
-#include "store/Catalogue.h"
 #include "store/SelectedMods.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ModBlocks.h"
 
 #include "generator/Generator.h"
-#include "mods/ShotAndSlide.h"
+#include "mods/ShotMods.h"
 
 #include <gtest/gtest.h>
 

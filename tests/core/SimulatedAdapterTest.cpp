@@ -2,7 +2,7 @@
 // would drive the device.
 #include "SimTestSupport.h"
 
-#include "store/Catalogue.h"
+#include "description/Catalogue.h"
 
 using namespace brackwell;
 using namespace simtest;

@@ -2,8 +2,9 @@
 #include "ScriptLines.h"
 
 #include "base/Errors.h"
+#include "description/Catalogue.h"
+#include "mods/SwitchableLayout.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 #include "store/ExistingScript.h"
 #include "writer/Blocks.h"
 

@@ -3,11 +3,11 @@
 #include "TempFolder.h"
 
 #include "base/Errors.h"
+#include "description/Catalogue.h"
 #include "files/SettingsLocation.h"
 #include "formats/SavedFiles.h"
 #include "formats/SettingsFile.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 #include "usermods/UserMods.h"
 
 #include <gtest/gtest.h>

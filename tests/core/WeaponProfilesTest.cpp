@@ -1,7 +1,7 @@
 #include "ModBlocks.h"
 
 #include "base/Errors.h"
-#include "mods/FireAndRecoil.h"
+#include "mods/WeaponProfiles.h"
 #include "store/WeaponSlots.h"
 
 #include <gtest/gtest.h>

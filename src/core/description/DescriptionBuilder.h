@@ -10,6 +10,29 @@ namespace brackwell {
 inline constexpr const char* kModSwitchHint =
     "Click to turn it ON to include the MOD to the final Vantic script.";
 
+// The settings of each kind, made apart from any place: the builder places
+// each where it stands, and tables of panels list them.
+namespace make {
+
+SettingDef sw(std::string_view name, std::string_view caption, bool on = false, int group = 0);
+SettingDef modSwitch(int code, std::string_view caption);
+SettingDef text(std::string_view name, std::string_view def, std::string_view caption = {});
+SettingDef plain(std::string_view name, std::string_view def, std::string_view caption = {});
+SettingDef nameField(std::string_view name, std::string_view def, std::string_view caption = {});
+SettingDef choice(std::string_view name, int index, std::string_view caption = {}, std::vector<std::string> items = {});
+SettingDef colour(std::string_view name, int index, std::string_view caption = {});
+SettingDef plainChoice(std::string_view name, std::vector<std::string> items, int index,
+                       std::string_view caption = {});
+SettingDef options(std::string_view name, std::vector<std::string> captions, int index,
+                   std::string_view caption = {});
+SettingDef code(std::string_view name, std::string_view caption = {}, std::vector<std::string> lines = {});
+SettingDef memo(std::string_view name, std::string_view caption = {}, std::vector<std::string> lines = {});
+SettingDef itemList(std::string_view name, std::string_view caption = {}, std::vector<std::string> items = {});
+SettingDef plainList(std::string_view name, std::vector<std::string> items = {});
+SettingDef label(std::string_view name, std::string_view text);
+
+} // namespace make
+
 // Builds a part of the settings description in design order. Each call adds
 // one setting to the current panel; tables of settings read top to bottom
 // like the window they describe.
@@ -39,11 +62,12 @@ public:
     SettingDef& itemList(std::string_view name, std::string_view caption = {}, std::vector<std::string> items = {});
     SettingDef& plainList(std::string_view name, std::vector<std::string> items = {});
     SettingDef& label(std::string_view name, std::string_view text);
+    // A setting made apart, placed here.
+    SettingDef& add(SettingDef def);
 
     std::vector<SettingDef> take();
 
 private:
-    SettingDef& add(std::string_view name, Kind kind);
 
     Place place_;
     std::deque<SettingDef> defs_;  // deque keeps references stable while adding

@@ -3,8 +3,8 @@
 #include "base/Errors.h"
 #include "base/Printable.h"
 #include "base/Text.h"
+#include "description/Catalogue.h"
 #include "files/TextFile.h"
-#include "store/Catalogue.h"
 #include "store/Project.h"
 
 namespace brackwell {

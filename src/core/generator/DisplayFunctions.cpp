@@ -1,6 +1,7 @@
-#include "writer/Blocks.h"
-#include "generator/MenuText.h"
 #include "base/Text.h"
+#include "generator/MenuText.h"
+#include "mods/SwitchableLayout.h"
+#include "writer/Blocks.h"
 
 #include <set>
 

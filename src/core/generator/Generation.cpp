@@ -1,9 +1,10 @@
 #include "generator/Generation.h"
 
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
-#include "mods/ProfileColours.h"
-#include "store/Catalogue.h"
+#include "mods/AntiRecoil.h"
+#include "store/SelectedMods.h"
 
 namespace brackwell {
 

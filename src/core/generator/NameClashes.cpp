@@ -1,8 +1,8 @@
 #include "generator/NameClashes.h"
 
 #include "base/Errors.h"
+#include "description/Catalogue.h"
 #include "description/FieldForm.h"
-#include "store/Catalogue.h"
 #include "store/ExistingScript.h"
 #include "writer/ScriptContext.h"
 

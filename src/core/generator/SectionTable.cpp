@@ -1,12 +1,16 @@
 #include "generator/SectionTable.h"
 
-#include "writer/Blocks.h"
-#include "mods/AimAndDevice.h"
-#include "mods/FireAndRecoil.h"
-#include "mods/ShotAndSlide.h"
+#include "mods/AimAssist.h"
+#include "mods/AntiRecoil.h"
+#include "mods/DeviceMods.h"
+#include "mods/FireMods.h"
 #include "mods/GameMods.h"
 #include "mods/MovementMods.h"
+#include "mods/ShotMods.h"
+#include "mods/SlideCancel.h"
+#include "mods/WeaponProfiles.h"
 #include "usermods/UserMods.h"
+#include "writer/Blocks.h"
 
 namespace brackwell {
 

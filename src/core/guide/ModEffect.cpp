@@ -2,11 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/Text.h"
+#include "description/Catalogue.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
 #include "sim/Adapter.h"
 #include "sim/Compiler.h"
-#include "store/Catalogue.h"
 #include "store/Project.h"
 
 #include <algorithm>

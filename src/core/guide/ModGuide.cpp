@@ -1,13 +1,13 @@
 #include "guide/ModGuide.h"
 
 #include "Version.h"
+#include "description/Catalogue.h"
 #include "description/Colours.h"
 #include "description/Description.h"
 #include "description/DescriptionBuilder.h"
 #include "guide/EffectPicture.h"
 #include "guide/ModEffect.h"
 #include "sim/Channels.h"
-#include "store/Catalogue.h"
 #include "store/Store.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "mods/AimAndDevice.h"
+#include "mods/AimAssist.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "mods/AimAndDevice.h"
+#include "mods/DeviceMods.h"
 
 // The device mods adjust the device and the controller rather than the game
 // play: virtual machine speed (50), in-game rumble (47), stick noise removal

@@ -1,4 +1,4 @@
-#include "mods/FireAndRecoil.h"
+#include "mods/FireMods.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
 
@@ -9,13 +9,13 @@ namespace brackwell {
 
 namespace {
 
-// flag, menu id, hold list, press list, form, wrapper, its close, rule, in-game toggle switch, default-state switch
-const QuickToggle kRapidFireToggle{"KS_RapidFire", "RAPIDFIRE", "LMDListComboBox35", "LMDListComboBox36",
-    ToggleForm::Combined, "if(rapidfire_onoff) {", "}", FlagRule::R1, "led_RF_OnOff", "led_MOD1_OnOff"};
-const QuickToggle kMod63Toggle{"KS_RapidFire_mod63", "RAPIDFIRE63", "LMDListComboBox72", "LMDListComboBox73",
-    ToggleForm::Combined, "if(rapid_fire_mod63_onoff) {", "}", FlagRule::R3, "led_OnOff_63", ""};
-const QuickToggle kAkimboToggle{"KS_AkimboRF", "AKIMBO_RF", "LMDListComboBox78", "LMDListComboBox80",
-    ToggleForm::Nested, "if(akimbo_rf_onoff ) {", "}", FlagRule::R1, "led_AkimboOnOff", "led_MOD75_OnOff"};
+// flag, menu id, the panel's in-game ON/OFF, form, wrapper, its close, rule
+const QuickToggle kRapidFireToggle{"KS_RapidFire", "RAPIDFIRE", panels::kRapidFire.toggle, ToggleForm::Combined,
+    "if(rapidfire_onoff) {", "}", FlagRule::R1};
+const QuickToggle kMod63Toggle{"KS_RapidFire_mod63", "RAPIDFIRE63", panels::kRapidFireAntiRecoil.toggle,
+    ToggleForm::Combined, "if(rapid_fire_mod63_onoff) {", "}", FlagRule::R3};
+const QuickToggle kAkimboToggle{"KS_AkimboRF", "AKIMBO_RF", panels::kAkimboRapidFire.toggle, ToggleForm::Nested,
+    "if(akimbo_rf_onoff ) {", "}", FlagRule::R1};
 
 // Fire modes that press fire for a hold time and release it for a rest time
 // while the mode's test holds, and stop at once when it fails.
@@ -31,14 +31,14 @@ struct TimedFire {
 
 const TimedFire kTimedFire[] = {
     {40, "DYNAMIC FIRE", "dynamic_fire_onoff", "DynaFire", "dynamicF_hold", "dynamic_wait",
-     {"KS_DynamicFire", "DYNAMICFIRE", "LMDListComboBox58", "LMDListComboBox59", ToggleForm::Combined,
-      "if (dynamic_fire_onoff ) {", "}", FlagRule::R1, "led_DF_OnOff", "led_MOD40_OnOff"}},
+     {"KS_DynamicFire", "DYNAMICFIRE", panels::kDynamicFire.toggle, ToggleForm::Combined,
+      "if (dynamic_fire_onoff ) {", "}", FlagRule::R1}},
     {41, "SMART FIRE", "smart_fire_onoff", "SmartFire_cmb", "smartF_hold", "smartF_rest",
-     {"KS_SmartFire", "SMARTFIRE", "LMDListComboBox60", "LMDListComboBox61", ToggleForm::Combined,
-      "if (smart_fire_onoff ) {", "}", FlagRule::R1, "led_SmF_OnOff", "led_MOD41_OnOff"}},
+     {"KS_SmartFire", "SMARTFIRE", panels::kSmartFire.toggle, ToggleForm::Combined,
+      "if (smart_fire_onoff ) {", "}", FlagRule::R1}},
     {42, "BURST FIRE", "burst_fire_onoff", "BurstFire_cmb", "burstF_hold", "burstF_rest",
-     {"KS_BurstFire", "BURSTFIRE", "LMDListComboBox62", "LMDListComboBox63", ToggleForm::Combined,
-      "if (burst_fire_onoff ) {", "}", FlagRule::R1, "led_BurstF_OnOff", "led_MOD42_OnOff"}},
+     {"KS_BurstFire", "BURSTFIRE", panels::kBurstFire.toggle, ToggleForm::Combined,
+      "if (burst_fire_onoff ) {", "}", FlagRule::R1}},
 };
 
 constexpr int kDynamicFire = 40;

@@ -6,12 +6,11 @@ namespace brackwell {
 namespace {
 
 // The finishes have no state switch: their flags always start TRUE.
-// flag, menu id, hold list, press list, form, wrapper, its close, rule, in-game toggle switch, default-state switch
-const QuickToggle kTimedFinishToggle{"QT_TimedFinish", "TIMEDFINISH", "LMDListComboBox51", "LMDListComboBox52",
-    ToggleForm::Combined, "if(timed_finish_onoff) {", "}", FlagRule::R3, "ledTimedFinishOnOff", ""};
-const QuickToggle kFinesseToggle{"QT_TimedFinesseFinish", "TIMEDFINESSEFINISH", "LMDListComboBox69",
-    "LMDListComboBox70", ToggleForm::Combined, "if(timed_finesse_finish_onoff) {", "}", FlagRule::R3, "cyAdvLed4",
-    ""};
+// flag, menu id, the panel's in-game ON/OFF, form, wrapper, its close, rule
+const QuickToggle kTimedFinishToggle{"QT_TimedFinish", "TIMEDFINISH", panels::kTimedFinish.toggle,
+    ToggleForm::Combined, "if(timed_finish_onoff) {", "}", FlagRule::R3};
+const QuickToggle kFinesseToggle{"QT_TimedFinesseFinish", "TIMEDFINESSEFINISH", panels::kTimedFinesseFinish.toggle,
+    ToggleForm::Combined, "if(timed_finesse_finish_onoff) {", "}", FlagRule::R3};
 
 constexpr int kEasyMedkit = 45;
 

@@ -50,7 +50,7 @@ bool has(const char* text) { return text && *text; }
 
 bool toggleBlockWanted(const Store& store, const QuickToggle& row)
 {
-    return has(row.toggleSwitch) && store.isOn(row.toggleSwitch);
+    return has(row.switches.toggleSwitch) && store.isOn(row.switches.toggleSwitch);
 }
 
 void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row, int indent)
@@ -60,8 +60,8 @@ void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row, int indent)
     const Vars vars = {
         {"@flag", row.flag},
         {"@id", row.menuId},
-        {"@hold", ctx.button(row.holdList)},
-        {"@press", ctx.button(row.pressList)},
+        {"@hold", ctx.button(row.switches.hold.name)},
+        {"@press", ctx.button(row.switches.press.name)},
     };
     const std::string margin(static_cast<size_t>(indent), ' ');
     const bool wrapped = has(row.wrapper);
@@ -74,7 +74,7 @@ void writeToggleBlock(ScriptContext& ctx, const QuickToggle& row, int indent)
 
 bool flagStartsOn(const Store& store, const QuickToggle& row)
 {
-    const bool defaultOn = has(row.defaultSwitch) && store.isOn(row.defaultSwitch);
+    const bool defaultOn = has(row.switches.defaultSwitch) && store.isOn(row.switches.defaultSwitch);
     switch (row.rule) {
     case FlagRule::R1: return !(toggleBlockWanted(store, row) && !defaultOn);
     case FlagRule::R2: return defaultOn;

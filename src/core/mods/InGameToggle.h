@@ -1,4 +1,5 @@
 #pragma once
+#include "description/tabs/ModPanels.h"
 #include "writer/ScriptContext.h"
 
 #include <string>
@@ -21,18 +22,16 @@ enum class FlagRule {
 };
 
 // One mod's quick-toggle flag and the block that flips it in game: a row of
-// the table every mod family keeps for its mods. Empty texts mean "none".
+// the table every mod family keeps for its mods, with the switches and
+// buttons of the mod's panel. Empty texts mean "none".
 struct QuickToggle {
     const char* flag;           // KS_RapidFire
     const char* menuId;         // RAPIDFIRE: the string constant of the mod's name
-    const char* holdList;       // choice list of the button held
-    const char* pressList;      // choice list of the button pressed
+    InGameSwitches switches;    // the block is written while the toggle switch is on
     ToggleForm form;
     const char* wrapper;        // "if(rapidfire_onoff) {": the block acts only while the mod is on
     const char* wrapperClose;   // closes the wrapper; "}" when empty
     FlagRule rule;
-    const char* toggleSwitch;   // writes the block while on (led_RF_OnOff)
-    const char* defaultSwitch;  // the mod starts active while on (led_MOD1_OnOff)
 };
 
 // Whether the mod's in-game toggle switch asks for the block.

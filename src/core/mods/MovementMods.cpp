@@ -8,19 +8,19 @@ namespace brackwell {
 
 namespace {
 
-// flag, menu id, hold list, press list, form, wrapper, its close, rule, in-game toggle switch, default-state switch
-const QuickToggle kAutoJumpToggle{"KS_auto_jump", "AUTOJUMP", "LMDListComboBox65", "LMDListComboBox66",
-    ToggleForm::Nested, "if(auto_jump_onoff){", "}", FlagRule::R1, "ledAutoJump", "led_MOD13_OnOff"};
-const QuickToggle kEasySprintToggle{"KS_Easy_Sprint", "EASYSPRINT", "LMDListComboBox41", "LMDListComboBox42",
-    ToggleForm::Nested, "", "", FlagRule::R2, "ledEsySprint", "led_MOD22_OnOff"};
-const QuickToggle kLeanToggle{"KS_Lean_Left_Right", "AUTOLEAN", "LMDListComboBox43", "LMDListComboBox44",
-    ToggleForm::Nested, "", "", FlagRule::R2, "ledAutoLean", "led_MOD23_OnOff"};
-const QuickToggle kSneakingToggle{"KS_Sneaking", "SNEAKINGMOD69", "LMDListComboBox76", "LMDListComboBox77",
-    ToggleForm::Combined, "if(sneaking_OnOff) {", "}", FlagRule::R2, "led_Sneaking", "led_MOD69_OnOff"};
+// flag, menu id, the panel's in-game ON/OFF, form, wrapper, its close, rule
+const QuickToggle kAutoJumpToggle{"KS_auto_jump", "AUTOJUMP", panels::kAutoJump.toggle, ToggleForm::Nested,
+    "if(auto_jump_onoff){", "}", FlagRule::R1};
+const QuickToggle kEasySprintToggle{"KS_Easy_Sprint", "EASYSPRINT", panels::kEasySprint.toggle, ToggleForm::Nested, "",
+    "", FlagRule::R2};
+const QuickToggle kLeanToggle{"KS_Lean_Left_Right", "AUTOLEAN", panels::kAutoLean.toggle, ToggleForm::Nested, "", "",
+    FlagRule::R2};
+const QuickToggle kSneakingToggle{"KS_Sneaking", "SNEAKINGMOD69", panels::kSneaking.toggle, ToggleForm::Combined,
+    "if(sneaking_OnOff) {", "}", FlagRule::R2};
 // Rule R3: the flag always starts TRUE, so its declaration is written with
 // the combo's other lines.
-const QuickToggle kAutoSpotToggle{"KS_auto_spot", "AUTO_SPOT", "LMDListComboBox87", "LMDListComboBox88",
-    ToggleForm::Combined, "", "", FlagRule::R3, "led_OnOFFAutoSpot", ""};
+const QuickToggle kAutoSpotToggle{"KS_auto_spot", "AUTO_SPOT", panels::kAutoSpot.toggle, ToggleForm::Combined, "", "",
+    FlagRule::R3};
 
 // Written as plain lines: titles such as "LEAN LEFT/RIGHT" hold words that
 // are also role symbols and must stay as they are.

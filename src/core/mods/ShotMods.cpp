@@ -1,5 +1,5 @@
 #include "mods/InGameToggle.h"
-#include "mods/ShotAndSlide.h"
+#include "mods/ShotMods.h"
 
 // Jump, drop, strafe, side and scope shot, sniper, quick scope, crouch shot
 // and peek shot: moves, crouches, jumps and aims made while shooting. The
@@ -9,13 +9,13 @@ namespace brackwell {
 
 namespace {
 
-// flag, menu id, hold list, press list, form, wrapper, its close, rule, in-game toggle switch, default-state switch
-const QuickToggle kStrafeToggle{"KS_StrafeShot", "STRAFESHOT", "LMDListComboBox53", "LMDListComboBox54",
-    ToggleForm::Nested, "", "", FlagRule::R1, "led_OnOFFStrafeShot", "led_MOD31_OnOff"};
-const QuickToggle kCrouchToggle{"KS_Crouch_Shot", "CROUCHSHOT", "LMDListComboBox39", "LMDListComboBox40",
-    ToggleForm::Nested, "", "", FlagRule::R2, "ledCrouchShot", "led_MOD21_OnOff"};
-const QuickToggle kPeekToggle{"KS_peekshot", "PEEKSHOT", "LMDListComboBox67", "LMDListComboBox68",
-    ToggleForm::Combined, "", "", FlagRule::R2, "ledPeekShot", "led_MOD43_OnOff"};
+// flag, menu id, the panel's in-game ON/OFF, form, wrapper, its close, rule
+const QuickToggle kStrafeToggle{"KS_StrafeShot", "STRAFESHOT", panels::kStrafeShot.toggle, ToggleForm::Nested, "", "",
+    FlagRule::R1};
+const QuickToggle kCrouchToggle{"KS_Crouch_Shot", "CROUCHSHOT", panels::kCrouchShot.toggle, ToggleForm::Nested, "", "",
+    FlagRule::R2};
+const QuickToggle kPeekToggle{"KS_peekshot", "PEEKSHOT", panels::kPeekShot.toggle, ToggleForm::Combined, "", "",
+    FlagRule::R2};
 
 // Jump shot and drop shot: a combo that presses one button for a hold time
 // and then rests, started in each cycle while the test of the mode holds.
@@ -33,13 +33,12 @@ struct ModeShot {
 
 const ModeShot kDropShot{"//   DROP SHOT", "dropshot_onoff", "if(dropshot_onoff  && KS_drop_shot) {", "}",
     "DROP_SHOT_cmb", "PRONE_BTN", "drop_shot_hold", "drop_shot_rest",
-    {"KS_drop_shot", "DROPSHOT", "LMDListComboBox55", "LMDListComboBox56", ToggleForm::Nested, "", "",
-     FlagRule::R1, "led_DropShotOnOff", "led_MOD9_OnOff"}};
+    {"KS_drop_shot", "DROPSHOT", panels::kDropShot.toggle, ToggleForm::Nested, "", "", FlagRule::R1}};
 // The jump comes about once a second while the test holds.
 const ModeShot kJumpShot{"//   JUMP SHOT", "jumpshot_onoff", "if(jumpshot_onoff && KS_jumpshot) {", "}// jump shot",
     "JUMP_SHOT_cmb", "JUMP_BTN", "60", "1000",
-    {"KS_jumpshot", "JUMPSHOT", "LMDListComboBox82", "LMDListComboBox94", ToggleForm::Nested,
-     "if(jumpshot_onoff) {", "}// jump shot", FlagRule::R1, "led_OnOff_MOD3", "led_MOD3_OnOff"}};
+    {"KS_jumpshot", "JUMPSHOT", panels::kJumpShot.toggle, ToggleForm::Nested, "if(jumpshot_onoff) {",
+     "}// jump shot", FlagRule::R1}};
 
 void writeModeShot(ScriptContext& ctx, const ModeShot& m)
 {

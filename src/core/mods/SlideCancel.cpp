@@ -1,5 +1,6 @@
 #include "mods/InGameToggle.h"
-#include "mods/ShotAndSlide.h"
+#include "mods/ShotMods.h"
+#include "mods/SlideCancel.h"
 
 // The auto slide cancel pair (mod 19), the slide cancel with a game choice
 // (mod 85) and the reload cancel (mod 86).
@@ -8,9 +9,8 @@ namespace brackwell {
 namespace {
 
 // Mod 85's flag starts as its default-state switch says.
-const QuickToggle kSlideCancelToggle{"KS_slide_cancel", "SLIDE_CANCEL_MW", "LMDListComboBox95", "LMDListComboBox96",
-    ToggleForm::Nested, "if(ToggleCancelSlide) {", "}// slide cancel", FlagRule::R2, "led_SlideCancelOn",
-    "led_OnOffSCancel"};
+const QuickToggle kSlideCancelToggle{"KS_slide_cancel", "SLIDE_CANCEL_MW", panels::kSlideCancel.toggle,
+    ToggleForm::Nested, "if(ToggleCancelSlide) {", "}// slide cancel", FlagRule::R2};
 
 // Nothing in the window sets how long after a reload press a shot still
 // cancels the reload, so the script starts with this many milliseconds.

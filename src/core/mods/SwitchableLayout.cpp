@@ -1,3 +1,4 @@
+#include "mods/SwitchableLayout.h"
 #include "base/Text.h"
 #include "store/ExistingScript.h"
 #include "writer/Blocks.h"

@@ -1,4 +1,5 @@
-#include "mods/FireAndRecoil.h"
+#include "mods/WeaponProfiles.h"
+#include "description/tabs/ModPanels.h"
 #include "mods/InGameToggle.h"
 #include "mods/RecoilParts.h"
 #include "store/WeaponSlots.h"
@@ -40,8 +41,8 @@ void writeProgressiveRecoil(ScriptContext& ctx)
         //===========================================
     )");
     recoil::writeWeaponSwitching(ctx, {"if(Progresive_AR_Prim_Sec_onoff) {", "Progresive_AR_Prim_Sec_onoff",
-                                       "KS_ProgresiveAR", "PROGR_AR_PRIM_SECOND", "LMDListComboBox83",
-                                       "LMDListComboBox84", " 1", " 2 ", " 1 ", " 1 ", " 2 "});
+                                       "KS_ProgresiveAR", "PROGR_AR_PRIM_SECOND", panels::kProgressiveRecoil.toggle.hold.name,
+                                       panels::kProgressiveRecoil.toggle.press.name, " 1", " 2 ", " 1 ", " 1 ", " 2 "});
     // Each axis's time is split into three phases: start, middle and end
     // strength. The plain strengths serve the standard mode, and the
     // progressive mode while the rumble is weak; otherwise the rumble-boosted
@@ -143,10 +144,9 @@ void writeProgressiveRecoilFunctions(ScriptContext& ctx)
 
 namespace {
 
-// flag, menu id, hold list, press list, form, wrapper, its close, rule, in-game toggle switch, default-state switch
-const QuickToggle kWeaponListToggle{"KS_5WeaponProfiles", "FIFHTWEAPONPROFILE", "LMDListComboBox85",
-    "LMDListComboBox86", ToggleForm::Combined, "if (weapon_5_profiless_onoff ) {", "}", FlagRule::R3,
-    "led_5WeaponAR", ""};
+// flag, menu id, the panel's in-game ON/OFF, form, wrapper, its close, rule
+const QuickToggle kWeaponListToggle{"KS_5WeaponProfiles", "FIFHTWEAPONPROFILE", panels::kWeaponList.toggle,
+    ToggleForm::Combined, "if (weapon_5_profiless_onoff ) {", "}", FlagRule::R3};
 
 } // namespace
 

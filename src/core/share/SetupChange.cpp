@@ -3,8 +3,8 @@
 #include "Version.h"
 #include "base/Printable.h"
 #include "base/Text.h"
+#include "description/Catalogue.h"
 #include "description/FieldForm.h"
-#include "store/Catalogue.h"
 #include "store/Project.h"
 
 #include <algorithm>

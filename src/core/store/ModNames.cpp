@@ -2,8 +2,8 @@
 
 #include "Version.h"
 #include "base/Text.h"
+#include "description/Catalogue.h"
 #include "description/FieldForm.h"
-#include "store/Catalogue.h"
 #include "store/Store.h"
 
 namespace brackwell {

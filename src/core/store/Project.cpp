@@ -1,8 +1,8 @@
 #include "store/Project.h"
 
 #include "base/Text.h"
+#include "description/Catalogue.h"
 #include "description/Description.h"
-#include "store/Catalogue.h"
 #include "store/LightIndication.h"
 #include "store/TitleLogo.h"
 #include "store/WeaponSlots.h"

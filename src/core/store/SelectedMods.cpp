@@ -1,7 +1,7 @@
 #include "store/SelectedMods.h"
 
 #include "base/Text.h"
-#include "store/Catalogue.h"
+#include "description/Catalogue.h"
 #include "store/Store.h"
 
 #include <algorithm>
@@ -164,6 +164,42 @@ void SelectedMods::tickAll(bool on)
         if (s && s->on() != on)
             store_.click(*s);
     }
+}
+
+namespace {
+
+std::string codeList(const std::vector<int>& codes)
+{
+    std::string out;
+    for (int code : codes)
+        out += (out.empty() ? "" : ", ") + std::to_string(code);
+    return out;
+}
+
+} // namespace
+
+std::string switchesOutOfStepNotice(const Store& store)
+{
+    const auto& listed = store.items("LB_Mods");
+    std::vector<int> onNotListed, listedOff;
+    for (const ModEntry& mod : modCatalogue()) {
+        const Setting* sw = store.find(modSwitchName(mod.code), Kind::Switch);
+        if (!sw)
+            continue;
+        const bool inList = std::find(listed.begin(), listed.end(), std::to_string(mod.code)) != listed.end();
+        if (sw->on() && !inList)
+            onNotListed.push_back(mod.code);
+        else if (!sw->on() && inList)
+            listedOff.push_back(mod.code);
+    }
+    std::string notice;
+    if (!onNotListed.empty())
+        notice = "The switches of the MODs " + codeList(onNotListed) +
+                 " are on, but these MODs are not in the selected list, so the script leaves them out.";
+    if (!listedOff.empty())
+        notice += (notice.empty() ? "" : " ") + std::string("The MODs ") + codeList(listedOff) +
+                  " are in the selected list with their switches off; the script carries them.";
+    return notice;
 }
 
 } // namespace brackwell

@@ -58,4 +58,9 @@ private:
     std::map<int, std::function<void(bool)>> extra_;
 };
 
+// What the user should know when mod switches are out of step with the
+// selected list (a switch on for a mod that is not listed, or off for one that
+// is): the list decides what the script carries. Empty when all agree.
+std::string switchesOutOfStepNotice(const Store& store);
+
 } // namespace brackwell

@@ -2,9 +2,9 @@
 
 #include "base/Blanks.h"
 #include "base/Text.h"
+#include "description/Catalogue.h"
 #include "description/Description.h"
 #include "description/SettingLabels.h"
-#include "store/Catalogue.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,9 +2,9 @@
 
 #include "base/Errors.h"
 #include "check/ScriptCheck.h"
+#include "description/Catalogue.h"
 #include "formats/SavedFiles.h"
 #include "mods/InGameToggle.h"
-#include "store/Catalogue.h"
 #include "store/Store.h"
 #include "writer/ScriptContext.h"
 
@@ -26,8 +26,7 @@ const std::string kCodeMargin = "\t\t        ";
 // The row points into `flag` and `wrapper`, which must outlive it.
 QuickToggle afkToggle(const std::string& flag, const std::string& wrapper)
 {
-    return {flag.c_str(), "MOD68_AFK", "LMDListComboBox74", "LMDListComboBox75", ToggleForm::Combined,
-            wrapper.c_str(), "}", FlagRule::R3, "led_OnOffInGame68", ""};
+    return {flag.c_str(), "MOD68_AFK", panels::kAfkToggle, ToggleForm::Combined, wrapper.c_str(), "}", FlagRule::R3};
 }
 
 // Marks the line that becomes the AFK flag's declaration, or goes.
@@ -41,8 +40,8 @@ void writeAfkToggleBlock(ScriptContext& ctx, const std::string& toggle)
     const QuickToggle row = afkToggle(flag, {});
     if (!toggleBlockWanted(ctx.store, row))
         return;
-    const std::string hold = ctx.button(row.holdList);
-    const std::string press = ctx.button(row.pressList);
+    const std::string hold = ctx.button(row.switches.hold.name);
+    const std::string press = ctx.button(row.switches.press.name);
     const std::string inner(17, ' ');
     ctx.out.lines({
         "        if(" + toggle + ") { ",
@@ -118,35 +117,6 @@ size_t selectedOption(const Setting& list)
 }
 
 } // namespace
-
-const std::vector<UserMod>& userMods()
-{
-    static const std::vector<UserMod> mods = {
-        // code  toggle variable   main code           function code        closing number
-        {56, "edtUserMOD1",   "smUserMOD1_Main", "smUserMOD1_Funct", "1"},
-        {57, "edtUserMOD2",   "smUserMOD2_Main", "smUserMOD2_Funct", "2"},
-        {58, "edtUserMOD3",   "smUserMOD3_Main", "smUserMOD3_Funct", "3"},
-        {59, "edtUserMOD4",   "smUserMOD4_Main", "smUserMOD4_Funct", "4"},
-        {70, "edtTogg70",     "smUserMOD5_Main", "smUserMOD5_Funct", "5"},
-        {71, "edtTogg71",     "smUserMOD6_Main", "smUserMOD6_Funct", "6"},
-        {72, "edtTogg72",     "smUserMOD7_Main", "smUserMOD7_Funct", "7"},
-        {73, "edtTogg73",     "smUserMOD8_Main", "smUserMOD8_Funct", "8"},
-        {61, "edtUserVAR1",   "smUserVAR1_Main", "smUserVAR1_Funct", "61"},
-        {62, "edtMod_2var",   "smUserVAR2_Main", "smUserVAR2_Funct", "62"},
-        {64, "edtVar3_OnOff", "smUserM64_Main",  "smM64_Funct",      "64"},
-        {65, "edtTogVar_M65", "smUserM65_Main",  "smUserM65_Funct",  "65"},
-        {68, "edtTogVar_M68", "smUserM68_Main",  "smUserM68_Funct",  "68"},
-    };
-    return mods;
-}
-
-const UserMod& userMod(int code)
-{
-    for (const UserMod& m : userMods())
-        if (m.code == code)
-            return m;
-    throw std::out_of_range("No user mod has the code " + std::to_string(code) + ".");
-}
 
 void settleAfkFlag(WrittenScript& written)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "description/tabs/UserModRows.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,19 +12,6 @@ namespace brackwell {
 class Store;
 struct ScriptContext;
 struct WrittenScript;
-
-struct UserMod {
-    int code;
-    const char* toggleField;   // holds the name of the mod's toggle variable
-    const char* mainCode;      // copied into the main block, guarded by the toggle
-    const char* functionCode;  // copied into the combo section as it stands
-    const char* number;        // named by the comment that closes the main-block code
-};
-
-// The user mods in the order their main-block code is written.
-const std::vector<UserMod>& userMods();
-// The user mod of that code; std::out_of_range when there is none.
-const UserMod& userMod(int code);
 
 // Script writers: the main-block code of every user mod that is on, and the
 // function code of mods 56, 57 and 68, and of the others, at their two places

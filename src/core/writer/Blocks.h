@@ -43,11 +43,6 @@ void writeDisplayFunctions(ScriptContext&);
 // Title, logo and art
 void writeLogoPicture(ScriptContext&);
 
-// Switchable in-game button layout
-void writeSwitchableLayoutFunctions(ScriptContext&);
-// The states of the two layout menu rows, inside "display_mod".
-void writeLayoutOptionDisplay(ScriptContext&);
-
 } // namespace brackwell
 
 namespace brackwell {

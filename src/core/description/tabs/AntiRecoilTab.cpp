@@ -1,69 +1,95 @@
 #include "description/tabs/Tabs.h"
 
+#include "description/Catalogue.h"
 #include "description/DescriptionBuilder.h"
 #include "description/tabs/ModControls.h"
+#include "description/tabs/ModPanels.h"
+#include "description/tabs/PanelRows.h"
 
 namespace brackwell::description {
 
-std::vector<SettingDef> antiRecoilTab()
+namespace {
+
+SettingDef switchMethod(const char* name)
 {
-    DescriptionBuilder d(" 5 ANTI RECOIL");
-
-    d.page("ADVANCED ANTI RECOIL");
-    d.panel("Rumble AR");
-    d.modSwitch(29, "Rumble AR");
-    d.text("edtMOD_29", "Rumble AR", "Menu name");
-    d.options("RGroupRumbleAR",
-              {"Disable", "AR MW Normal - Modern Warfare Normal Rumble", "AR CW Normal - ColdWar  Normal Rumble",
-               "AR MW Polar   - Modern Warfare Polar Rumble", "AR CW Polar    - ColdWar  Polar Rumble"},
-              0, "Default option");
-    d.text("edtAR_V", "20", "Vertical").withHint("Strength that pulls the right stick down while firing.");
-    d.text("edtAR_H", "0", "Horizontal").withHint("Strength that pulls the right stick sideways while firing.");
-
-    // The text fields keep the window's design order, which the settings
-    // file follows: a panel's values may come before its switch.
-    d.panel("AR 3 Profls");
-    d.text("LMDEdit1", "20", "Profile 1 vertical");
-    d.text("LMDEdit2", "0", "Profile 1 horizontal");
-    d.text("LMDEdit3", "25", "Profile 2 vertical");
-    d.text("LMDEdit4", "0", "Profile 2 horizontal");
-    d.text("LMDEdit7", "40", "Release")
-        .withHint("Stick travel at which the anti recoil stops working (min: anti recoil value + 10).");
-    d.text("LMDEdit5", "30", "Profile 3 vertical");
-    d.text("LMDEdit6", "0", "Profile 3 horizontal");
-    d.modSwitch(18, "AR 3 Profls");
-    d.text("edtMOD_18", "AR 3 Profls", "Menu name");
-    buttonChoice(d, "LMDListComboBox26", 7, "Hold", "Hold this button and press a profile button to choose the profile.");
-    buttonChoice(d, "LMDListComboBox27", 13, "Profile 1", "Chooses profile 1 while the hold button is held.");
-    buttonChoice(d, "LMDListComboBox28", 16, "Profile 2", "Chooses profile 2 while the hold button is held.");
-    buttonChoice(d, "LMDListComboBox29", 14, "Profile 3", "Chooses profile 3 while the hold button is held.");
-    buttonChoice(d, "LMDListComboBox30", 15, "All OFF", "Turns every profile off while the hold button is held.");
-    buttonChoice(d, "LMDListComboBox48", 5, "Edit / save",
-                 "Hold it to edit the active profile with the D-pad and to save with the PS / XBOX button.");
-    d.sw("ledDefault", "Default Y Axis", true, 18);
-    d.sw("cyAdvLed2", "Inverted Y Axis", false, 18);
-    d.sw("LED_Indication", "LED Indication")
-        .withHint("Colour the controller light by the active anti recoil profile.");
-    for (int n = 1; n <= 4; ++n)
-        d.colour("ProfileColor" + std::to_string(n), -1, n < 4 ? "Profile " + std::to_string(n) : "All profiles OFF");
-
-    d.panel("Antirecoil");
-    d.text("edt_vertical", "20", "Vertical")
-        .withHint("Strength that pulls the right stick down; the anti recoil stops at this value + 10.");
-    d.text("edt_horizontal", "0", "Horizontal").withHint("Strength that pulls the right stick sideways.");
-    d.modSwitch(8, "Antirecoil");
-    d.text("edtMOD_8", "Antirecoil", "Menu name");
-    inGameToggle(d, "led_AR_OnOff", "LMDListComboBox37", 13, "LMDListComboBox38", 17);
-    buttonChoice(d, "LMDListComboBox45", 5, "Edit / save",
-                 "Hold it to edit the values with the D-pad and to save with the PS / XBOX button.");
-    d.text("edtResetTime", "", "Reset time");
-
-    d.page("ANTI RECOIL  WEAPON PROFILES");
-    d.panel("AR Profiles");
-    d.modSwitch(24, "AR Profiles");
-    d.text("edtMOD_24", "AR Profiles", "Menu name");
-    d.options("RGroupAR_PrimSec", {"Disabled", "Automatic", "Manually"}, 0, "Switch method")
+    return make::options(name, {"Disabled", "Automatic", "Manually"}, 0, "Switch method")
         .withHint("Automatic follows the weapon switch button; Manually uses SHARE + TRIANGLE / CIRCLE.");
+}
+
+// clang-format off
+PanelRow rumblePanel()
+{
+    return {
+        .mod = {29, "Rumble AR"},
+        .underName = {defaultOption("RGroupRumbleAR",
+                                    {"Disable", "AR MW Normal - Modern Warfare Normal Rumble", "AR CW Normal - ColdWar  Normal Rumble",
+                                     "AR MW Polar   - Modern Warfare Polar Rumble", "AR CW Polar    - ColdWar  Polar Rumble"}),
+                      make::text("edtAR_V", "20", "Vertical").withHint("Strength that pulls the right stick down while firing."),
+                      make::text("edtAR_H", "0", "Horizontal").withHint("Strength that pulls the right stick sideways while firing.")},
+    };
+}
+
+// The text fields keep the window's design order, which the settings file
+// follows: a panel's values may come before its switch.
+PanelRow profilesPanel()
+{
+    Controls below = {
+        buttonChoice("LMDListComboBox26", 7, "Hold", "Hold this button and press a profile button to choose the profile."),
+        buttonChoice("LMDListComboBox27", 13, "Profile 1", "Chooses profile 1 while the hold button is held."),
+        buttonChoice("LMDListComboBox28", 16, "Profile 2", "Chooses profile 2 while the hold button is held."),
+        buttonChoice("LMDListComboBox29", 14, "Profile 3", "Chooses profile 3 while the hold button is held."),
+        buttonChoice("LMDListComboBox30", 15, "All OFF", "Turns every profile off while the hold button is held."),
+        buttonChoice("LMDListComboBox48", 5, "Edit / save",
+                     "Hold it to edit the active profile with the D-pad and to save with the PS / XBOX button."),
+        make::sw("ledDefault", "Default Y Axis", true, 18),
+        make::sw("cyAdvLed2", "Inverted Y Axis", false, 18),
+        make::sw("LED_Indication", "LED Indication").withHint("Colour the controller light by the active anti recoil profile."),
+    };
+    for (int n = 1; n <= 4; ++n)
+        below.push_back(make::colour("ProfileColor" + std::to_string(n), -1,
+                                     n < 4 ? "Profile " + std::to_string(n) : "All profiles OFF"));
+    return {
+        .mod = {18, "AR 3 Profls"},
+        .values = {make::text("LMDEdit1", "20", "Profile 1 vertical"),
+                   make::text("LMDEdit2", "0", "Profile 1 horizontal"),
+                   make::text("LMDEdit3", "25", "Profile 2 vertical"),
+                   make::text("LMDEdit4", "0", "Profile 2 horizontal"),
+                   make::text("LMDEdit7", "40", "Release")
+                       .withHint("Stick travel at which the anti recoil stops working (min: anti recoil value + 10)."),
+                   make::text("LMDEdit5", "30", "Profile 3 vertical"),
+                   make::text("LMDEdit6", "0", "Profile 3 horizontal")},
+        .underName = std::move(below),
+    };
+}
+
+PanelRow antiRecoilPanel()
+{
+    return {
+        .mod = panels::kAntiRecoil,
+        .values = {make::text("edt_vertical", "20", "Vertical")
+                       .withHint("Strength that pulls the right stick down; the anti recoil stops at this value + 10."),
+                   make::text("edt_horizontal", "0", "Horizontal").withHint("Strength that pulls the right stick sideways.")},
+        .underToggle = {buttonChoice("LMDListComboBox45", 5, "Edit / save",
+                                     "Hold it to edit the values with the D-pad and to save with the PS / XBOX button."),
+                        make::text("edtResetTime", "", "Reset time")},
+    };
+}
+
+PanelRow weaponListPanel()
+{
+    return {
+        .mod = panels::kWeaponList,
+        .underToggle = {buttonChoice("LMDListComboBox89", 7, "Hold to choose",
+                                     "Hold this button and press a weapon's button to choose it."),
+                        make::plainList("LB_WeaponNames")},
+    };
+}
+// clang-format on
+
+// The values of mod 24's two weapons, under a panel of their own beside
+// the hidden switch of the secondary weapon.
+void weaponRecoilValues(DescriptionBuilder& d)
+{
     d.panel("AR Secondry");
     d.modSwitch(25, "AR Secondry").asHidden();
     d.text("edtMOD_25", "AR Secondry", "Menu name");
@@ -74,63 +100,75 @@ std::vector<SettingDef> antiRecoilTab()
     d.text("LMDEdit14", "0", "Secondary horizontal");
     d.colour("ledARPrimary", -1, "Primary LED colour").withHint(kLightColourHint);
     d.colour("ledARSecond", -1, "Secondary LED colour").withHint(kLightColourHint);
-    buttonChoice(d, "LMDListComboBox49", 1, "Hold", "The button to hold for the in-game ON/OFF.");
-    buttonChoice(d, "LMDListComboBox50", 4, "Press", "The button to press for the in-game ON/OFF.");
+    inGameToggle(d, panels::kWeaponRecoilToggle);
     buttonChoice(d, "LMDListComboBox47", 5, "Edit / save",
                  "Hold it to edit the active weapon's values with the D-pad and to save with the PS / XBOX button.");
+}
 
-    d.page("PROGRESIVE AR WEAPON PROFILES");
-    d.panel("PAR WProfis");
-    d.modSwitch(77, "PAR WProfis");
-    d.text("edtMOD_77", "PAR WProfis", "Menu name");
-    d.options("ProgresiveAR_Group", {"Disabled", "Automatic", "Manually"}, 0, "Switch method")
-        .withHint("Automatic follows the weapon switch button; Manually uses SHARE + TRIANGLE / CIRCLE.");
-    buttonChoice(d, "LMDListComboBox83", 1, "Hold", "The button to hold for the in-game ON/OFF.");
-    buttonChoice(d, "LMDListComboBox84", 4, "Press", "The button to press for the in-game ON/OFF.");
-    // Times are in tenths of a second; each is split into three phases.
-    d.panel("1 Weapon");
-    d.text("LMDEdit48", "10", "Vertical start");
-    d.text("LMDEdit50", "20", "Vertical middle");
-    d.text("LMDEdit42", "30", "Vertical end");
-    d.text("LMDEdit47", "20", "Vertical time").withHint("Tenths of a second over which start, middle and end follow.");
-    d.text("edtMOD_78", "1Weapon AR", "Menu name");
-    d.options("PAR_1W_Group", {"Disabled", "Standard", "Progressive"}, 0, "Default option");
-    d.colour("ProgresiveARColor", -1, "LED colour").withHint(kLightColourHint);
-    d.text("LMDEdit43", "-10", "Horizontal start");
-    d.text("LMDEdit55", "-20", "Horizontal middle");
-    d.text("LMDEdit56", "-30", "Horizontal end");
-    d.text("LMDEdit57", "20", "Horizontal time").withHint("Tenths of a second over which start, middle and end follow.");
-    d.panel("2 Weapon");
-    d.text("LMDEdit51", "-10", "Horizontal start");
-    d.text("LMDEdit52", "-20", "Horizontal middle");
-    d.text("LMDEdit53", "-30", "Horizontal end");
-    d.text("LMDEdit54", "20", "Horizontal time").withHint("Tenths of a second over which start, middle and end follow.");
-    d.text("edtMOD_79", "2Weapon AR", "Menu name");
-    d.options("PAR_2W_Group", {"Disabled", "Standard", "Progressive"}, 0, "Default option");
-    d.colour("ProgresiveAR2WColor", -1, "LED colour").withHint(kLightColourHint);
-    d.text("LMDEdit58", "10", "Vertical start");
-    d.text("LMDEdit59", "20", "Vertical middle");
-    d.text("LMDEdit60", "30", "Vertical end");
-    d.text("LMDEdit61", "20", "Vertical time").withHint("Tenths of a second over which start, middle and end follow.");
+// The fields of one axis of a progressive weapon: its start, middle and end
+// strength and the time over which they follow.
+struct AxisFields {
+    const char* start;
+    const char* middle;
+    const char* end;
+    const char* time;
+};
 
-    d.page("4 AR WEAPON PROFILES");
-    d.panel("4AR Weapon");
-    d.modSwitch(80, "4AR Weapon");
-    d.text("edtMOD_80", "4AR Weapon", "Menu name");
-    inGameToggle(d, "led_5WeaponAR", "LMDListComboBox85", 13, "LMDListComboBox86", 18);
-    buttonChoice(d, "LMDListComboBox89", 7, "Hold to choose", "Hold this button and press a weapon's button to choose it.");
-    d.plainList("LB_WeaponNames");
-    // Each slot: its switch, name, choice button, the ADD step's fields, its
-    // lines of script and its light colour.
-    static const char* const kWeaponNames[] = {"Kilo_141", " M4A1", "Grau_5_56", "MP7"};
-    static const int kWeaponButtons[] = {13, 16, 14, 15};
+Controls progression(const std::string& axis, const AxisFields& f, const char* start, const char* middle,
+                     const char* end)
+{
+    return {make::text(f.start, start, axis + " start"), make::text(f.middle, middle, axis + " middle"),
+            make::text(f.end, end, axis + " end"),
+            make::text(f.time, "20", axis + " time").withHint("Tenths of a second over which start, middle and end follow.")};
+}
+
+Controls vertical(const AxisFields& f) { return progression("Vertical", f, "10", "20", "30"); }
+Controls horizontal(const AxisFields& f) { return progression("Horizontal", f, "-10", "-20", "-30"); }
+
+// A weapon of mod 77: the fields of one axis, its menu name, option group
+// and colour, then the fields of the other axis.
+struct ProgressiveWeapon {
+    const char* panel;
+    Controls first;
+    int code;  // of its menu name
+    const char* menuName;
+    const char* options;
+    const char* colour;
+    Controls second;
+};
+
+// Times are in tenths of a second; each is split into three phases.
+void progressiveWeapons(DescriptionBuilder& d)
+{
+    const ProgressiveWeapon weapons[] = {
+        {"1 Weapon", vertical({"LMDEdit48", "LMDEdit50", "LMDEdit42", "LMDEdit47"}), 78, "1Weapon AR", "PAR_1W_Group",
+         "ProgresiveARColor", horizontal({"LMDEdit43", "LMDEdit55", "LMDEdit56", "LMDEdit57"})},
+        {"2 Weapon", horizontal({"LMDEdit51", "LMDEdit52", "LMDEdit53", "LMDEdit54"}), 79, "2Weapon AR", "PAR_2W_Group",
+         "ProgresiveAR2WColor", vertical({"LMDEdit58", "LMDEdit59", "LMDEdit60", "LMDEdit61"})},
+    };
+    for (const ProgressiveWeapon& w : weapons) {
+        d.panel(w.panel);
+        addControls(d, w.first);
+        d.text(modNameField(w.code), w.menuName, "Menu name");
+        d.options(w.options, {"Disabled", "Standard", "Progressive"}, 0, "Default option");
+        d.colour(w.colour, -1, "LED colour").withHint(kLightColourHint);
+        addControls(d, w.second);
+    }
+}
+
+// Each slot of mod 80: its switch, name, choice button, the ADD step's
+// fields, its lines of script and its light colour.
+void weaponSlots(DescriptionBuilder& d)
+{
+    const char* const names[] = {"Kilo_141", " M4A1", "Grau_5_56", "MP7"};
+    const int buttons[] = {13, 16, 14, 15};
     for (int n = 1; n <= 4; ++n) {
         const std::string k = std::to_string(n);
         d.panel("Weapon " + k);
         d.sw("led_Weapon" + k, "Add Weapon " + k).withHint("Use weapon slot " + k + " in the script.");
-        d.text("edtWeapon" + k, kWeaponNames[n - 1], "Weapon name")
+        d.text("edtWeapon" + k, names[n - 1], "Weapon name")
             .withHint("Blanks and full stops become underscores in the script.");
-        buttonChoice(d, "LMDListComboBox" + std::to_string(89 + n), kWeaponButtons[n - 1], "Button",
+        buttonChoice(d, "LMDListComboBox" + std::to_string(89 + n), buttons[n - 1], "Button",
                      "Chooses this weapon while the hold button is held.");
         d.plain("edtMs" + k, "0", "Hold time (ms)").withHint("ADD: from this fire hold time on, the strengths below apply.");
         d.plain("edtVertical" + k, "0", "Vertical");
@@ -138,6 +176,28 @@ std::vector<SettingDef> antiRecoilTab()
         d.code("syProfile" + k, "Paste code for MAIN Block here");
         d.colour("colWeapon" + k, -1, "LED colour").withHint(kLightColourHint);
     }
+}
+
+} // namespace
+
+std::vector<SettingDef> antiRecoilTab()
+{
+    DescriptionBuilder d(" 5 ANTI RECOIL");
+
+    d.page("ADVANCED ANTI RECOIL");
+    addPanels(d, {rumblePanel(), profilesPanel(), antiRecoilPanel()});
+
+    d.page("ANTI RECOIL  WEAPON PROFILES");
+    addPanel(d, {.mod = {24, "AR Profiles"}, .underName = {switchMethod("RGroupAR_PrimSec")}});
+    weaponRecoilValues(d);
+
+    d.page("PROGRESIVE AR WEAPON PROFILES");
+    addPanel(d, {.mod = panels::kProgressiveRecoil, .underName = {switchMethod("ProgresiveAR_Group")}});
+    progressiveWeapons(d);
+
+    d.page("4 AR WEAPON PROFILES");
+    addPanel(d, weaponListPanel());
+    weaponSlots(d);
     return d.take();
 }
 

@@ -2,6 +2,9 @@
 
 #include "description/DescriptionBuilder.h"
 #include "description/tabs/ModControls.h"
+#include "description/tabs/ModPanels.h"
+#include "description/tabs/PanelRows.h"
+#include "description/tabs/UserModPages.h"
 
 namespace brackwell::description {
 
@@ -9,77 +12,112 @@ namespace {
 
 // Start options of the shot mods, as the window captions them ("&&" shows "&").
 const std::vector<std::string> kShotOptions = {"Disable", "Fire Only", "ADS && Fire", "ADS Only"};
-const char* const kOptionsHint = "Tick the check  bocks  to Add Options to this MOD";
 
-// A field of a user mod: its name and design text.
-struct Field {
-    const char* name;
-    const char* text;
-};
-
-// The menu name and the toggle variable, under the mod switch.
-void userModHead(DescriptionBuilder& d, int code, const std::string& caption, const char* toggle,
-                 const char* toggleText, const std::string& menuName = {})
+// clang-format off
+std::vector<PanelRow> shotPanels()
 {
-    const std::string nn = std::to_string(code);
-    d.panel(caption);
-    d.modSwitch(code, caption);
-    d.text("edtMOD_" + nn, menuName.empty() ? "MOD " + nn : menuName, "Menu name");
-    d.text(toggle, toggleText, "Toggle variable")
-        .asScriptName()
-        .withHint("The script variable that is non-zero while the MOD is on; with options, the option chosen.");
+    return {
+        {.mod = panels::kJumpShot, .underName = {defaultOption("RGroupJumpShot", kShotOptions)}},
+        {.mod = panels::kStrafeShot,
+         .values = {make::text("edtStrafeTime", "400", "Strafe time (ms)")
+                        .withHint("How long the left stick is pushed to each side.")},
+         .underName = {defaultOption("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"})},
+         .overToggle = {buttonChoice("LMDListComboBox46", 4, "On Button",
+                                     "With the option On Button, the strafe runs while this button is held.")}},
+        {.mod = panels::kAutoJump,
+         .values = {make::text("EdtJump", "200", "Start press (ms)")
+                        .withHint("A jump press shorter than this starts jumping again and again; the next press of jump stops it.")},
+         .underName = {make::text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.")},
+         // A button choice of an earlier auto jump, which the settings file
+         // still keeps, and one that no panel shows any more, kept so that
+         // every button choice follows the console.
+         .underToggle = {buttonChoice("LMDListComboBox57", 1, "Jump button",
+                                      "Not used: the script jumps with the JUMP button of the button layout (tab 1)."),
+                         buttonChoice("LMDListComboBox64", 13, "Button", "Not used.").asHidden()}},
+        {.mod = panels::kDropShot,
+         .values = {make::text("edtHoldProne", "600", "Prone hold (ms)").withHint("How long prone is held in each drop."),
+                    make::text("edtReleaseProne", "5000", "Rest (ms)").withHint("Time after each drop before the next one.")},
+         .underName = {defaultOption("RGroupDropShot", kShotOptions)}},
+        {.mod = {4, "Side Shot"},
+         .values = {make::text("EdtSideShot", "400", "Strafe time (ms)")
+                        .withHint("How long the left stick is pushed to each side; fixed in the script, not in the menu.")}},
+        {.mod = {6, "Sniper Shot"},
+         .values = {make::text("LMDEdit9", "3000", "Shot time (ms)")
+                        .withHint("Letting go of the aim sooner than this after pressing it fires a shot.")}},
+        {.mod = {14, "Quick Scope"},
+         .values = {make::text("edt_QScopeDelay", "350", "Scope delay (ms)")
+                        .withHint("How long the combo aims with the breath held before it fires.")}},
+        {.mod = {5, "Scope Shot"}},
+        {.mod = {74, "Akimbo Fire"}},
+    };
 }
 
-// The option editor: with the switch on, the menu shows the list's names
-// instead of ON and OFF.
-void userModOptions(DescriptionBuilder& d, int code)
+// Fire mods. Their text fields come in the window's design order, which the
+// settings file keeps: each panel's values come before its switch.
+std::vector<PanelRow> firePanels()
 {
-    const std::string nn = std::to_string(code);
-    d.sw("led_OptM" + nn, "Options").withHint(kOptionsHint);
-    d.text("edtOptM" + nn, "Option 1", "Option name").withHint("Name of the option to add or to change.");
-    d.itemList("lb_OptionsM" + nn, "Option list").withHint("The first option is value 0: the MOD is off.");
+    const char* const shotHold = "Time the fire button is pressed in each shot.";
+    const char* const shotRest = "Time the fire button is released between shots.";
+    return {
+        {.mod = panels::kRapidFire,
+         .values = {make::text("edt_hold", "30", "Hold (ms)").withHint(shotHold),
+                    make::text("edt_rest", "30", "Rest (ms)").withHint(shotRest)},
+         .underName = {defaultOption("RGroupRF", fireModeOptions())}},
+        {.mod = panels::kDynamicFire,
+         .values = {make::text("LMDEdit20", "40", "Hold (ms)").withHint(shotHold),
+                    make::text("LMDEdit25", "33", "Rest").withHint("Rest in tens of ms; a harder trigger pull shortens it.")},
+         .underName = {defaultOption("RGroupDynamicFire", fireModeOptions())}},
+        {.mod = panels::kSmartFire,
+         .values = {make::text("LMDEdit27", "40", "Hold (ms)").withHint(shotHold),
+                    make::text("LMDEdit28", "350", "Rest (ms)").withHint(shotRest)},
+         .underName = {defaultOption("RGroupSmartFire", fireModeOptions())}},
+        {.mod = panels::kBurstFire,
+         .values = {make::text("LMDEdit30", "510", "Hold (ms)").withHint("Time the fire button is pressed in each burst."),
+                    make::text("LMDEdit31", "350", "Rest (ms)").withHint("Time the fire button is released between bursts.")},
+         .underName = {defaultOption("RGroupBurstFire", fireModeOptions())}},
+        {.mod = panels::kAkimboRapidFire,
+         .values = {make::text("edtAkimboHold", "40", "Hold (ms)").withHint("Time both triggers are pressed in each shot."),
+                    make::text("edtAkimboRest", "40", "Rest (ms)").withHint("Time both triggers are released between shots.")}},
+    };
 }
 
-// The main-block code and the function code, on a page control of the panel.
-void userModCode(DescriptionBuilder& d, const char* mainCode, const char* functionCode)
+std::vector<PanelRow> otherPanels()
 {
-    d.subpage("MAIN BLOCK CODE");
-    d.code(mainCode).withHint("Paste code for MAIN Block here");
-    d.subpage("VARIABLES && FUNCTIONS/ COMBOS");
-    d.code(functionCode).withHint("Paste code for FUNCTIONS/COMBOS/VARIABLES here");
-    d.subpage({});
+    return {
+        {.mod = {7, "Hold Breath"},
+         .underName = {defaultOption("GRoup_HoldBreath", {"Disable", "Like COD", "Like PUBG"})
+                           .withHint("Like COD: the breath is held while aiming. Like PUBG: only after the delay of aiming."),
+                       make::text("edtHBdelay", "100", "Delay (ms)").withHint("Time of aiming after which the breath is held (Like PUBG).")}},
+        {.mod = {12, "Aim Abuse"},
+         .values = {make::text("edt_AbuseHold", "200", "Hold (ms)").withHint("Time the aim is held in each cycle."),
+                    make::text("edt_AbuseRest", "15", "Rest (ms)").withHint("Time the aim is released in each cycle.")}},
+        {.mod = {15, "Auto Mount"}},
+        {.mod = {32, "Bunny Hop"}},
+        {.mod = {28, "Sensitivity"},
+         .values = {make::text("LMDEdit21", "86", "General")
+                        .withHint("Right stick sensitivity while neither aiming nor firing (70 - 327)."),
+                    make::text("LMDEdit22", "90", "ADS").withHint("Right stick sensitivity while aiming (70 - 327)."),
+                    make::text("LMDEdit23", "98", "Fire").withHint("Right stick sensitivity while firing (70 - 327)."),
+                    make::text("LMDEdit24", "86", "ADS + Fire")
+                        .withHint("Right stick sensitivity while aiming and firing (70 - 327)."),
+                    make::text("LMDEdit19", "100", "Grenade")
+                        .withHint("Right stick sensitivity while the grenade button is held (70 - 327).")}},
+        {.mod = {33, "Fast Melee"}},
+        {.mod = {2, "Easy Run"}},
+        {.mod = {51, "Easy Melee"}, .underName = {make::label("lblEasyMeleeNeedsEasyRun", "Easy Run must be ON as well.")}},
+        {.mod = panels::kAutoSpot,
+         .underName = {defaultOption("RGrpAutoSpot", {"Disabled", "Fire Only", "ADS Only", "On Fire", "Always ON"}, 1)
+                           .withHint("Always ON: the spot button pauses and resumes the spotting."),
+                       buttonChoice("LMDListComboBox71", 3, "Spot button", "The game's button that spots."),
+                       make::sw("led_DoubleTapMarkBtn", "Double tap")
+                           .withHint("Tap the spot button twice: marks an enemy instead of a place.")}},
+        {.mod = {76, "Auto Reload"},
+         .underName = {buttonChoice("LMDListComboBox81", 3, "Reload button",
+                                    "The game's reload button, tapped at every release of fire.")}},
+        {.mod = {86, "ReloadCancl"}},
+    };
 }
-
-void userModTail(DescriptionBuilder& d, int code, const char* mainCode, const char* functionCode)
-{
-    userModOptions(d, code);
-    userModCode(d, mainCode, functionCode);
-}
-
-void userMod(DescriptionBuilder& d, int code, const std::string& caption, const char* toggle,
-             const char* toggleText, const char* mainCode, const char* functionCode)
-{
-    userModHead(d, code, caption, toggle, toggleText);
-    userModTail(d, code, mainCode, functionCode);
-}
-
-// One adjustable value of a user mod, its fields side by side in one row.
-void userValue(DescriptionBuilder& d, int n, Field variable, Field lowest, Field highest, Field start)
-{
-    const std::string row = "Value " + std::to_string(n);
-    d.text(variable.name, variable.text, row).inColumn("Variable name")
-        .withHint("Name of the script variable that holds the value.")
-        .asScriptName();
-    d.text(lowest.name, lowest.text, row).inColumn("Lowest").withHint("Lowest value in the menu.");
-    d.text(highest.name, highest.text, row).inColumn("Highest").withHint("Highest value in the menu.");
-    d.text(start.name, start.text, row).inColumn("Default").withHint("Value at the first start of the script.");
-}
-
-void valueLabel(DescriptionBuilder& d, int n, const char* name)
-{
-    d.text(name, "User Var " + std::to_string(n), "Value " + std::to_string(n) + " menu label")
-        .withHint("Name of the value in the menu.");
-}
+// clang-format on
 
 } // namespace
 
@@ -87,223 +125,13 @@ std::vector<SettingDef> basicModsTab()
 {
     DescriptionBuilder d(" 3 BASIC MODs");
 
-    d.page(" 3a SHOT MODS");
-    d.panel("Jump Shot");
-    d.modSwitch(3, "Jump Shot");
-    d.text("edtMOD_3", "Jump Shot", "Menu name");
-    d.options("RGroupJumpShot", kShotOptions, 0, "Default option");
-    d.colour("cbJumpShot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_OnOff_MOD3", "LMDListComboBox82", 5, "LMDListComboBox94", 15, "led_MOD3_OnOff");
-    d.panel("Strafe Shot");
-    d.text("edtStrafeTime", "400", "Strafe time (ms)")
-        .withHint("How long the left stick is pushed to each side.");
-    d.modSwitch(31, "Strafe Shot");
-    d.text("edtMOD_31", "Strafe Shot", "Menu name");
-    d.options("RGroupStrafeShot", {"Disable", "Fire Only", "ADS && Fire", "ADS Only", "On Button"}, 0, "Default option");
-    d.colour("cbStrafeShot", 0, "LED colour").withHint(kLightColourHint);
-    buttonChoice(d, "LMDListComboBox46", 4, "On Button", "With the option On Button, the strafe runs while this button is held.");
-    inGameToggle(d, "led_OnOFFStrafeShot", "LMDListComboBox53", 5, "LMDListComboBox54", 15, "led_MOD31_OnOff");
-    d.panel("Auto Jump");
-    d.text("EdtJump", "200", "Start press (ms)")
-        .withHint("A jump press shorter than this starts jumping again and again; the next press of jump stops it.");
-    d.modSwitch(13, "Auto Jump");
-    d.text("edtMOD_13", "Auto Jump", "Menu name");
-    d.text("edtDElayJump", "200", "Jump delay (ms)").withHint("Pause between two jumps, after each 50 ms press.");
-    inGameToggle(d, "ledAutoJump", "LMDListComboBox65", 14, "LMDListComboBox66", 18, "led_MOD13_OnOff");
-    // A button choice of an earlier auto jump; the settings file still keeps it.
-    buttonChoice(d, "LMDListComboBox57", 1, "Jump button",
-                 "Not used: the script jumps with the JUMP button of the button layout (tab 1).");
-    // A button choice that no panel shows any more, kept so that every
-    // button choice follows the console.
-    buttonChoice(d, "LMDListComboBox64", 13, "Button", "Not used.").asHidden();
-    d.panel("Drop Shot");
-    d.text("edtHoldProne", "600", "Prone hold (ms)").withHint("How long prone is held in each drop.");
-    d.text("edtReleaseProne", "5000", "Rest (ms)").withHint("Time after each drop before the next one.");
-    d.modSwitch(9, "Drop Shot");
-    d.text("edtMOD_9", "Drop Shot", "Menu name");
-    d.options("RGroupDropShot", kShotOptions, 0, "Default option");
-    d.colour("cbDropSHot", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_DropShotOnOff", "LMDListComboBox55", 14, "LMDListComboBox56", 18, "led_MOD9_OnOff");
-    d.panel("Side Shot");
-    d.text("EdtSideShot", "400", "Strafe time (ms)")
-        .withHint("How long the left stick is pushed to each side; fixed in the script, not in the menu.");
-    d.modSwitch(4, "Side Shot");
-    d.text("edtMOD_4", "Side Shot", "Menu name");
-    d.panel("Sniper Shot");
-    d.text("LMDEdit9", "3000", "Shot time (ms)")
-        .withHint("Letting go of the aim sooner than this after pressing it fires a shot.");
-    d.modSwitch(6, "Sniper Shot");
-    d.text("edtMOD_6", "Sniper Shot", "Menu name");
-    d.panel("Quick Scope");
-    d.text("edt_QScopeDelay", "350", "Scope delay (ms)")
-        .withHint("How long the combo aims with the breath held before it fires.");
-    d.modSwitch(14, "Quick Scope");
-    d.text("edtMOD_14", "Quick Scope", "Menu name");
-    d.panel("Scope Shot");
-    d.modSwitch(5, "Scope Shot");
-    d.text("edtMOD_5", "Scope Shot", "Menu name");
-    d.panel("Akimbo Fire");
-    d.modSwitch(74, "Akimbo Fire");
-    d.text("edtMOD_74", "Akimbo Fire", "Menu name");
+    addPages(d, {
+        {" 3a SHOT MODS", shotPanels()},
+        {"3b FIRE MODS", firePanels()},
+        {"3c OTHER MODS", otherPanels()},
+    });
 
-    // Fire mods. Their text fields come in the window's design order, which
-    // the settings file keeps: each panel's values come before its switch.
-    d.page("3b FIRE MODS");
-    d.panel("Rapid Fire");
-    d.text("edt_hold", "30", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
-    d.text("edt_rest", "30", "Rest (ms)").withHint("Time the fire button is released between shots.");
-    d.modSwitch(1, "Rapid Fire");
-    d.text("edtMOD_1", "Rapid Fire", "Menu name");
-    d.options("RGroupRF", fireModeOptions(), 0, "Default option");
-    d.colour("cbRF_On_OFF", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_RF_OnOff", "LMDListComboBox35", 19, "LMDListComboBox36", 13, "led_MOD1_OnOff");
-    d.panel("Dynamc Fire");
-    d.text("LMDEdit20", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
-    d.text("LMDEdit25", "33", "Rest").withHint("Rest in tens of ms; a harder trigger pull shortens it.");
-    d.modSwitch(40, "Dynamc Fire");
-    d.text("edtMOD_40", "Dynamc Fire", "Menu name");
-    d.options("RGroupDynamicFire", fireModeOptions(), 0, "Default option");
-    d.colour("cbDynaFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_DF_OnOff", "LMDListComboBox58", 19, "LMDListComboBox59", 16, "led_MOD40_OnOff");
-    d.panel("Smart Fire");
-    d.text("LMDEdit27", "40", "Hold (ms)").withHint("Time the fire button is pressed in each shot.");
-    d.text("LMDEdit28", "350", "Rest (ms)").withHint("Time the fire button is released between shots.");
-    d.modSwitch(41, "Smart Fire");
-    d.text("edtMOD_41", "Smart Fire", "Menu name");
-    d.options("RGroupSmartFire", fireModeOptions(), 0, "Default option");
-    d.colour("cbSmartFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_SmF_OnOff", "LMDListComboBox60", 19, "LMDListComboBox61", 14, "led_MOD41_OnOff");
-    d.panel("Burst Fire");
-    d.text("LMDEdit30", "510", "Hold (ms)").withHint("Time the fire button is pressed in each burst.");
-    d.text("LMDEdit31", "350", "Rest (ms)").withHint("Time the fire button is released between bursts.");
-    d.modSwitch(42, "Burst Fire");
-    d.text("edtMOD_42", "Burst Fire", "Menu name");
-    d.options("RGroupBurstFire", fireModeOptions(), 0, "Default option");
-    d.colour("cbBurstFireColor", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_BurstF_OnOff", "LMDListComboBox62", 19, "LMDListComboBox63", 15, "led_MOD42_OnOff");
-    d.panel("Akimbo RF");
-    d.text("edtAkimboHold", "40", "Hold (ms)").withHint("Time both triggers are pressed in each shot.");
-    d.text("edtAkimboRest", "40", "Rest (ms)").withHint("Time both triggers are released between shots.");
-    d.modSwitch(75, "Akimbo RF");
-    d.text("edtMOD_75", "Akimbo RF", "Menu name");
-    d.colour("OnOff_AkimboRF", 0, "LED colour").withHint(kLightColourHint);
-    inGameToggle(d, "led_AkimboOnOff", "LMDListComboBox78", 19, "LMDListComboBox80", 15, "led_MOD75_OnOff");
-
-    d.page("3c OTHER MODS");
-    d.panel("Hold Breath");
-    d.modSwitch(7, "Hold Breath");
-    d.text("edtMOD_7", "Hold Breath", "Menu name");
-    d.options("GRoup_HoldBreath", {"Disable", "Like COD", "Like PUBG"}, 0, "Default option")
-        .withHint("Like COD: the breath is held while aiming. Like PUBG: only after the delay of aiming.");
-    d.text("edtHBdelay", "100", "Delay (ms)").withHint("Time of aiming after which the breath is held (Like PUBG).");
-    d.panel("Aim Abuse");
-    d.text("edt_AbuseHold", "200", "Hold (ms)").withHint("Time the aim is held in each cycle.");
-    d.text("edt_AbuseRest", "15", "Rest (ms)").withHint("Time the aim is released in each cycle.");
-    d.modSwitch(12, "Aim Abuse");
-    d.text("edtMOD_12", "Aim Abuse", "Menu name");
-    d.panel("Auto Mount");
-    d.modSwitch(15, "Auto Mount");
-    d.text("edtMOD_15", "Auto Mount", "Menu name");
-    d.panel("Bunny Hop");
-    d.modSwitch(32, "Bunny Hop");
-    d.text("edtMOD_32", "Bunny Hop", "Menu name");
-    d.panel("Sensitivity");
-    d.text("LMDEdit21", "86", "General").withHint("Right stick sensitivity while neither aiming nor firing (70 - 327).");
-    d.text("LMDEdit22", "90", "ADS").withHint("Right stick sensitivity while aiming (70 - 327).");
-    d.text("LMDEdit23", "98", "Fire").withHint("Right stick sensitivity while firing (70 - 327).");
-    d.text("LMDEdit24", "86", "ADS + Fire").withHint("Right stick sensitivity while aiming and firing (70 - 327).");
-    d.text("LMDEdit19", "100", "Grenade").withHint("Right stick sensitivity while the grenade button is held (70 - 327).");
-    d.modSwitch(28, "Sensitivity");
-    d.text("edtMOD_28", "Sensitivity", "Menu name");
-    d.panel("Fast Melee");
-    d.modSwitch(33, "Fast Melee");
-    d.text("edtMOD_33", "Fast Melee", "Menu name");
-    d.panel("Easy Run");
-    d.modSwitch(2, "Easy Run");
-    d.text("edtMOD_2", "Easy Run", "Menu name");
-    d.panel("Easy Melee");
-    d.modSwitch(51, "Easy Melee");
-    d.text("edtMOD_51", "Easy Melee", "Menu name");
-    d.label("lblEasyMeleeNeedsEasyRun", "Easy Run must be ON as well.");
-    d.panel("Auto Spot");
-    d.modSwitch(55, "Auto Spot");
-    d.text("edtMOD_55", "Auto Spot", "Menu name");
-    d.options("RGrpAutoSpot", {"Disabled", "Fire Only", "ADS Only", "On Fire", "Always ON"}, 1, "Default option")
-        .withHint("Always ON: the spot button pauses and resumes the spotting.");
-    buttonChoice(d, "LMDListComboBox71", 3, "Spot button", "The game's button that spots.");
-    d.sw("led_DoubleTapMarkBtn", "Double tap").withHint("Tap the spot button twice: marks an enemy instead of a place.");
-    inGameToggle(d, "led_OnOFFAutoSpot", "LMDListComboBox87", 20, "LMDListComboBox88", 20);
-    d.panel("Auto Reload");
-    d.modSwitch(76, "Auto Reload");
-    d.text("edtMOD_76", "Auto Reload", "Menu name");
-    buttonChoice(d, "LMDListComboBox81", 3, "Reload button", "The game's reload button, tapped at every release of fire.");
-    d.panel("ReloadCancl");
-    d.modSwitch(86, "ReloadCancl");
-    d.text("edtMOD_86", "ReloadCancl", "Menu name");
-
-    d.page("3d USER MODS 1 - 2");
-    userMod(d, 56, "User MOD 56", "edtUserMOD1", "var_mod56_onoff", "smUserMOD1_Main", "smUserMOD1_Funct");
-    userMod(d, 57, "User MOD 57", "edtUserMOD2", "var_mod57_onoff", "smUserMOD2_Main", "smUserMOD2_Funct");
-
-    d.page("3e USER MODS 3 - 4");
-    userMod(d, 58, "User MOD 58", "edtUserMOD3", "var_mod58_onoff", "smUserMOD3_Main", "smUserMOD3_Funct");
-    userMod(d, 59, "User MOD 59", "edtUserMOD4", "var_mod59_onoff", "smUserMOD4_Main", "smUserMOD4_Funct");
-
-    d.page(" USER MODS 5-6");
-    userMod(d, 70, "User MOD 70", "edtTogg70", "var_mod70_onoff", "smUserMOD5_Main", "smUserMOD5_Funct");
-    userMod(d, 71, "User MOD 71", "edtTogg71", "var_mod71_onoff", "smUserMOD6_Main", "smUserMOD6_Funct");
-
-    d.page("USER MODS 7-8");
-    userMod(d, 72, "User MOD 72", "edtTogg72", "var_mod72_onoff", "smUserMOD7_Main", "smUserMOD7_Funct");
-    userMod(d, 73, "User MOD 73", "edtTogg73", "var_mod73_onoff", "smUserMOD8_Main", "smUserMOD8_Funct");
-
-    // The values' fields keep the window's design order, which the settings
-    // file keeps: the menu labels of the third values come first.
-    d.page("3f USER MOD 1-2 Var");
-    userModHead(d, 61, "MOD61 with 1 Variable", "edtUserVAR1", "var_mod1_onoff");
-    userValue(d, 1, {"edtVarName", "user_var1"}, {"edtVarMin", "0"}, {"edtVarMax", "200"}, {"edtVarDefault", "200"});
-    valueLabel(d, 1, "edtVarOLEDname");
-    userModTail(d, 61, "smUserVAR1_Main", "smUserVAR1_Funct");
-    userModHead(d, 62, "MOD62 with 2 Variables", "edtMod_2var", "var_mod62_onoff");
-    userValue(d, 1, {"edtVar1_mod62", "mod2_user_var1"}, {"edtMin_var1", "0"}, {"edtMax_var1", "100"}, {"edtDefault_var1", "15"});
-    valueLabel(d, 1, "LMDEdit44");
-    userValue(d, 2, {"edtVar2_mod62", "mod2_user_var2"}, {"edtMin_var2", "0"}, {"edtMax_var2", "200"}, {"edtDefault_var2", "50"});
-    valueLabel(d, 2, "LMDEdit49");
-    userModTail(d, 62, "smUserVAR2_Main", "smUserVAR2_Funct");
-
-    d.page("3h USER MOD 3 Var");
-    userModHead(d, 64, "MOD64 with 3 Variables", "edtVar3_OnOff", "Mod64_onoff");
-    userValue(d, 1, {"edtM64_var1", "M64_user_var1"}, {"edtM64_Min1", "0"}, {"edtM64_Max1", "100"}, {"edtM64_Def1", "15"});
-    valueLabel(d, 1, "edtOled1");
-    userValue(d, 2, {"edtM64_var2", "M64_user_var2"}, {"edtM64_Min2", "0"}, {"edtM64_Max2", "200"}, {"edtM64_Def2", "50"});
-    valueLabel(d, 2, "edtOled2");
-    valueLabel(d, 3, "edtOled3");
-    userValue(d, 3, {"edtM64_var3", "M64_user_var3"}, {"edtM64_Min3", "0"}, {"edtM64_Max3", "100"}, {"edtM64_Def3", "15"});
-    userModTail(d, 64, "smUserM64_Main", "smM64_Funct");
-
-    d.page("3g USER MOD 4 Var");
-    userModHead(d, 65, "MOD65 with 4 Variables", "edtTogVar_M65", "Mod65_onoff");
-    userValue(d, 1, {"edtM65_Var1", "mod65_user_var1"}, {"edtM65_Min1", "0"}, {"edtM65_Max1", "100"}, {"edtM65_Def1", "15"});
-    valueLabel(d, 1, "edtM65_Oled1");
-    userValue(d, 2, {"edtM65_Var2", "mod65_user_var2"}, {"edtM65_Min2", "0"}, {"edtM65_Max2", "200"}, {"edtM65_Def2", "50"});
-    valueLabel(d, 2, "edtM65_Oled2");
-    valueLabel(d, 3, "edtM65_Oled3");
-    userValue(d, 3, {"edtM65_Var3", "mod65_user_var3"}, {"edtM65_Min3", "0"}, {"edtM65_Max3", "100"}, {"edtM65_Def3", "15"});
-    valueLabel(d, 4, "edtM65_Oled4");
-    userValue(d, 4, {"edtM65_Var4", "mod65_user_var4"}, {"edtM65_Min4", "0"}, {"edtM65_Max4", "100"}, {"edtM65_Def4", "15"});
-    userModTail(d, 65, "smUserM65_Main", "smUserM65_Funct");
-
-    d.page("3q AFK Script");
-    userModHead(d, 68, "AFK MOD", "edtTogVar_M68", "var_mod68_onoff", "AFK MOD");
-    userModOptions(d, 68);
-    d.sw("led_OnOffInGame68", "ON/OFF in Game")
-        .withHint("Turn the MOD ON / OFF in game: hold the first button and press the second one.");
-    buttonChoice(d, "LMDListComboBox74", 7, "Hold", "Hold button which is used with combination of Press buttons");
-    buttonChoice(d, "LMDListComboBox75", 13, "Press", "Press Button with combination of Hold button to turn ON/OFF MOD");
-    d.text("edtAFK_KS_Toggle", "KS_Toggle_AFK", "ON/OFF flag")
-        .asScriptName()
-        .withHint("Name of the script variable that the in-game ON/OFF flips; your code tests it.");
-    userModCode(d, "smUserM68_Main", "smUserM68_Funct");
+    userModPages(d);
     // The slide time of the slide cancel page, kept here because the settings
     // file numbers it right after the AFK flag.
     d.text("LMDEdit8", "380", "slide time").withHint("Shown only: the easy slide always waits 380 ms.");

@@ -2,6 +2,8 @@
 
 #include "description/DescriptionBuilder.h"
 #include "description/tabs/ModControls.h"
+#include "description/tabs/ModPanels.h"
+#include "description/tabs/PanelRows.h"
 
 namespace brackwell::description {
 
@@ -20,13 +22,11 @@ std::vector<SettingDef> slideCancelTab()
     buttonChoice(d, "LMDListComboBox32", 18, "ASlide Easy ON/OFF 2", "ASlide Easy goes ON / OFF in game with these two buttons together.");
     buttonChoice(d, "LMDListComboBox33", 13, "Auto Slide ON/OFF 1", "Auto Slide goes ON / OFF in game with these two buttons together.");
     buttonChoice(d, "LMDListComboBox34", 19, "Auto Slide ON/OFF 2", "Auto Slide goes ON / OFF in game with these two buttons together.");
-    d.panel("SlideCancel");
-    d.modSwitch(85, "SlideCancel");
-    d.text("edtMOD_85", "SlideCancel", "Menu name");
-    d.options("RGrSlideCancel", {"Disable", "Mw/Vanguard", "Cold War"}, 0, "Default option");
-    // A plain edit: it is not among the text fields kept in the settings file.
-    d.plain("Edit1", "120", "Slide delay (ms)").withHint("How long the crouch is held before the cancel.");
-    inGameToggle(d, "led_SlideCancelOn", "LMDListComboBox95", 5, "LMDListComboBox96", 15, "led_OnOffSCancel");
+    addPanel(d, {.mod = panels::kSlideCancel,
+                 .underName = {defaultOption("RGrSlideCancel", {"Disable", "Mw/Vanguard", "Cold War"}),
+                               // A plain edit: it is not among the text fields kept in the settings file.
+                               make::plain("Edit1", "120", "Slide delay (ms)")
+                                   .withHint("How long the crouch is held before the cancel.")}});
 
     d.page("SWITCHABLE IN GAME BUTTON LAYOUT");
     d.panel("COD series games");

@@ -5,8 +5,6 @@
 
 namespace brackwell {
 
-class Store;
-
 // One mod of the catalogue: its code, the tab label shown after its name in
 // the selected list, the window page that holds it, and the mods that switching
 // it on switches off.
@@ -28,11 +26,6 @@ std::string modNameField(int code);   // edtMOD_<code>
 std::vector<std::pair<int, int>> excludedPairs(const std::vector<int>& codes);
 // What a loaded list with such pairs tells the user; empty when it has none.
 std::string excludedPairsNotice(const std::vector<int>& codes);
-
-// What the user should know when mod switches are out of step with the
-// selected list (a switch on for a mod that is not listed, or off for one that
-// is): the list decides what the script carries. Empty when all agree.
-std::string switchesOutOfStepNotice(const Store& store);
 
 // The design text of a mod's display name.
 std::string defaultModName(int code);

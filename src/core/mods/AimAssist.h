@@ -1,15 +1,13 @@
 #pragma once
 #include "writer/ScriptContext.h"
 
-#include <string>
 #include <vector>
 
-// Script text of the aim-assist mods and of the device mods that adjust the
-// device and the controller. Each writer is one block of the main block or of
-// the combo section; the driver's section tables call it while its mod is on.
+// Script text of the aim-assist mods. Each writer is one block of the main
+// block or of the combo section; the driver's section tables call it while
+// its mod is on.
 namespace brackwell {
 
-// Aim assist (AimAssist.cpp)
 void writePolarAimAssist(ScriptContext&);        // mod 11
 void writePolarAimAssistTables(ScriptContext&);
 void writePolarAimAssistCalculate(ScriptContext&);
@@ -28,14 +26,5 @@ void writeHeadAssistCombo(ScriptContext&);
 
 // The 360 entries of the cosine table, 100 * cos(i degrees) in whole numbers.
 const std::vector<int>& cosineTable();
-
-// Device mods (DeviceMods.cpp)
-void writeVmSpeed(ScriptContext&);               // mod 50
-void writeInGameRumble(ScriptContext&);          // mod 47
-void writeStickNoise(ScriptContext&);            // mod 83
-void writeStickNoiseFunction(ScriptContext&);
-void writeHairTriggers(ScriptContext&);          // mod 34
-void writeJoystickCalibration(ScriptContext&);   // mod 54
-void writeJoystickCalibrationFunctions(ScriptContext&);
 
 } // namespace brackwell

@@ -1,7 +1,6 @@
-#include "store/Catalogue.h"
+#include "description/Catalogue.h"
 
 #include "description/Description.h"
-#include "store/Store.h"
 
 #include <algorithm>
 
@@ -129,42 +128,6 @@ std::string excludedPairsNotice(const std::vector<int>& codes)
         listed += (listed.empty() ? "" : ", ") + std::to_string(a) + " and " + std::to_string(b);
     return "The selected MODs hold MODs that exclude each other: " + listed +
            ". They stay in the list; remove one of each pair before you generate.";
-}
-
-namespace {
-
-std::string codeList(const std::vector<int>& codes)
-{
-    std::string out;
-    for (int code : codes)
-        out += (out.empty() ? "" : ", ") + std::to_string(code);
-    return out;
-}
-
-} // namespace
-
-std::string switchesOutOfStepNotice(const Store& store)
-{
-    const auto& listed = store.items("LB_Mods");
-    std::vector<int> onNotListed, listedOff;
-    for (const ModEntry& mod : modCatalogue()) {
-        const Setting* sw = store.find(modSwitchName(mod.code), Kind::Switch);
-        if (!sw)
-            continue;
-        const bool inList = std::find(listed.begin(), listed.end(), std::to_string(mod.code)) != listed.end();
-        if (sw->on() && !inList)
-            onNotListed.push_back(mod.code);
-        else if (!sw->on() && inList)
-            listedOff.push_back(mod.code);
-    }
-    std::string notice;
-    if (!onNotListed.empty())
-        notice = "The switches of the MODs " + codeList(onNotListed) +
-                 " are on, but these MODs are not in the selected list, so the script leaves them out.";
-    if (!listedOff.empty())
-        notice += (notice.empty() ? "" : " ") + std::string("The MODs ") + codeList(listedOff) +
-                  " are in the selected list with their switches off; the script carries them.";
-    return notice;
 }
 
 std::string modSwitchName(int code) { return "ledRCode_" + std::to_string(code); }

@@ -3,15 +3,14 @@
 
 #include <string_view>
 
-// Script text of the shot mods and of the slide and reload cancels. Each
-// writer is one block of the main block or of the combo section; the driver's
-// section tables call it at its place while its mod is on.
+// Script text of the shot mods. Each writer is one block of the main block or
+// of the combo section; the driver's section tables call it at its place while
+// its mod is on.
 namespace brackwell {
 
 // The three-line banner that opens a mod's main-block code.
 void writeModBanner(ScriptContext& ctx, std::string_view title);
 
-// Shot mods (ShotMods.cpp)
 void writeStrafeShot(ScriptContext&);            // mod 31
 void writeStrafeShotCombo(ScriptContext&);
 void writeCrouchShot(ScriptContext&);            // mod 21
@@ -26,13 +25,5 @@ void writeSniper(ScriptContext&);                // mod 6
 void writeShotCombos(ScriptContext&);            // mods 9, 3, 4, 6, each while on
 void writeQuickScope(ScriptContext&);            // mod 14
 void writeQuickScopeCombo(ScriptContext&);
-
-// Slide and reload cancels (SlideCancel.cpp)
-void writeAutoSlideCancel(ScriptContext&);       // mod 19
-void writeAutoSlideCancelCombos(ScriptContext&);
-void writeSlideCancel(ScriptContext&);           // mod 85
-void writeSlideCancelCombos(ScriptContext&);
-void writeReloadCancel(ScriptContext&);          // mod 86
-void writeReloadCancelCombo(ScriptContext&);
 
 } // namespace brackwell
