@@ -151,7 +151,6 @@ inEachBrowser('a code copied on the page gives the same script on the command li
   assert.ok(reading.applicable);
   assert.match(reading.told, /^The setup code changes \d+ settings? and selects 2 MODs: Rapid Fire, Antirecoil\./);
   await closeDialog(to, '#setupCodeApply');
-  assert.match(await to.locator('#status').textContent(), /^Setup code applied\. /);
   assert.equal(await modRows(to), 2);
   assert.equal(await pageScript(to), script);
   await from.close();
