@@ -10,6 +10,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { inflateRawSync } from 'node:zlib';
 import { shared, inEachBrowser, openPage, showPage, setting, takeMessage, cli, kEpoch, pageUrl, site } from './helpers.mjs';
 
 let chromium;
@@ -50,19 +51,25 @@ function commandLineSetup() {
   }
 }
 
-// The command line's script of a settings file that a code was applied to.
-function commandLineScriptOf(code) {
+// The command line's script and code of a settings file that a code was
+// applied to: {script, code}.
+function commandLineTaking(code) {
   const c = cliFolder();
   try {
     const set = c.run(['set', '--share', code]);
     assert.equal(set.status, 0, set.errors);
     const generate = c.run(['generate']);
     assert.equal(generate.status, 0, generate.errors);
-    return generate.out;
+    return { script: generate.out, code: c.run(['share']).out.trim() };
   } finally {
     c.remove();
   }
 }
+
+// The setup text inside a code: after "BRK", base64url of a format byte,
+// four bytes of checksum and the raw DEFLATE data. Two compressors may make
+// different codes of one text.
+const setupTextOf = (code) => inflateRawSync(Buffer.from(code.slice(3), 'base64url').subarray(5)).toString('utf8');
 
 async function pageScript(page) {
   await page.locator('#generate').click();
@@ -142,7 +149,9 @@ inEachBrowser('a code copied on the page gives the same script on the command li
   const code = await copyCode(from);
   const script = await pageScript(from);
   assert.ok(script.includes('RAPID_FIRE_cmb'));
-  assert.equal(commandLineScriptOf(code), script, 'the command line takes the page\'s code');
+  const taken = commandLineTaking(code);
+  assert.equal(taken.script, script, 'the command line takes the page\'s code');
+  assert.equal(setupTextOf(taken.code), setupTextOf(code), 'and holds the same settings');
 
   const to = await openPage(browser);
   await to.evaluate((c) => navigator.clipboard.writeText(c), code);
@@ -164,6 +173,7 @@ inEachBrowser('a code of the command line pasted on the page gives the command l
   assert.ok(reading.applicable, reading.told);
   assert.match(reading.told, /selects 2 MODs: Rapid Fi, MOD 56\./);
   await closeDialog(page, '#setupCodeApply');
+  assert.equal(setupTextOf(await copyCode(page)), setupTextOf(code), 'the page holds the same settings');
   assert.equal(await pageScript(page), script);
   await page.close();
 });
@@ -243,7 +253,9 @@ test('without the browser\'s compression streams the page makes and reads the sa
     assert.equal(await page.evaluate(() => typeof CompressionStream), 'undefined');
     await makeSetup(page);
     const code = await copyCode(page);
-    assert.equal(commandLineScriptOf(code), await pageScript(page));
+    const taken = commandLineTaking(code);
+    assert.equal(taken.script, await pageScript(page));
+    assert.equal(setupTextOf(taken.code), setupTextOf(code));
 
     const { code: fromCli, script } = commandLineSetup();
     assert.ok((await pasteDialog(page, fromCli)).applicable);
