@@ -3,8 +3,8 @@
 // CORE_JS is the core's JavaScript loader, with its .wasm module beside it.
 // Scripts are classic scripts and the module travels gzipped as base64 text
 // in one of them: from file:// browsers refuse module scripts and fetching
-// files. The icon pictures (icon-192.png, icon-512.png) are drawn into the
-// folder beforehand by the build.
+// files. The icon pictures (icon-192.png, icon-512.png) and the guide to
+// every MOD (mods.html) are written into the folder beforehand by the build.
 
 import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -38,7 +38,7 @@ writeFileSync(join(out, 'brackwell-wasm.js'), `var brackwellWasm = "${wasm.toStr
 
 // The service worker keeps these files, under a name that changes with them.
 const kept = ['index.html', 'style.css', 'app.js', 'brackwell.js', 'brackwell-wasm.js', 'manifest.webmanifest',
-  'icon.svg', 'icon-192.png', 'icon-512.png'];
+  'icon.svg', 'icon-192.png', 'icon-512.png', 'mods.html'];
 const hash = createHash('sha256');
 for (const file of kept) hash.update(readFileSync(join(out, file)));
 const worker = readFileSync(join(here, 'src/sw.js'), 'utf8')

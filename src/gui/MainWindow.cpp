@@ -13,6 +13,8 @@
 #include "SettingFinder.h"
 #include "SettingsLockWait.h"
 #include "SettingsPages.h"
+#include "SetupCodeDialog.h"
+#include "SetupCodes.h"
 #include "WindowPlace.h"
 #include "WrappingTabs.h"
 #include "base/Errors.h"
@@ -96,6 +98,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         services_.files = std::make_shared<DialogFileChooser>(this);
     if (!services_.findings)
         services_.findings = std::make_shared<FindingsDialog>(this);
+    if (!services_.setupCodes)
+        services_.setupCodes = std::make_shared<SetupCodeDialog>(this);
     if (!services_.openUrl)
         services_.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     if (!services_.links)
@@ -204,6 +208,7 @@ void MainWindow::buildWindowPanels()
     buildWeaponSlotPanels();
     buildUserModPanels();
     buildAppSettingsPanel();
+    buildSetupCodePanel();
     buildCalibrationHelp();
 }
 
@@ -439,6 +444,21 @@ void MainWindow::buildAppSettingsPanel()
                          fileButton(QStringLiteral("Load MOD Names from File"), QStringLiteral("LMDSpeedButton20"),
                                     QStringLiteral("Load the names of all MODs from a file."), false, plainFileDialog(),
                                     [&store](const std::string& f) { applyModNameLines(store, readLines(f)); })});
+}
+
+// A setup travels as a short text: every setting that differs from its default.
+void MainWindow::buildSetupCodePanel()
+{
+    QGroupBox* box = pages_->panel("10 APP  SETTINGS ", {}, "Setup Code", true);
+    pages_->addRow(box, {makeButton(QStringLiteral("Copy setup code"), QStringLiteral("btnCopySetupCode"),
+                                    QStringLiteral("Copy your setup as a short code, to share it or keep it."),
+                                    [this] { statusBar()->showMessage(copySetupCode(project_)); }),
+                         makeButton(QStringLiteral("Paste setup code"), QStringLiteral("btnPasteSetupCode"),
+                                    QStringLiteral("Replace your setup with one shared as a code."), [this] {
+                                        const QString done = pasteSetupCode(project_, *services_.setupCodes);
+                                        if (!done.isEmpty())
+                                            statusBar()->showMessage(done);
+                                    })});
 }
 
 // The search field sits above the tabs, on the right; Ctrl+F goes to it.

@@ -29,6 +29,7 @@ class PreviewPage;
 class SettingControls;
 class SettingFinder;
 class SettingsPages;
+class SetupCodePrompt;
 
 // What the window uses of the world outside it. Tests replace the dialogs and
 // the browser; without a settings location nothing is read or written.
@@ -36,6 +37,7 @@ struct WindowServices {
     std::shared_ptr<MessageSink> messages;  // none: message dialogs
     std::shared_ptr<FileChooser> files;     // none: file dialogs
     std::shared_ptr<FindingsPrompt> findings;  // none: the dialog of the script check's findings
+    std::shared_ptr<SetupCodePrompt> setupCodes;  // none: the dialog that asks for a setup code
     std::function<void(const QUrl&)> openUrl;  // none: the desktop's browser
     std::optional<Links> links;                // none: this build's
     std::optional<SettingsLocation> settings;
@@ -112,6 +114,7 @@ private:
     void buildWeaponSlotPanels();
     void buildUserModPanels();
     void buildAppSettingsPanel();
+    void buildSetupCodePanel();
     void buildCalibrationHelp();
     void connectLeftPanel();
     void addShortcuts();

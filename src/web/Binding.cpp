@@ -20,6 +20,9 @@
 #include "generator/SlotLayout.h"
 #include "json/DescriptionJson.h"
 #include "json/ProblemsJson.h"
+#include "share/SetupChange.h"
+#include "share/SetupFrame.h"
+#include "share/SetupText.h"
 #include "sim/Compiler.h"
 #include "store/ExistingScript.h"
 #include "store/FixedMenuButtons.h"
@@ -82,6 +85,13 @@ auto guarded(Call call) -> decltype(call())
 // A long text as a JavaScript string, decoded from its UTF-8 bytes at once
 // (the default conversion looks at every byte in JavaScript).
 val pageText(const std::string& text) { return val::take_ownership(decodeUtf8(text.data(), text.size())); }
+
+// Bytes as a Uint8Array of their own.
+val pageBytes(const std::string& bytes)
+{
+    return val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())))
+        .call<val>("slice");
+}
 
 std::string textsJson(const std::vector<std::string>& texts)
 {
@@ -389,7 +399,35 @@ public:
         }
     }
 
+    // The setup code. The page compresses and uncompresses with the
+    // browser; the core writes the setup's text (as bytes), packs and checks
+    // the code. `text` is the code's text uncompressed, or null when it did
+    // not uncompress.
+    val setupText() { return pageBytes(brackwell::setupText(*project_)); }
+    std::string describeSetup(const std::string& code, const val& text)
+    {
+        return guarded([&] { return describeSetupChange(readSetup(code, text)); });
+    }
+    // Applies the setup as one step and tells what it changed.
+    std::string applySetup(const std::string& code, const val& text)
+    {
+        return guarded([&] {
+            const SetupChange change = readSetup(code, text);
+            applySetupChange(*project_, change);
+            return describeSetupChange(change);
+        });
+    }
+
 private:
+    SetupChange readSetup(const std::string& code, const val& text) const
+    {
+        const PackedSetup packed = unpackSetupCode(code);
+        if (text.isNull() || text.isUndefined())
+            return setupChangeOf(*project_, packed, nullptr);
+        const std::string uncompressed = text.as<std::string>();
+        return setupChangeOf(*project_, packed, &uncompressed);
+    }
+
     void event(const char* kind, const std::string& text) { events_.emplace_back(kind, text); }
 
     // The project as a first start leaves it, without a settings file.
@@ -431,6 +469,16 @@ std::string settingsFileProblem(const std::string& file)
     return "\"" + printable(file) + "\" is not a Brackwell settings file: it has none of the sections of one.";
 }
 
+// A setup code of the setup's text (bytes) and its compressed bytes.
+std::string packSetup(const std::string& text, const std::string& compressed) { return packSetupCode(text, compressed); }
+
+// The compressed bytes that a pasted code carries; throws the player's
+// sentence when the text is no setup code.
+val setupCodeData(const std::string& code)
+{
+    return guarded([&] { return pageBytes(unpackSetupCode(code).compressed); });
+}
+
 // The settings a search finds, best first, as the window's search lists them.
 std::string findSettings(const std::string& query)
 {
@@ -457,6 +505,9 @@ EMSCRIPTEN_BINDINGS(brackwell)
     emscripten::function("check", &check);
     emscripten::function("settingsFileProblem", &settingsFileProblem);
     emscripten::function("findSettings", &findSettings);
+    emscripten::function("packSetupCode", &packSetup);
+    emscripten::function("setupCodeData", &setupCodeData);
+    emscripten::constant("longestSetupText", static_cast<double>(brackwell::kLongestSetupText));
     emscripten::class_<PageProject>("Project")
         .constructor<>()
         .function("restart", &PageProject::restart)
@@ -489,5 +540,8 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("resetExisting", &PageProject::resetExisting)
         .function("addWeaponStep", &PageProject::addWeaponStep)
         .function("runInPreview", &PageProject::runInPreview)
-        .function("picture", &PageProject::picture);
+        .function("picture", &PageProject::picture)
+        .function("setupText", &PageProject::setupText)
+        .function("describeSetup", &PageProject::describeSetup)
+        .function("applySetup", &PageProject::applySetup);
 }

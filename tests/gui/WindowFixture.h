@@ -6,6 +6,7 @@
 #include "LedSwitch.h"
 #include "MainWindow.h"
 #include "SettingControls.h"
+#include "SetupCodeDialog.h"
 
 #include <QListWidget>
 #include <QStringList>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brackwell::gui::test {
 
@@ -51,10 +53,25 @@ struct PreparedFindings : FindingsPrompt {
     }
 };
 
+// Answers the setup code's question as a test prepared it: with the text
+// the field started with, or with a code of its own; empty declines.
+struct PreparedSetupCodes : SetupCodePrompt {
+    std::optional<QString> answer;  // none: the field's first text
+    QString pasted;
+    SetupCodeReading reading;       // what the window told of the first text
+    QString ask(const QString& text, const SetupCodeReader& read) override
+    {
+        pasted = text;
+        reading = read(text);
+        return answer.value_or(text);
+    }
+};
+
 struct TestWindow {
     std::shared_ptr<RecordedMessages> messages = std::make_shared<RecordedMessages>();
     std::shared_ptr<PreparedFindings> findings = std::make_shared<PreparedFindings>();
     std::shared_ptr<PreparedFiles> files = std::make_shared<PreparedFiles>();
+    std::shared_ptr<PreparedSetupCodes> setupCodes = std::make_shared<PreparedSetupCodes>();
     QList<QUrl> opened;
     std::unique_ptr<MainWindow> window;
 
@@ -68,6 +85,7 @@ struct TestWindow {
         services.messages = messages;
         services.files = files;
         services.findings = findings;
+        services.setupCodes = setupCodes;
         services.openUrl = [this](const QUrl& url) { opened << url; };
         services.settings = std::move(settings);
         window = std::make_unique<MainWindow>(services);

@@ -13,6 +13,7 @@ import { copyText } from './clipboard.js';
 import { PreviewPage } from './preview.js';
 import { settingSearch } from './search.js';
 import { phoneDrawer } from './drawer.js';
+import { SetupCodes, setupCodeParts } from './setupCode.js';
 import { gunzipSync } from 'fflate';
 
 const byId = (id) => document.getElementById(id);
@@ -142,6 +143,14 @@ async function start() {
   keeper.onUndoChange = () => { undo.hidden = !keeper.canUndo; };
   undo.addEventListener('click', () => keeper.undoOpen());
   statusHints(byId('status'));
+  const offerLinkedSetup = setupCodeParts({
+    codes: new SetupCodes(module, bridge),
+    messages,
+    status: byId('status'),
+    copyButton: byId('copySetupCode'),
+    pasteButton: byId('pasteSetupCode'),
+    dialogParts: { dialog: byId('setupCodeDialog'), field: byId('setupCodeField'), told: byId('setupCodeChange'), apply: byId('setupCodeApply') },
+  });
 
   keeper.loadAtStart();
   keeper.onUndoChange();
@@ -158,6 +167,7 @@ async function start() {
   ready();
   performance.mark('brackwell-ready');
   requestAnimationFrame(() => performance.mark('brackwell-drawn'));
+  offerLinkedSetup();
 }
 
 start().catch((error) => {

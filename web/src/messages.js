@@ -23,9 +23,9 @@ export class Messages {
   }
 
   // Resolves true when the user chose `action` (the caption of its button,
-  // which closes the message).
-  async ask(kind, text, action) {
-    return (await this.show(kind, text, action)) === 'action';
+  // which closes the message); `decline` is the caption of OK's button then.
+  async ask(kind, text, action, decline) {
+    return (await this.show(kind, text, action, decline)) === 'action';
   }
 
   information(text) { return this.show('Information', text); }
@@ -39,9 +39,9 @@ export class Messages {
     return this.show(error.information ? 'Information' : 'Error', error.message || String(error), action);
   }
 
-  show(kind, text, action) {
+  show(kind, text, action, decline) {
     return new Promise((resolve) => {
-      const entry = { kind, text, action, resolve };
+      const entry = { kind, text, action, decline, resolve };
       this.queue.push(entry);
       if (this.queue.length === 1) this.open(entry);
     });
@@ -53,6 +53,7 @@ export class Messages {
     this.text.textContent = entry.text;
     this.action.hidden = !entry.action;
     this.action.textContent = typeof entry.action === 'string' ? entry.action : entry.action?.label ?? '';
+    this.dialog.querySelector('[value=ok]').textContent = entry.decline ?? 'OK';
     this.dialog.returnValue = '';
     this.dialog.showModal();
   }

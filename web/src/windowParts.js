@@ -134,6 +134,9 @@ function generatePanels(pages, generate, instructions) {
   pages.addPanel(kGenerateTab, '', 'GENERATE', (panel) => {
     panel.addRow(el('button', { type: 'button', class: 'generate big', title: 'Write the script and copy it to the clipboard.', onclick: generate },
       'G E N E R A T E'));
+    // The guide to every MOD sits beside the page in its folder, offline too.
+    panel.addRow(el('a', { class: 'button', href: 'mods.html', target: '_blank', rel: 'noopener',
+      title: 'Opens the guide to the window and its MODs.' }, 'Detailed description of the MODS'));
   }, true);
   pages.setPanelHidden('led_TickAll', true);
 }

@@ -66,6 +66,7 @@ inEachBrowser('served from a host the page installs as an app and opens offline 
     await page.waitForSelector('html[data-ready=true]');
     assert.ok(await page.locator('#tabs [role=tab]').count() > 5);
     assert.equal(await page.evaluate(() => navigator.onLine), false);
+    assert.match(await page.evaluate(async () => (await fetch('mods.html')).text()), /Rapid Fire/, 'the guide to every MOD is kept too');
   } finally {
     await context.close();
     await server.close();

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "description/Catalogue.h"
 #include "description/FieldForm.h"
+#include "share/SetupFrame.h"
 #include "store/Project.h"
 
 #include <algorithm>
@@ -120,6 +121,12 @@ SetupChange setupChange(const Project& project, const SetupText& setup)
         if (given.count(toLower(v.name)))
             change.notApplied.push_back(printable(v.name) + " (not a setting of this version)");
     return change;
+}
+
+SetupChange setupChangeOf(const Project& project, const PackedSetup& packed, const std::string* text)
+{
+    checkSetupText(packed, text);
+    return setupChange(project, parseSetupText(*text));
 }
 
 std::string describeSetupChange(const SetupChange& change)

@@ -7,6 +7,7 @@
 namespace brackwell {
 
 class Project;
+struct PackedSetup;
 
 // What applying a setup does to a project, told before it is done. The setup
 // replaces the player's: every setting it carries takes its value, every
@@ -24,6 +25,12 @@ struct SetupChange {
 // version does not have, or a value that does not fit its setting here, is
 // named in `notApplied` and left out.
 SetupChange setupChange(const Project& project, const SetupText& setup);
+
+// What a setup code would change, its text uncompressed by the caller (the
+// page uses the browser's decompressor); `text` is nothing when it did not
+// uncompress. Throws UserError, with the sentence for the player, when the
+// text is not the one the code was made of or not a setup's.
+SetupChange setupChangeOf(const Project& project, const PackedSetup& packed, const std::string* text);
 
 // For the player, before or after: how many settings change, which MODs are
 // selected, and what could not be applied.

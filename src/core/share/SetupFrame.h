@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace brackwell {
 // left to the caller (share/Deflate.h, or the browser's own), so that the
 // page can work with a compressor that answers later.
 inline constexpr int kSetupCodeFormat = 1;
+// Far more than the code texts of every user mod: a code whose text
+// uncompresses to more is no setup, and its uncompressing stops there.
+inline constexpr size_t kLongestSetupText = 16 * 1024 * 1024;
 
 std::string packSetupCode(std::string_view setupText, std::string_view compressed);
 
