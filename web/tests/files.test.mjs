@@ -206,7 +206,7 @@ inEachBrowser('one message for each file opened, naming it as picked', async (br
     file('damaged.kesto', Buffer.from(layout.join('\r\n'), 'latin1')));
   const damaged = await takeMessage(page);
   assert.equal(damaged.title, 'Error');
-  assert.match(damaged.text, /^"damaged\.kesto" could not be loaded: /);
+  assert.match(damaged.text, /^The button layout file "damaged\.kesto", line 19: /);
   noInnerPath(damaged.text);
 
   await showPage(page, '10 APP  SETTINGS');
