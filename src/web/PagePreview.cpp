@@ -1,5 +1,6 @@
 #include "PagePreview.h"
 
+#include "formats/SettingsFile.h"
 #include "json/ProblemsJson.h"
 #include "preview/ControllerKeys.h"
 #include "preview/ControllerPicture.h"
@@ -170,6 +171,18 @@ val keyMap()
 
 std::string slotFileFor(const std::string& settingsFile) { return preview::slotFileOf(settingsAt(settingsFile)).string(); }
 
+// The names of every file that settings at `settingsFile` are made of, the
+// slots that scripts saved included.
+val settingsFilesFor(const std::string& settingsFile)
+{
+    const SettingsLocation where = settingsAt(settingsFile);
+    val names = val::array();
+    for (const std::filesystem::path& file : settingsFilesOf(where))
+        names.call<void>("push", file.filename().string());
+    names.call<void>("push", preview::slotFileOf(where).filename().string());
+    return names;
+}
+
 } // namespace brackwell::web
 
 EMSCRIPTEN_BINDINGS(brackwell_preview)
@@ -178,6 +191,7 @@ EMSCRIPTEN_BINDINGS(brackwell_preview)
     emscripten::function("controllerPicture", &controllerPicture);
     emscripten::function("keyMap", &keyMap);
     emscripten::function("slotFileFor", &slotFileFor);
+    emscripten::function("settingsFilesFor", &settingsFilesFor);
     emscripten::class_<PagePreview>("Preview")
         .constructor<std::string>()
         .function("load", &PagePreview::load)

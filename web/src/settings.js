@@ -311,7 +311,7 @@ export class SettingsKeeper {
       this.writeSlotFile(this.storage.getItem(kSlotsKey));
       this.onUndoChange();
       this.afterOpen();
-      const told = [...this.openProblems(problems, shown[ini], names), ...aside];
+      const told = [...this.openProblems(problems, shown[ini], names), ...aside, ...this.notSettings(entries, opened, shown)];
       if (told.length) this.messages.warning(told.join('\n\n'));
     } catch (error) {
       this.messages.error(error.message || String(error));
@@ -335,6 +335,16 @@ export class SettingsKeeper {
       ? [`${others.join(', ')} ${others.length === 1 ? 'was' : 'were'} left aside: the settings are those of "${names.get(`${kOpenedFolder}/${inis[at]}`)}".`]
       : [];
     return { ini: inis[at], aside };
+  }
+
+  // What to tell of the files opened that are neither a settings file nor
+  // one of the files that go with the one read: they were not used.
+  notSettings(entries, opened, shown) {
+    const known = new Set(this.module.settingsFilesFor(opened));
+    const unused = Object.keys(entries).filter((name) => !/\.ini$/i.test(name) && !known.has(name));
+    if (!unused.length) return [];
+    const list = unused.map((name) => `"${shown[name]}"`).join(', ');
+    return [`${list} ${unused.length === 1 ? 'was' : 'were'} left aside: ${unused.length === 1 ? 'it is' : 'they are'} not one of the files of "${shown[baseName(opened)]}".`];
   }
 
   // The problems of reading opened settings, with the companion files that

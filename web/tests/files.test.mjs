@@ -161,7 +161,7 @@ inEachBrowser('settings kept whole by earlier versions of the page move to their
   await page.close();
 });
 
-inEachBrowser('the settings file of several: a desktop.ini before it is left aside and named', async (browser) => {
+inEachBrowser('the settings file of several: a desktop.ini before it, and files of no use, are left aside and named', async (browser) => {
   const page = await openPage(browser);
   await showPage(page, '1 BUTTON LAYOUT', 'Title / Logo Picture');
   await setting(page, 'LMDEdtTitle').fill('Zipped');
@@ -175,6 +175,8 @@ inEachBrowser('the settings file of several: a desktop.ini before it is left asi
   for (const [what, picked, aside] of [
     ['a zip', zip, '"s.zip/desktop.ini" was left aside: the settings are those of "s.zip/brackwell.ini".'],
     ['a multiple pick', [file('desktop.ini', desktop), ...names], '"desktop.ini" was left aside: the settings are those of "brackwell.ini".'],
+    ['a pick with files of another kind', [...names, file('notes.png', strToU8('png')), file('brackwell_MOD9_main.txt', strToU8('x'))],
+      '"notes.png", "brackwell_MOD9_main.txt" were left aside: they are not one of the files of "brackwell.ini".'],
   ]) {
     await setting(page, 'LMDEdtTitle').fill('Mine');
     await pick(page, '#openSettings', picked);

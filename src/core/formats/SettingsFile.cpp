@@ -254,6 +254,15 @@ void saveLocked(const Project& project, const SettingsLocation& where, const Byt
 
 } // namespace
 
+std::vector<std::filesystem::path> settingsFilesOf(const SettingsLocation& where)
+{
+    std::vector<std::filesystem::path> files{where.settingsFile, where.file(kSelectedModsEnding)};
+    for (const CompanionFile& f : kCompanionFiles)
+        files.push_back(where.file(f.ending));
+    files.push_back(where.file(kChoicesEnding));
+    return files;
+}
+
 bool selectedModsNotKept(const Store& store)
 {
     return !store.isOn(kSaveSelectedMods) && !store.items("LB_Mods").empty();

@@ -27,6 +27,11 @@ class Store;
 // missing and is reported; the next save keeps it as NAME.unreadable.
 std::vector<std::string> loadSettings(Project& project, const SettingsLocation& where);
 
+// Every file that settings saved at `where` may be made of: the settings file
+// and its companions (the selected mods, the code texts and option lists, the
+// choices), whether or not a save writes them all.
+std::vector<std::filesystem::path> settingsFilesOf(const SettingsLocation& where);
+
 // Another program holds the lock of the settings and kept it longer than the
 // caller would wait.
 class SettingsBusy : public UserError {
