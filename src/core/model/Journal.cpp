@@ -40,6 +40,8 @@ void Journal::begin(std::string what, const Setting* subject)
     if (depth_++ == 0) {
         pending_ = JournalStep{};
         pending_.subject = subject;
+    } else if (!pending_.subject && pending_.what.empty() && pending_.entries.empty()) {
+        pending_.subject = subject;  // a step that is only this write, wrapped
     }
     if (pending_.what.empty())
         pending_.what = std::move(what);
@@ -55,16 +57,17 @@ void Journal::before(const Setting& s)
         pending_.entries.push_back({const_cast<Setting*>(&s), SettingState::of(s), {}});
 }
 
-void Journal::end()
+bool Journal::end()
 {
     if (--depth_ > 0)
-        return;
+        return false;
     JournalStep step = std::move(pending_);
     pending_ = JournalStep{};
     for (JournalStep::Entry& e : step.entries)
         e.after = SettingState::of(*e.setting);
     std::erase_if(step.entries, [](const JournalStep::Entry& e) { return e.before == e.after; });
     keep(std::move(step));
+    return true;
 }
 
 void Journal::keep(JournalStep step)

@@ -50,8 +50,8 @@ public:
     void begin(std::string what, const Setting* subject);
     // The setting is about to change: its value before the step is kept.
     void before(const Setting& s);
-    // The step ends; the outermost end keeps it.
-    void end();
+    // The step ends; the outermost end keeps it and returns true.
+    bool end();
 
     // While set, the writes that begin with this setting join one step,
     // until it is set to another setting or to none.

@@ -32,17 +32,21 @@ Setting::Setting(const SettingDef& def) : def_(def) {}
 // One public write of a setting, with all it brings about, as one step.
 class Store::Write {
 public:
-    Write(Store& store, Setting& s) : journal_(store.journal_)
+    Write(Store& store, Setting& s) : store_(store)
     {
-        journal_.begin({}, &s);
-        journal_.before(s);
+        store_.journal_.begin({}, &s);
+        store_.journal_.before(s);
     }
-    ~Write() { journal_.end(); }
+    ~Write()
+    {
+        if (store_.journal_.end())
+            store_.stepsChanged();
+    }
     Write(const Write&) = delete;
     Write& operator=(const Write&) = delete;
 
 private:
-    Journal& journal_;
+    Store& store_;
 };
 
 std::string Setting::selectedItem() const
@@ -231,6 +235,7 @@ int Store::listen(ChangeHandler handler)
 void Store::unlisten(int id)
 {
     std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+    std::erase_if(stepListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 std::vector<Setting*> Store::ofKind(Kind kind) const
@@ -244,21 +249,47 @@ std::vector<Setting*> Store::ofKind(Kind kind) const
 
 void Store::beginStep(std::string what) { journal_.begin(std::move(what), nullptr); }
 
-void Store::endStep() { journal_.end(); }
+void Store::endStep()
+{
+    if (journal_.end())
+        stepsChanged();
+}
+
+void Store::forgetSteps()
+{
+    journal_.forget();
+    stepsChanged();
+}
+
+int Store::listenSteps(std::function<void()> handler)
+{
+    stepListeners_.emplace_back(nextListener_, std::move(handler));
+    return nextListener_++;
+}
+
+void Store::stepsChanged()
+{
+    for (auto& [id, handler] : stepListeners_)
+        handler();
+}
 
 bool Store::undo()
 {
     const std::optional<JournalStep> step = journal_.takeUndo();
-    if (step)
+    if (step) {
         restore(*step, false);
+        stepsChanged();
+    }
     return step.has_value();
 }
 
 bool Store::redo()
 {
     const std::optional<JournalStep> step = journal_.takeRedo();
-    if (step)
+    if (step) {
         restore(*step, true);
+        stepsChanged();
+    }
     return step.has_value();
 }
 

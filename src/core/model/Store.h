@@ -128,7 +128,10 @@ public:
     void editing(const Setting& s) { journal_.editing(&s); }
     void editDone() { journal_.editing(nullptr); }
     // A new session's journal: nothing to undo (after the start-up's reading).
-    void forgetSteps() { journal_.forget(); }
+    void forgetSteps();
+    // Listener for the journal: run after every step, undo, redo or forgetting,
+    // when undoText and redoText may read anew. `unlisten` ends it.
+    int listenSteps(std::function<void()> handler);
 
     // While it lives, the store's writes are the program's own records, not
     // the player's changes, and are not recorded.
@@ -148,12 +151,14 @@ private:
     void changed(Setting& s, Change what);
     void assignDefault(Setting& s);
     void restore(const JournalStep& step, bool after);
+    void stepsChanged();
 
     std::vector<std::unique_ptr<Setting>> settings_;
     std::unordered_map<std::string, Setting*> byName_;
     std::unordered_map<const Setting*, std::vector<ClickHandler>> clickHandlers_;
     std::unordered_map<const Setting*, std::vector<ClickHandler>> textHandlers_;
     std::vector<std::pair<int, ChangeHandler>> listeners_;
+    std::vector<std::pair<int, std::function<void()>>> stepListeners_;
     int nextListener_ = 1;
     Journal journal_;
 };
