@@ -143,6 +143,7 @@ std::optional<JournalStep> Journal::takeRedo()
 
 void Journal::forget()
 {
+    pending_.entries.clear();  // an open step keeps only what is written from now on
     undo_.clear();
     redo_.clear();
     editing_ = nullptr;

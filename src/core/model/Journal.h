@@ -73,7 +73,8 @@ public:
     std::optional<JournalStep> takeUndo();
     std::optional<JournalStep> takeRedo();
 
-    // Every step dropped, as at the start of a session.
+    // Every step dropped, as at the start of a session; an open step keeps
+    // only what is written after.
     void forget();
 
 private:
