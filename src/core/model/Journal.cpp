@@ -121,23 +121,20 @@ std::string Journal::redoText() const { return canRedo() ? "Redo " + redo_.back(
 
 std::optional<JournalStep> Journal::takeUndo()
 {
-    if (!canUndo())
-        return std::nullopt;
-    editing(nullptr);
-    JournalStep step = std::move(undo_.back());
-    undo_.pop_back();
-    redo_.push_back(step);
-    return step;
+    return canUndo() ? std::optional(take(undo_, redo_)) : std::nullopt;
 }
 
 std::optional<JournalStep> Journal::takeRedo()
 {
-    if (!canRedo())
-        return std::nullopt;
+    return canRedo() ? std::optional(take(redo_, undo_)) : std::nullopt;
+}
+
+JournalStep Journal::take(std::deque<JournalStep>& from, std::deque<JournalStep>& to)
+{
     editing(nullptr);
-    JournalStep step = std::move(redo_.back());
-    redo_.pop_back();
-    undo_.push_back(step);
+    JournalStep step = std::move(from.back());
+    from.pop_back();
+    to.push_back(step);
     return step;
 }
 

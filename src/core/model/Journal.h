@@ -80,10 +80,11 @@ public:
 private:
     void keep(JournalStep step);
     bool merge(JournalStep& step);
+    JournalStep take(std::deque<JournalStep>& from, std::deque<JournalStep>& to);
 
     std::size_t kept_;
     std::deque<JournalStep> undo_;
-    std::vector<JournalStep> redo_;
+    std::deque<JournalStep> redo_;
     JournalStep pending_;
     int depth_ = 0;
     int paused_ = 0;

@@ -273,24 +273,18 @@ void Store::stepsChanged()
         handler();
 }
 
-bool Store::undo()
-{
-    const std::optional<JournalStep> step = journal_.takeUndo();
-    if (step) {
-        restore(*step, false);
-        stepsChanged();
-    }
-    return step.has_value();
-}
+bool Store::undo() { return replay(false); }
 
-bool Store::redo()
+bool Store::redo() { return replay(true); }
+
+bool Store::replay(bool redo)
 {
-    const std::optional<JournalStep> step = journal_.takeRedo();
-    if (step) {
-        restore(*step, true);
-        stepsChanged();
-    }
-    return step.has_value();
+    const std::optional<JournalStep> step = redo ? journal_.takeRedo() : journal_.takeUndo();
+    if (!step)
+        return false;
+    restore(*step, redo);
+    stepsChanged();
+    return true;
 }
 
 void Store::restore(const JournalStep& step, bool after)

@@ -150,6 +150,7 @@ private:
     class Write;
     void changed(Setting& s, Change what);
     void assignDefault(Setting& s);
+    bool replay(bool redo);
     void restore(const JournalStep& step, bool after);
     void stepsChanged();
 
