@@ -98,3 +98,25 @@ inEachBrowser('a code editor keeps its own undo and is one step of the store onc
   assert.ok(await disabled(page, '#undo'));
   await page.close();
 });
+
+inEachBrowser('an opened settings zip is one step that undo takes back whole', async (browser) => {
+  const theirs = await openPage(browser);
+  await showPage(theirs, '1 BUTTON LAYOUT', 'Title / Logo Picture');
+  await setting(theirs, 'LMDEdtTitle').fill('Theirs');
+  const [download] = await Promise.all([theirs.waitForEvent('download'), theirs.locator('#saveSettings').click()]);
+  const zip = join(folder, 'theirs.zip');
+  await download.saveAs(zip);
+  await theirs.close();
+
+  const page = await openPage(browser);
+  await showPage(page, '3 BASIC MODs', '3b FIRE MODS');
+  await setting(page, 'ledRCode_1').click();
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.locator('#openSettings').click()]);
+  await chooser.setFiles(zip);
+  await page.waitForFunction(() => window.brackwell.bridge.value('LMDEdtTitle').text === 'Theirs');
+  assert.equal(await undoTitle(page), 'Undo Open settings');
+  await page.locator('#undo').click();
+  assert.notEqual((await value(page, 'LMDEdtTitle')).text, 'Theirs');
+  assert.deepEqual((await value(page, 'LB_Mods')).items, ['1']);
+  await page.close();
+});
