@@ -9,6 +9,8 @@
 #include "model/Project.h"
 #include "model/SettingLabels.h"
 #include "model/SettingsFile.h"
+#include "share/SetupCode.h"
+#include "share/SetupChange.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,21 @@ TEST(Journal, UndoOfALoadedSettingsFileRestoresEveryValue)
     s.undo();
     EXPECT_FALSE(s.on("ledRCode_1"));
     EXPECT_EQ(s.text("LMDEdtTitle"), "Mine");
+}
+
+TEST(Journal, APastedSetupCodeIsOneStep)
+{
+    Project from;
+    from.store().setText("LMDEdtTitle", "Shared");
+    from.store().click("ledRCode_8");
+    Project p;
+    Store& s = p.store();
+    s.click("ledRCode_1");
+    const auto before = snapshot(s);
+    applySetupChange(p, readSetupCode(p, setupCodeOf(from)));
+    ASSERT_EQ(p.mods().codes(), std::vector<int>{8});
+    s.undo();
+    EXPECT_EQ(snapshot(s), before) << firstDifference(s, snapshot(s), before);
 }
 
 namespace {
