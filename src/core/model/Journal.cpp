@@ -47,14 +47,14 @@ void Journal::begin(std::string what, const Setting* subject)
         pending_.what = std::move(what);
 }
 
-void Journal::before(const Setting& s)
+void Journal::before(Setting& s)
 {
     if (paused_ > 0 || depth_ == 0)
         return;
     const bool known = std::any_of(pending_.entries.begin(), pending_.entries.end(),
                                    [&](const JournalStep::Entry& e) { return e.setting == &s; });
     if (!known)
-        pending_.entries.push_back({const_cast<Setting*>(&s), SettingState::of(s), {}});
+        pending_.entries.push_back({&s, SettingState::of(s), {}});
 }
 
 bool Journal::end()

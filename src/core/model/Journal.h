@@ -49,7 +49,7 @@ public:
     // A step begins; `subject` is the setting a single write changes.
     void begin(std::string what, const Setting* subject);
     // The setting is about to change: its value before the step is kept.
-    void before(const Setting& s);
+    void before(Setting& s);
     // The step ends; the outermost end keeps it and returns true.
     bool end();
 
