@@ -184,7 +184,9 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     auto act = [&](const QString& caption, auto run) {
         QAction* a = modsMenu_->addAction(caption);
         a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [&controls, this, run] { controls.guarded([&] { run(project_.mods()); }); });
+        connect(a, &QAction::triggered, this, [&controls, this, run, caption] {
+            controls.guarded([&] { run(project_.mods()); }, caption.toStdString());
+        });
     };
     act(QStringLiteral("Move Up"), [](SelectedMods& m) { m.moveUp(); });
     act(QStringLiteral("Move Down"), [](SelectedMods& m) { m.moveDown(); });

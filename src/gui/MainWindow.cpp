@@ -15,6 +15,7 @@
 #include "SettingsPages.h"
 #include "SetupCodeDialog.h"
 #include "SetupCodes.h"
+#include "UndoMenu.h"
 #include "WindowPlace.h"
 #include "WrappingTabs.h"
 #include "base/Errors.h"
@@ -43,6 +44,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -113,6 +115,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
                         [this](const std::string& warning) { message(&MessageSink::warning, warning); }});
 
     controls_ = std::make_unique<SettingControls>(project_.store(), *services_.messages);
+    menuBar()->addMenu(new UndoMenu(project_.store(), menuBar()));
     pages_ = std::make_unique<SettingsPages>(*controls_);
     std::vector<Setting*> leftSettings;
     QWidget* tabs = pages_->build(project_.store(), leftSettings);
@@ -156,6 +159,7 @@ MainWindow::~MainWindow()
 {
     // The widgets go first, while the project they are bound to still exists.
     delete takeCentralWidget();
+    delete menuWidget();
     project_.store().unlisten(titleListener_);
     project_.store().unlisten(optionsListener_);
 }
@@ -179,7 +183,10 @@ QPushButton* MainWindow::makeButton(const QString& caption, const QString& name,
     button->setObjectName(name);
     button->setToolTip(hint);
     button->setStatusTip(hint);
-    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] { controls_->guarded(action); });
+    // What the button changes is one step, named as the button is.
+    connect(button, &QPushButton::clicked, this, [this, button, action = std::move(action)] {
+        controls_->guarded(action, stepName(button));
+    });
     ownButtons_ << button;
     return button;
 }
@@ -375,8 +382,8 @@ void MainWindow::buildScriptMenu(CodeEditor* editor)
     auto add = [this, menu, editor](const QString& caption, std::function<void(const std::string&)> send) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [this, editor, send = std::move(send)] {
-            controls_->guarded([&] { send(editor->selectedText().toStdString()); });
+        connect(a, &QAction::triggered, this, [this, editor, caption, send = std::move(send)] {
+            controls_->guarded([&] { send(editor->selectedText().toStdString()); }, caption.toStdString());
         });
     };
     int n = 1;
@@ -630,10 +637,13 @@ void MainWindow::connectLeftPanel()
     connect(left_->saveModsButton(), &QPushButton::clicked, this,
             [this] { withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); }); });
     connect(left_->loadModsButton(), &QPushButton::clicked, this,
-            [this] { withFile(false, plainFileDialog(), [this](const std::string& f) {
-                         if (const std::string notice = loadModSet(project_, f); !notice.empty())
-                             message(&MessageSink::warning, notice);
-                     }); });
+            [this] {
+                const ChangeStep step(project_.store(), stepName(left_->loadModsButton()));
+                withFile(false, plainFileDialog(), [this](const std::string& f) {
+                    if (const std::string notice = loadModSet(project_, f); !notice.empty())
+                        message(&MessageSink::warning, notice);
+                });
+            });
 }
 
 void MainWindow::applyCreditsInterval()
@@ -677,6 +687,7 @@ void MainWindow::loadSettings()
     } catch (const UserError& e) {
         startupProblems_.emplace_back(e.what());
     }
+    project_.store().forgetSteps();  // the settings read at the start are no change to undo
     held_->hold(false);
     tabs()->setCurrentIndex(0);
     placeOnScreen();
@@ -764,6 +775,7 @@ void MainWindow::rememberPlace()
     const QRect inner = full ? normalGeometry() : geometry();
     const QPoint corner = full ? inner.topLeft() - QPoint(fittedFrame_.left(), fittedFrame_.top()) : pos();
     const std::string text = placeText({corner, inner.size(), isMaximized()});
+    const Store::Unrecorded record(project_.store());  // the window's own record, no change to undo
     controls_->guarded([&] { project_.store().setText(kWindowPlace, text); });
 }
 

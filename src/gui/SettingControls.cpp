@@ -198,8 +198,15 @@ SettingControls::SettingControls(Store& store, MessageSink& messages, QObject* p
 
 SettingControls::~SettingControls() { store_.unlisten(listener_); }
 
-void SettingControls::guarded(const std::function<void()>& write)
+std::string stepName(const QAbstractButton* button)
 {
+    const QString caption = QString(button->text()).remove(QLatin1Char('&')).simplified();
+    return (caption.size() <= 2 ? button->toolTip().simplified() : caption).toStdString();
+}
+
+void SettingControls::guarded(const std::function<void()>& write, const std::string& what)
+{
+    const ChangeStep step(store_, what);
     try {
         write();
     } catch (const UserError& e) {
@@ -266,6 +273,7 @@ QWidget* SettingControls::make(Setting& s)
         if (s.kind() == Kind::NameField)
             edit->setMinimumWidth(widthShowing(edit, qs(s.def().text)));  // a role symbol shows whole
         connect(edit, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
+            store_.editing(*setting);
             guarded([&] { store_.setText(*setting, text.toStdString()); });
         });
         return edit;
@@ -278,6 +286,7 @@ QWidget* SettingControls::make(Setting& s)
             for (const Colour& c : colourTable())
                 box->addItem(swatch(c.swatch), QString::fromLatin1(c.name));
         connect(box, &QComboBox::activated, this, [this, setting](int index) {
+            const ChangeStep step(store_);  // with what follows the choice
             guarded([&] { store_.setIndex(*setting, index); });
             emit indexChosen(QString::fromStdString(setting->name()));
         });
@@ -297,6 +306,7 @@ QWidget* SettingControls::make(Setting& s)
             layout->addWidget(radio, oneRow ? 0 : n % rows, oneRow ? n : n / rows);
         }
         connect(buttons, &QButtonGroup::idClicked, this, [this, setting](int index) {
+            const ChangeStep step(store_);
             guarded([&] { store_.setIndex(*setting, index); });
             emit indexChosen(QString::fromStdString(setting->name()));
         });
@@ -305,7 +315,9 @@ QWidget* SettingControls::make(Setting& s)
     case Kind::CodeText: {
         auto* editor = new CodeEditor;
         editor->setMinimumHeight(160);
+        editor->installEventFilter(this);
         connect(editor, &CodeEditor::textChanged, this, [this, setting, editor] {
+            store_.editing(*setting);
             guarded([&] { store_.setItems(*setting, fromQt(editor->lines())); });
         });
         return editor;
@@ -316,7 +328,9 @@ QWidget* SettingControls::make(Setting& s)
         edit->setMinimumHeight(120);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setFont(QFont(QStringLiteral("Monospace")));
+        edit->installEventFilter(this);
         connect(edit, &QPlainTextEdit::textChanged, this, [this, setting, edit] {
+            store_.editing(*setting);
             guarded([&] { store_.setItems(*setting, fromQt(plainLines(edit))); });
         });
         return edit;
@@ -330,6 +344,7 @@ QWidget* SettingControls::make(Setting& s)
         list->setSelectionMode(s.kind() == Kind::ItemList ? QAbstractItemView::ExtendedSelection
                                                           : QAbstractItemView::SingleSelection);
         connect(list, &QListWidget::currentRowChanged, this, [this, setting](int row) {
+            const ChangeStep step(store_);
             guarded([&] { store_.setIndex(*setting, row); });
             emit indexChosen(QString::fromStdString(setting->name()));
         });
@@ -453,9 +468,31 @@ void SettingControls::show(Setting& s, Change what)
     }
 }
 
+namespace {
+
+bool isUndoKey(const QKeyEvent* key)
+{
+    const QKeySequence pressed(key->keyCombination());
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::Key_Z) || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+           pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
+} // namespace
+
 bool SettingControls::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
+    // A field's undo keys go to the window's undo, which takes back the
+    // field's whole edit; a code editor keeps them for its own.
+    const bool field = qobject_cast<QLineEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched);
+    if (field && event->type() == QEvent::ShortcutOverride && isUndoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    // Leaving a field or an editor ends the step of its typing.
+    if (event->type() == QEvent::FocusOut)
+        store_.editDone();
+    if (event->type() == QEvent::FocusIn && (qobject_cast<QLineEdit*>(watched) || qobject_cast<QLabel*>(watched)))
         emit fieldEntered(watched->objectName());
     if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched))
         emit captionClicked(watched->objectName());

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+class QAbstractButton;
 class QWidget;
 
 namespace brackwell::gui {
@@ -36,8 +37,9 @@ public:
     // option groups of more options than one column holds.
     static bool isWide(const Setting& setting);
 
-    // Runs a write to the store; an error it raises is shown to the user.
-    void guarded(const std::function<void()>& write);
+    // Runs a write to the store as one undoable step, named `what` (a name
+    // from the store otherwise); an error it raises is shown to the user.
+    void guarded(const std::function<void()>& write, const std::string& what = {});
 
 signals:
     // The user entered a one-line field.
@@ -65,5 +67,9 @@ private:
 // Plain labels and painted captions need the marks taken out.
 QString mnemonicText(const std::string& caption);
 QString plainText(const std::string& caption);
+
+// The name of what a button does, for the undo entry: its caption, or for a
+// button of one or two letters ("S", "L") its hint.
+std::string stepName(const QAbstractButton* button);
 
 } // namespace brackwell::gui

@@ -197,6 +197,9 @@ public:
             if (changedSet_.insert(&s).second)
                 changed_.push_back(&s);
         });
+        // a restart within the page's step goes on in that step
+        for (int n = 0; n < openSteps_; ++n)
+            project_->store().beginStep();
         changedSet_.clear();
         changed_.clear();
         for (const auto& s : project_->store().all())
@@ -290,11 +293,55 @@ public:
         });
     }
 
-    // The messages of files that could not be read, as a JSON list.
+    // The messages of files that could not be read, as a JSON list. As at
+    // a start, what is read is no change to undo.
     std::string loadSettings(const std::string& settingsFile)
     {
-        return guarded([&] { return textsJson(brackwell::loadSettings(*project_, settingsAt(settingsFile))); });
+        return guarded([&] {
+            const std::string problems = textsJson(brackwell::loadSettings(*project_, settingsAt(settingsFile)));
+            project_->store().forgetSteps();
+            return problems;
+        });
     }
+    // The settings file the player opened, read as at a start on settings
+    // from their design defaults: one step to undo. The reading's messages
+    // as a JSON list.
+    std::string openSettings(const std::string& settingsFile)
+    {
+        return guarded([&] {
+            const ChangeStep step(project_->store());
+            project_->store().resetToDefaults();
+            return textsJson(brackwell::loadSettings(*project_, settingsAt(settingsFile)));
+        });
+    }
+
+    // Undo and redo of the store's journal; the texts name what they would
+    // do, empty when nothing.
+    bool undo() { return guarded([&] { return project_->store().undo(); }); }
+    bool redo() { return guarded([&] { return project_->store().redo(); }); }
+    std::string undoText() const { return project_->store().undoText(); }
+    std::string redoText() const { return project_->store().redoText(); }
+    // The page's calls between these are one step, named `what` (the
+    // caption of the button that started them), or by what they changed.
+    void beginStep(const std::string& what)
+    {
+        ++openSteps_;
+        project_->store().beginStep(what);
+    }
+    void endStep()
+    {
+        if (openSteps_ == 0)
+            return;
+        --openSteps_;
+        project_->store().endStep();
+    }
+    // A field's typing is one step until `editDone` (the field lost the focus).
+    void editing(const std::string& name)
+    {
+        if (const Setting* s = project_->store().find(name))
+            project_->store().editing(*s);
+    }
+    void editDone() { project_->store().editDone(); }
     void saveSettings(const std::string& settingsFile)
     {
         guarded([&] { brackwell::saveSettings(*project_, settingsAt(settingsFile)); });
@@ -319,7 +366,9 @@ public:
             }
             brackwell::saveSettings(scratch, settingsAt(settingsFile));
             restart();
-            return textsJson(brackwell::loadSettings(*project_, settingsAt(settingsFile)));
+            const std::string problems = textsJson(brackwell::loadSettings(*project_, settingsAt(settingsFile)));
+            project_->store().forgetSteps();
+            return problems;
         });
     }
 
@@ -341,6 +390,8 @@ public:
         Setting* s = project_->store().find(name);
         if (!s)
             return;
+        // another tab's change, undone there if at all
+        const Store::Unrecorded theirs(project_->store());
         if (value.isNull())
             copyValue(project_->store(), *s, firstStart().store().at(name));
         else
@@ -444,6 +495,7 @@ private:
 
     std::unique_ptr<Project> project_;
     int listener_ = 0;
+    int openSteps_ = 0;
     std::vector<const Setting*> changed_;
     std::unordered_set<const Setting*> changedSet_;
     std::vector<std::pair<std::string, std::string>> events_;
@@ -527,6 +579,15 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("script", &PageProject::script)
         .function("loadSettings", &PageProject::loadSettings)
         .function("saveSettings", &PageProject::saveSettings)
+        .function("openSettings", &PageProject::openSettings)
+        .function("undo", &PageProject::undo)
+        .function("redo", &PageProject::redo)
+        .function("undoText", &PageProject::undoText)
+        .function("redoText", &PageProject::redoText)
+        .function("beginStep", &PageProject::beginStep)
+        .function("endStep", &PageProject::endStep)
+        .function("editing", &PageProject::editing)
+        .function("editDone", &PageProject::editDone)
         .function("startFrom", &PageProject::startFrom)
         .function("keptValues", &PageProject::keptValues)
         .function("takeValue", &PageProject::takeValue)

@@ -17,6 +17,8 @@ export class Bridge {
     this.paths = new Map(); // inner path -> the name the player knows
     this.changedNames = null; // collects changed names while set
     this.held = null; // {errors, warnings} held back while set
+    this.action = ''; // the caption of the button being clicked: what its changes are called
+    this.onSteps = () => {}; // after each call: the texts of undo and redo may have changed
     this.pull();
   }
 
@@ -33,10 +35,31 @@ export class Bridge {
     if (value) show(value);
   }
 
-  // Runs a call on the project. A refusal or error of the core is shown to
-  // the user; the changes the call made are drawn either way. Returns the
-  // call's result, or undefined when it failed.
-  run(call) {
+  // Runs a call on the project as one undoable step, named `what`. A
+  // refusal or error of the core is shown to the user; the changes the call
+  // made are drawn either way. Returns the call's result, or undefined when
+  // it failed.
+  run(call, what = this.action) {
+    return this.step(what, () => this.call(call));
+  }
+
+  // Runs `call` with every change it makes one step of the journal, named
+  // `what` (empty: by what was changed); steps nest.
+  step(what, call) {
+    this.project.beginStep(what);
+    try {
+      return call();
+    } finally {
+      this.project.endStep();
+      this.onSteps();
+    }
+  }
+
+  // Undo and redo of the journal's steps, outside any step.
+  undo() { return this.call((p) => p.undo()); }
+  redo() { return this.call((p) => p.redo()); }
+
+  call(call) {
     try {
       return call(this.project);
     } catch (error) {
@@ -46,6 +69,7 @@ export class Bridge {
       return undefined;
     } finally {
       this.pull();
+      this.onSteps();
     }
   }
 
@@ -59,8 +83,13 @@ export class Bridge {
 
   // Runs `call` with files at these inner paths named as given ({inner:
   // shown}) in messages, and in any setting the call set to such a path
-  // (the button layout's name shows the file's path).
-  withPaths(paths, call) {
+  // (the button layout's name shows the file's path). All of it is one
+  // step, named `what`.
+  withPaths(paths, call, what = this.action) {
+    return this.step(what, () => this.namingPaths(paths, call));
+  }
+
+  namingPaths(paths, call) {
     const outer = this.paths;
     const outerNames = this.changedNames;
     this.paths = new Map([...outer, ...paths]);
@@ -95,6 +124,7 @@ export class Bridge {
   restart() {
     this.project.restart();
     this.pull();
+    this.onSteps();
   }
 
   pull() {

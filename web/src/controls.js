@@ -23,6 +23,20 @@ function fillOptions(select, items) {
   select.replaceChildren(...items.map((text) => el('option', {}, text)));
 }
 
+// Typing in a field or an editor is one step of the journal until the
+// focus leaves it.
+function typed(project, name) {
+  project.editing(name);
+  return project;
+}
+
+function endsTyping(control, bridge) {
+  control.addEventListener('focusout', () => {
+    bridge.project.editDone();
+    bridge.onSteps();
+  });
+}
+
 function switchControl(def, bridge) {
   const control = el('button', { type: 'button', class: 'switch', role: 'switch' },
     el('span', { class: 'led' }), plainText(def.caption));
@@ -38,7 +52,8 @@ function switchControl(def, bridge) {
 // says what it needs; the text stays as the user typed it.
 function fieldControl(def, bridge) {
   const input = el('input', { type: 'text', spellcheck: 'false' });
-  input.addEventListener('input', () => bridge.run((p) => p.setText(def.name, input.value)));
+  input.addEventListener('input', () => bridge.run((p) => typed(p, def.name).setText(def.name, input.value)));
+  endsTyping(input, bridge);
   bridge.watch(def.name, (v) => {
     if (input.value !== v.text) input.value = v.text;
     input.classList.toggle('invalid', Boolean(v.problem));
@@ -86,7 +101,8 @@ function optionGroup(def, bridge, chosen) {
 
 function codeControl(def, bridge, language) {
   const holder = el('div', { class: 'code' });
-  const editor = codeEditor(holder, language, (text) => bridge.run((p) => p.setLines(def.name, text)), accessibleName(def));
+  const editor = codeEditor(holder, language, (text) => bridge.run((p) => typed(p, def.name).setLines(def.name, text)), accessibleName(def));
+  endsTyping(holder, bridge);
   holder.editor = editor;
   bridge.watch(def.name, (v) => editor.setText(v.items.join('\n')));
   return holder;
@@ -94,7 +110,8 @@ function codeControl(def, bridge, language) {
 
 function memoControl(def, bridge) {
   const area = el('textarea', { spellcheck: 'false', wrap: 'off' });
-  area.addEventListener('input', () => bridge.run((p) => p.setLines(def.name, area.value)));
+  area.addEventListener('input', () => bridge.run((p) => typed(p, def.name).setLines(def.name, area.value)));
+  endsTyping(area, bridge);
   bridge.watch(def.name, (v) => {
     const text = v.items.join('\n');
     if (area.value !== text) area.value = text;

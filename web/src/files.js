@@ -37,6 +37,7 @@ export class Files {
   // the player should know about the file, if anything. All that the file
   // gives to tell is told in one message that names it.
   async open(kind, open) {
+    const what = this.bridge.action; // the button's, while it is clicked
     const [file] = await this.pick(acceptOf(kind));
     if (!file) return;
     let bytes;
@@ -49,7 +50,7 @@ export class Files {
     const path = `${kFolder}/${file.name}`;
     this.fs.writeFile(path, bytes);
     const names = new Map([[path, file.name]]);
-    const { result, errors, warnings } = this.bridge.withPaths(names, () => this.bridge.holdingMessages(() => open(path)));
+    const { result, errors, warnings } = this.bridge.withPaths(names, () => this.bridge.holdingMessages(() => open(path)), what);
     if (errors.length) {
       this.messages.error(namingFile(file.name, errors.join('\n'), 'could not be loaded:'));
       return;

@@ -14,6 +14,7 @@ import { PreviewPage } from './preview.js';
 import { settingSearch } from './search.js';
 import { phoneDrawer } from './drawer.js';
 import { SetupCodes, setupCodeParts } from './setupCode.js';
+import { undoControls } from './undo.js';
 import { gunzipSync } from 'fflate';
 
 const byId = (id) => document.getElementById(id);
@@ -136,8 +137,9 @@ async function start() {
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
   notKeptBanner(keeper);
   byId('openSettings').addEventListener('click', async () => {
+    const what = bridge.action;
     const picked = await files.pick('.zip,.ini,.txt', true);
-    if (picked.length) await keeper.open(picked);
+    if (picked.length) await keeper.open(picked, what);
   });
   const undo = byId('undoOpen');
   keeper.onUndoChange = () => { undo.hidden = !keeper.canUndo; };
@@ -154,6 +156,7 @@ async function start() {
 
   keeper.loadAtStart();
   keeper.onUndoChange();
+  undoControls(bridge, byId('message'));
   performance.mark('brackwell-settings');
   // Made after the kept settings are back, so that it finds their slots.
   preview = new PreviewPage(module, bridge, keeper.path, () => keeper.keepSlots());

@@ -282,8 +282,9 @@ export class SettingsKeeper {
   // Brackwell's sections is read, and the others are named as left aside. A
   // pick with no settings of Brackwell's changes nothing; what was there
   // before can be brought back once with "Undo open". What the player should
-  // know of the files opened is told in one message.
-  async open(pickedFiles) {
+  // know of the files opened is told in one message. The opening is also
+  // one step of the journal, named `what`.
+  async open(pickedFiles, what = '') {
     try {
       const { entries, shown } = await this.entriesOf(pickedFiles);
       emptyFolder(this.fs, kOpenedFolder);
@@ -295,9 +296,8 @@ export class SettingsKeeper {
       const before = this.snapshot();
       let problems = [];
       this.silently(() => this.bridge.withPaths(names, () => {
-        this.bridge.restart();
-        problems = this.bridge.run((p) => JSON.parse(p.loadSettings(opened))) ?? [];
-      }));
+        problems = this.bridge.run((p) => JSON.parse(p.openSettings(opened))) ?? [];
+      }, what));
       // The slots that scripts saved travel with the settings.
       const slots = entries[baseName(this.module.slotFileFor(opened))];
       this.replaceStore({

@@ -304,6 +304,7 @@ std::vector<std::string> savedTextFieldNames(const Store& store)
 std::vector<std::string> loadSettings(Project& project, const SettingsLocation& where)
 {
     Store& store = project.store();
+    const ChangeStep step(store);
     std::vector<std::string> messages;
     const IniRead read = readSettingsFile(where.settingsFile);
     if (!read.problem.empty())

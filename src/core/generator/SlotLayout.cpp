@@ -65,6 +65,11 @@ std::string slotLayoutNotice(const Store& store, int32_t mark)
            "the values saved with the menu before.";
 }
 
-void keepSlotLayout(Store& store, int32_t mark) { store.setText(kLastSlotLayout, std::to_string(mark)); }
+void keepSlotLayout(Store& store, int32_t mark)
+{
+    // the program's record of what it copied, not a change to undo
+    const Store::Unrecorded record(store);
+    store.setText(kLastSlotLayout, std::to_string(mark));
+}
 
 } // namespace brackwell

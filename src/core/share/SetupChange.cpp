@@ -154,6 +154,7 @@ std::string describeSetupChange(const SetupChange& change)
 void applySetupChange(Project& project, const SetupChange& change)
 {
     Store& store = project.store();
+    const ChangeStep step(store);
     // The names arrive as the setup holds them, whatever length it then
     // gives, as the settings file's own names do: the length comes last.
     Setting* longest = store.find(kLongestName, Kind::PlainField);

@@ -29,6 +29,26 @@ std::string_view kindName(Kind kind)
 
 Setting::Setting(const SettingDef& def) : def_(def) {}
 
+// One public write of a setting, with all it brings about, as one step.
+class Store::Write {
+public:
+    Write(Store& store, Setting& s) : store_(store)
+    {
+        store_.journal_.begin({}, &s);
+        store_.journal_.before(s);
+    }
+    ~Write()
+    {
+        if (store_.journal_.end())
+            store_.stepsChanged();
+    }
+    Write(const Write&) = delete;
+    Write& operator=(const Write&) = delete;
+
+private:
+    Store& store_;
+};
+
 std::string Setting::selectedItem() const
 {
     if (index_ < 0 || static_cast<size_t>(index_) >= items_.size())
@@ -60,7 +80,9 @@ void Store::assignDefault(Setting& s)
 
 void Store::resetToDefaults()
 {
+    const ChangeStep step(*this);
     for (auto& s : settings_) {
+        journal_.before(*s);
         assignDefault(*s);
         changed(*s, Change::Items);
     }
@@ -129,12 +151,14 @@ void Store::setOn(Setting& s, bool on)
 {
     if (s.on_ == on)
         return;
+    const Write write(*this, s);
     s.on_ = on;
     changed(s, Change::Value);
     if (on && s.def_.group != 0) {
         for (auto& other : settings_) {
             if (other.get() != &s && other->kind() == Kind::Switch && other->def_.group == s.def_.group &&
                 other->on_) {
+                journal_.before(*other);
                 other->on_ = false;
                 changed(*other, Change::Value);
             }
@@ -146,6 +170,7 @@ void Store::setText(Setting& s, std::string text)
 {
     if (s.text_ == text)
         return;
+    const Write write(*this, s);
     s.text_ = std::move(text);
     changed(s, Change::Value);
     auto it = textHandlers_.find(&s);
@@ -160,6 +185,7 @@ void Store::setIndex(Setting& s, int index)
 {
     if (s.index_ == index)
         return;
+    const Write write(*this, s);
     s.index_ = index;
     if (s.kind() == Kind::PlainChoice)
         s.text_ = s.selectedItem();
@@ -168,6 +194,7 @@ void Store::setIndex(Setting& s, int index)
 
 void Store::setItems(Setting& s, std::vector<std::string> items)
 {
+    const Write write(*this, s);
     s.items_ = std::move(items);
     changed(s, Change::Items);
 }
@@ -179,6 +206,7 @@ void Store::click(Setting& s)
                                ", not a switch.");
     if (s.def_.group != 0 && s.on_)
         return;
+    const Write write(*this, s);
     setOn(s, !s.on_);
     auto it = clickHandlers_.find(&s);
     if (it != clickHandlers_.end()) {
@@ -207,6 +235,7 @@ int Store::listen(ChangeHandler handler)
 void Store::unlisten(int id)
 {
     std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+    std::erase_if(stepListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 std::vector<Setting*> Store::ofKind(Kind kind) const
@@ -216,6 +245,63 @@ std::vector<Setting*> Store::ofKind(Kind kind) const
         if (s->kind() == kind)
             out.push_back(s.get());
     return out;
+}
+
+void Store::beginStep(std::string what) { journal_.begin(std::move(what), nullptr); }
+
+void Store::endStep()
+{
+    if (journal_.end())
+        stepsChanged();
+}
+
+void Store::forgetSteps()
+{
+    journal_.forget();
+    stepsChanged();
+}
+
+int Store::listenSteps(std::function<void()> handler)
+{
+    stepListeners_.emplace_back(nextListener_, std::move(handler));
+    return nextListener_++;
+}
+
+void Store::stepsChanged()
+{
+    for (auto& [id, handler] : stepListeners_)
+        handler();
+}
+
+bool Store::undo() { return replay(false); }
+
+bool Store::redo() { return replay(true); }
+
+bool Store::replay(bool redo)
+{
+    const std::optional<JournalStep> step = redo ? journal_.takeRedo() : journal_.takeUndo();
+    if (!step)
+        return false;
+    restore(*step, redo);
+    stepsChanged();
+    return true;
+}
+
+void Store::restore(const JournalStep& step, bool after)
+{
+    // Every value first, then the listeners, so that a listener that reads
+    // other settings finds the whole step put back.
+    for (const JournalStep::Entry& e : step.entries) {
+        const SettingState& state = after ? e.after : e.before;
+        Setting& s = *e.setting;
+        s.on_ = state.on;
+        s.text_ = state.text;
+        s.index_ = state.index;
+        s.items_ = state.items;
+    }
+    const Unrecorded quiet(*this);
+    for (const JournalStep::Entry& e : step.entries)
+        changed(*e.setting, e.before.items == e.after.items ? Change::Value : Change::Items);
 }
 
 void Store::changed(Setting& s, Change what)

@@ -1,5 +1,6 @@
 #pragma once
 #include "description/SettingDef.h"
+#include "store/Journal.h"
 
 #include <functional>
 #include <memory>
@@ -108,16 +109,72 @@ public:
     // Every value back to its design default.
     void resetToDefaults();
 
+    // Undo and redo. Every write above is recorded in the session's journal:
+    // one write with all it brings about is one step, and so is everything
+    // done while a ChangeStep lives. Undo and redo put back the values
+    // before or after a step as they were, without click or text behaviour,
+    // and tell the listeners. Both do nothing while a step is open.
+    bool undo();
+    bool redo();
+    // What undo and redo would do ("Undo Tick All"); empty when nothing.
+    std::string undoText() const { return journal_.undoText(); }
+    std::string redoText() const { return journal_.redoText(); }
+    // A step of many writes, named by `what` (an action's caption); empty
+    // takes the name of an outer step, or names what was changed.
+    void beginStep(std::string what = {});
+    void endStep();
+    // Typing: the writes of this setting join one step from now until
+    // another setting is edited or `editDone` (the field lost the focus).
+    void editing(const Setting& s) { journal_.editing(&s); }
+    void editDone() { journal_.editing(nullptr); }
+    // A new session's journal: nothing to undo (after the start-up's reading).
+    void forgetSteps();
+    // Listener for the journal: run after every step, undo, redo or forgetting,
+    // when undoText and redoText may read anew. `unlisten` ends it.
+    int listenSteps(std::function<void()> handler);
+
+    // While it lives, the store's writes are the program's own records, not
+    // the player's changes, and are not recorded.
+    class Unrecorded {
+    public:
+        explicit Unrecorded(Store& store) : store_(store) { store_.journal_.pause(); }
+        ~Unrecorded() { store_.journal_.resume(); }
+        Unrecorded(const Unrecorded&) = delete;
+        Unrecorded& operator=(const Unrecorded&) = delete;
+
+    private:
+        Store& store_;
+    };
+
 private:
+    class Write;
     void changed(Setting& s, Change what);
     void assignDefault(Setting& s);
+    bool replay(bool redo);
+    void restore(const JournalStep& step, bool after);
+    void stepsChanged();
 
     std::vector<std::unique_ptr<Setting>> settings_;
     std::unordered_map<std::string, Setting*> byName_;
     std::unordered_map<const Setting*, std::vector<ClickHandler>> clickHandlers_;
     std::unordered_map<const Setting*, std::vector<ClickHandler>> textHandlers_;
     std::vector<std::pair<int, ChangeHandler>> listeners_;
+    std::vector<std::pair<int, std::function<void()>>> stepListeners_;
     int nextListener_ = 1;
+    Journal journal_;
+};
+
+// Everything written while it lives is one undoable step, named `what`.
+// Steps nest: the outermost one is kept.
+class ChangeStep {
+public:
+    explicit ChangeStep(Store& store, std::string what = {}) : store_(store) { store_.beginStep(std::move(what)); }
+    ~ChangeStep() { store_.endStep(); }
+    ChangeStep(const ChangeStep&) = delete;
+    ChangeStep& operator=(const ChangeStep&) = delete;
+
+private:
+    Store& store_;
 };
 
 } // namespace brackwell
