@@ -76,7 +76,11 @@ private:
     // Kept out of the running loop, so that the loop keeps its places in
     // registers across the call.
     [[gnu::noinline]] static int64_t callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count);
-    [[noreturn]] void outside(int pc, int32_t offset, const char* what);
+    // The running loop's ways out when a script goes too far, kept out of it
+    // so that the loop keeps its places in registers; `left` is the steps
+    // left in the cycle.
+    [[noreturn, gnu::cold, gnu::noinline]] void outside(int pc, int64_t left, int32_t offset, const char* what);
+    [[noreturn, gnu::cold, gnu::noinline]] void overrun(int pc, int64_t left, const char* reason);
 
     const Program& program_;
     std::vector<RunningInstruction> code_;

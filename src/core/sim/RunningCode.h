@@ -46,6 +46,9 @@ struct RunningInstruction {
     int32_t a = 0;
     int32_t b = 0;
     int32_t c = 0;
+    // Where the machine's running loop finds the code of this instruction,
+    // when it jumps from one instruction to the next; the machine sets it.
+    const void* handler = nullptr;
 };
 
 // Calls carry their function's entry in a, its first parameter's place in c.
