@@ -229,6 +229,16 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, LoadGeJump),
             HANDLER(Joined, LoadEqJump),
             HANDLER(Joined, LoadNeJump),
+            HANDLER(Joined, Abs),
+            HANDLER(Joined, Inv),
+            HANDLER(Joined, Min),
+            HANDLER(Joined, Max),
+            HANDLER(Joined, Clamp),
+            HANDLER(Joined, Pow),
+            HANDLER(Joined, Isqrt),
+            HANDLER(Joined, TestBit),
+            HANDLER(Joined, SetBit),
+            HANDLER(Joined, ClearBit),
         };
         std::array<const void*, 256> byOp;
         byOp.fill(&&Unknown);
@@ -420,6 +430,16 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, LoadGeJump) pc += 3; if (!(memory[in->a] >= in->b)) jump(in->c); NEXT;
         AT(Joined, LoadEqJump) pc += 3; if (!(memory[in->a] == in->b)) jump(in->c); NEXT;
         AT(Joined, LoadNeJump) pc += 3; if (!(memory[in->a] != in->b)) jump(in->c); NEXT;
+        AT(Joined, Abs) sp[-1] = arith::abs(sp[-1]); NEXT;
+        AT(Joined, Inv) sp[-1] = arith::neg(sp[-1]); NEXT;
+        AT(Joined, Min) --sp; sp[-1] = std::min(sp[-1], *sp); NEXT;
+        AT(Joined, Max) --sp; sp[-1] = std::max(sp[-1], *sp); NEXT;
+        AT(Joined, Clamp) sp -= 2; sp[-1] = arith::clamp(sp[-1], sp[0], sp[1]); NEXT;
+        AT(Joined, Pow) --sp; sp[-1] = arith::power(sp[-1], *sp); NEXT;
+        AT(Joined, Isqrt) sp[-1] = arith::isqrt(sp[-1]); NEXT;
+        AT(Joined, TestBit) --sp; sp[-1] = arith::testBit(sp[-1], *sp); NEXT;
+        AT(Joined, SetBit) --sp; sp[-1] = arith::setBit(sp[-1], *sp); NEXT;
+        AT(Joined, ClearBit) --sp; sp[-1] = arith::clearBit(sp[-1], *sp); NEXT;
 #if BRACKWELL_THREADED_DISPATCH
     Unknown:
         NEXT;

@@ -9,7 +9,9 @@
 
 namespace brackwell::sim {
 
-// What the machine asks of the device around it.
+// What the machine asks of the device around it. The device's functions
+// that only work out a number from their arguments (abs, pow, isqrt, ...)
+// the machine does itself.
 class DeviceSide {
 public:
     virtual ~DeviceSide() = default;

@@ -34,6 +34,29 @@ std::optional<Joined> channelRead(const Instruction& in, Joined input, Joined ou
     return std::nullopt;
 }
 
+// The device's function that the machine works out itself, if it is one.
+std::optional<Joined> arithmetic(const Instruction& in)
+{
+    if (in.op != Op::Device)
+        return std::nullopt;
+    switch (static_cast<DeviceCall>(in.a)) {
+    case DeviceCall::Abs: return Joined::Abs;
+    case DeviceCall::Inv: return Joined::Inv;
+    case DeviceCall::Min: return Joined::Min;
+    case DeviceCall::Max: return Joined::Max;
+    case DeviceCall::Clamp: return Joined::Clamp;
+    case DeviceCall::Pow: return Joined::Pow;
+    case DeviceCall::Isqrt: return Joined::Isqrt;
+    case DeviceCall::TestBit: return Joined::TestBit;
+    case DeviceCall::SetBit: return Joined::SetBit;
+    case DeviceCall::ClearBit: return Joined::ClearBit;
+    default: return std::nullopt;
+    }
+}
+
+// A call that goes to the device.
+bool deviceCall(const Instruction& in) { return in.op == Op::Device && !arithmetic(in); }
+
 uint8_t joined(Joined first, size_t offset) { return static_cast<uint8_t>(static_cast<size_t>(first) + offset); }
 
 struct Window {
@@ -61,6 +84,8 @@ RunningInstruction alone(const Instruction& in, const Program& program)
         const Routine& f = program.functions[static_cast<size_t>(in.a)];
         return {static_cast<uint8_t>(Op::Call), f.entry, in.b, f.firstParameter};
     }
+    if (const auto done = arithmetic(in))
+        return {joined(*done, 0)};
     return {static_cast<uint8_t>(in.op), in.a, in.b};
 }
 
@@ -91,11 +116,11 @@ RunningInstruction longestRun(const Window& w, const Program& program)
         if (in.op == Op::Load)
             if (const auto read = channelRead(w[1], Joined::LoadInput, Joined::LoadOutput))
                 return {joined(*read, 0), in.a, w[1].a, w[1].b};
-        if (w.is({Op::Push, Op::Device}))
+        if (in.op == Op::Push && deviceCall(w[1]))
             return {joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
         if (w.is({Op::Push, Op::Return}))
             return {joined(Joined::PushReturn, 0), in.a};
-        if (w.is({Op::Load, Op::Device}))
+        if (in.op == Op::Load && deviceCall(w[1]))
             return {joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
         if (w.is({Op::Table, Op::Store}))
             return {joined(Joined::TableStore, 0), in.a, w[1].a};

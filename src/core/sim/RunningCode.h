@@ -33,6 +33,11 @@ enum class Joined : uint8_t {
     LtJump, LeJump, GtJump, GeJump, EqJump, NeJump,
     // Load a; Push b; a comparison; JumpIfNot c
     LoadLtJump, LoadLeJump, LoadGtJump, LoadGeJump, LoadEqJump, LoadNeJump,
+
+    // The device's functions that only work out a number from their
+    // arguments, which the machine does itself in either form: a Device
+    // instruction of one of them.
+    Abs, Inv, Min, Max, Clamp, Pow, Isqrt, TestBit, SetBit, ClearBit,
 };
 
 static_assert(static_cast<int>(Op::Wait) < static_cast<int>(Joined::First), "every Op lies below the joined runs");
