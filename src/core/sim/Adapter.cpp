@@ -30,6 +30,7 @@ Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
     releaseGap_.fill(kNeverReleased);
     inputs = input_.data();
     outputs = output_.data();
+    previousInputs = previousInput_.data();
 }
 
 void Adapter::setInput(int channel, int value)

@@ -22,6 +22,11 @@ inline constexpr int kPolarLowest = -32768;
 constexpr int toPolar(int value) { return value * kPolarRange / 100; }
 constexpr bool isPolarAxis(int number) { return number >= kFirstPolarAxis && number < kFirstPolarAxis + kPolarAxes; }
 
+// event_press and event_release of a channel: held in this cycle and not in
+// the one before, or the other way round.
+constexpr bool pressed(int now, int before) { return now != 0 && before == 0; }
+constexpr bool released(int now, int before) { return now == 0 && before != 0; }
+
 inline constexpr int kFireChannel = 4;    // PS4_R2
 inline constexpr int kAimChannel = 7;     // PS4_L2
 inline constexpr int kRightStickX = 9;    // PS4_RX

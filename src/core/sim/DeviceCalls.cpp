@@ -87,8 +87,8 @@ int32_t Adapter::channelCall(DeviceCall function, const int32_t* a)
     case DeviceCall::GetLval: return getValue(a[0], sent_, sentFine_);
     case DeviceCall::SetVal: setValue(a[0], a[1]); return 0;
     case DeviceCall::GetPtime: return known ? static_cast<int32_t>(std::min<int64_t>(now_ - changedAt_[ch(0)], INT32_MAX)) : 0;
-    case DeviceCall::EventPress: return known && input_[ch(0)] != 0 && previousInput_[ch(0)] == 0;
-    case DeviceCall::EventRelease: return known && input_[ch(0)] == 0 && previousInput_[ch(0)] != 0;
+    case DeviceCall::EventPress: return known && pressed(input_[ch(0)], previousInput_[ch(0)]);
+    case DeviceCall::EventRelease: return known && released(input_[ch(0)], previousInput_[ch(0)]);
     case DeviceCall::GetBrtime: return known ? releaseGap_[ch(0)] : 0;
     case DeviceCall::Block:
         if (known)

@@ -207,8 +207,16 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, LoadPushMod),
             HANDLER(Joined, Input),
             HANDLER(Joined, Output),
+            HANDLER(Joined, Press),
+            HANDLER(Joined, Release),
             HANDLER(Joined, LoadInput),
             HANDLER(Joined, LoadOutput),
+            HANDLER(Joined, LoadPress),
+            HANDLER(Joined, LoadRelease),
+            HANDLER(Joined, PushInput),
+            HANDLER(Joined, PushOutput),
+            HANDLER(Joined, PushPress),
+            HANDLER(Joined, PushRelease),
             HANDLER(Joined, PushDevice),
             HANDLER(Joined, PushReturn),
             HANDLER(Joined, TableStore),
@@ -381,18 +389,15 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, LoadPushMul) pc += 2; *sp++ = arith::mul(memory[in->a], in->b); NEXT;
         AT(Joined, LoadPushDiv) pc += 2; *sp++ = arith::div(memory[in->a], in->b); NEXT;
         AT(Joined, LoadPushMod) pc += 2; *sp++ = arith::mod(memory[in->a], in->b); NEXT;
-        AT(Joined, Input)
-        AT(Joined, Output)
-            values = in->op == op(Joined::Input) ? device.inputs : device.outputs;
-            function = in->a;
-            goto read;
-        AT(Joined, LoadInput)
-        AT(Joined, LoadOutput)
-            ++pc;
-            *sp++ = memory[in->a];
-            values = in->op == op(Joined::LoadInput) ? device.inputs : device.outputs;
-            function = in->b;
-            goto read;
+        AT(Joined, Input) values = device.inputs; function = in->a; goto read;
+        AT(Joined, Output) values = device.outputs; function = in->a; goto read;
+        AT(Joined, LoadInput) ++pc; *sp++ = memory[in->a]; values = device.inputs; function = in->b; goto read;
+        AT(Joined, LoadOutput) ++pc; *sp++ = memory[in->a]; values = device.outputs; function = in->b; goto read;
+        AT(Joined, PushInput) ++pc; *sp++ = in->a; values = device.inputs; function = in->b; goto read;
+        AT(Joined, PushOutput) ++pc; *sp++ = in->a; values = device.outputs; function = in->b; goto read;
+        AT(Joined, Press) AT(Joined, Release) function = in->a; goto event;
+        AT(Joined, LoadPress) AT(Joined, LoadRelease) ++pc; *sp++ = memory[in->a]; function = in->b; goto event;
+        AT(Joined, PushPress) AT(Joined, PushRelease) ++pc; *sp++ = in->a; function = in->b; goto event;
         AT(Joined, PushDevice)
             ++pc;
             *sp++ = in->a;
@@ -450,6 +455,16 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
     read:
         if (const int32_t channel = sp[-1]; values && channel >= 0 && channel < kChannels) {
             sp[-1] = values[channel];
+            NEXT;
+        }
+        arguments = 1;
+        goto device;
+
+    // event_press and event_release of a channel, read without a call.
+    event:
+        if (const int32_t channel = sp[-1]; device.previousInputs && channel >= 0 && channel < kChannels) {
+            const int now = device.inputs[channel], before = device.previousInputs[channel];
+            sp[-1] = function == static_cast<int32_t>(DeviceCall::EventPress) ? pressed(now, before) : released(now, before);
             NEXT;
         }
         arguments = 1;

@@ -31,6 +31,9 @@ public:
     // without a call. A device leaves them empty to see every call.
     const int* inputs = nullptr;
     const int* outputs = nullptr;
+    // The inputs of the cycle before, for event_press and event_release;
+    // a device that gives them gives the inputs too.
+    const int* previousInputs = nullptr;
 };
 
 // The script ran into something the adapter stops it for.

@@ -22,16 +22,19 @@ std::optional<size_t> position(const std::array<Op, N>& ops, Op op)
     return std::nullopt;
 }
 
-// get_ival or get_val, which the machine reads itself for a channel.
-std::optional<Joined> channelRead(const Instruction& in, Joined input, Joined output)
+// get_ival, get_val, event_press or event_release of a channel, which the
+// machine reads itself: its place in each group of four.
+std::optional<size_t> channelRead(const Instruction& in)
 {
     if (in.op != Op::Device || in.b != 1)
         return std::nullopt;
-    if (in.a == static_cast<int32_t>(DeviceCall::GetIval))
-        return input;
-    if (in.a == static_cast<int32_t>(DeviceCall::GetVal))
-        return output;
-    return std::nullopt;
+    switch (static_cast<DeviceCall>(in.a)) {
+    case DeviceCall::GetIval: return 0;
+    case DeviceCall::GetVal: return 1;
+    case DeviceCall::EventPress: return 2;
+    case DeviceCall::EventRelease: return 3;
+    default: return std::nullopt;
+    }
 }
 
 // The device's function that the machine works out itself, if it is one.
@@ -114,8 +117,11 @@ RunningInstruction longestRun(const Window& w, const Program& program)
         if (w.is({Op::Load, Op::LoadAt}))
             return {joined(Joined::LoadLoadAt, 0), in.a, w[1].a};
         if (in.op == Op::Load)
-            if (const auto read = channelRead(w[1], Joined::LoadInput, Joined::LoadOutput))
-                return {joined(*read, 0), in.a, w[1].a, w[1].b};
+            if (const auto read = channelRead(w[1]))
+                return {joined(Joined::LoadInput, *read), in.a, w[1].a};
+        if (in.op == Op::Push)
+            if (const auto read = channelRead(w[1]))
+                return {joined(Joined::PushInput, *read), in.a, w[1].a};
         if (in.op == Op::Push && deviceCall(w[1]))
             return {joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
         if (w.is({Op::Push, Op::Return}))
@@ -125,8 +131,8 @@ RunningInstruction longestRun(const Window& w, const Program& program)
         if (w.is({Op::Table, Op::Store}))
             return {joined(Joined::TableStore, 0), in.a, w[1].a};
     }
-    if (const auto read = channelRead(in, Joined::Input, Joined::Output))
-        return {joined(*read, 0), in.a, in.b};
+    if (const auto read = channelRead(in))
+        return {joined(Joined::Input, *read), in.a};
     return alone(in, program);
 }
 

@@ -20,10 +20,12 @@ enum class Joined : uint8_t {
     LoadLoadAt,        // Load a; LoadAt b
     LoadDevice,        // Load a; Device b with c arguments
     TableStore,        // Table a; Store b
-    Input,             // get_ival of the channel on the stack
-    Output,            // get_val of the channel on the stack
-    LoadInput,         // Load a; get_ival
-    LoadOutput,        // Load a; get_val
+    // get_ival, get_val, event_press and event_release of a channel, which
+    // the machine reads itself: of the channel on the stack, of Load a, of
+    // Push a.
+    Input, Output, Press, Release,
+    LoadInput, LoadOutput, LoadPress, LoadRelease,
+    PushInput, PushOutput, PushPress, PushRelease,
     PushDevice,        // Push a; Device b with c arguments
     PushReturn,        // Push a; Return
     PushAdd, PushSub, PushMul, PushDiv, PushMod,  // Push a; the operator
