@@ -138,6 +138,7 @@ private:
     std::array<int64_t, kChannels> releasedAt_{};
     std::array<int, kChannels> releaseGap_{};
     std::array<int64_t, kChannels> blockedUntil_{};
+    int64_t lastBlockEnd_ = 0;  // the latest of blockedUntil_
     std::bitset<kChannels> releasedOnce_;
     bool blockAll_ = false;
     std::bitset<kKeyboardKeys> keys_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -34,11 +35,28 @@ inline constexpr int kRightStickY = 10;   // PS4_RY
 
 enum class ChannelKind : uint8_t { Button, Trigger, Axis, Motion };
 
-ChannelKind channelKind(int channel);
+constexpr ChannelKind channelKind(int channel)
+{
+    if (channel == 4 || channel == 7)
+        return ChannelKind::Trigger;
+    if (channel >= 9 && channel <= 12)
+        return ChannelKind::Axis;
+    if ((channel >= 21 && channel <= 26) || channel == 28 || channel == 29)
+        return ChannelKind::Motion;
+    return ChannelKind::Button;
+}
+
 // The range of values of a channel: 0 to 100, or -100 to 100.
-int channelMin(int channel);
+constexpr int channelMin(int channel)
+{
+    const ChannelKind kind = channelKind(channel);
+    return kind == ChannelKind::Axis || kind == ChannelKind::Motion ? -100 : 0;
+}
 inline constexpr int channelMax(int) { return 100; }
-int clampToChannel(int channel, int64_t value);
+constexpr int clampToChannel(int channel, int64_t value)
+{
+    return static_cast<int>(std::clamp<int64_t>(value, channelMin(channel), channelMax(channel)));
+}
 
 // The channel of a controller identifier of any console (PS4_R2, XB1_RT,
 // SWI_ZR, ...); nothing for other names.

@@ -91,8 +91,10 @@ int32_t Adapter::channelCall(DeviceCall function, const int32_t* a)
     case DeviceCall::EventRelease: return known && released(input_[ch(0)], previousInput_[ch(0)]);
     case DeviceCall::GetBrtime: return known ? releaseGap_[ch(0)] : 0;
     case DeviceCall::Block:
-        if (known)
+        if (known) {
             blockedUntil_[ch(0)] = now_ + std::max<int64_t>(a[1], 0);
+            lastBlockEnd_ = std::max(lastBlockEnd_, blockedUntil_[ch(0)]);
+        }
         return 0;
     case DeviceCall::BlockAllInputs: blockAll_ = true; return 0;
     case DeviceCall::GetKeyboard: return a[0] >= 0 && a[0] < kKeyboardKeys && keys_[static_cast<size_t>(a[0])];

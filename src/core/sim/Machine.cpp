@@ -320,8 +320,14 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             NEXT;
         AT(Op, Call)
             sp -= in->b;
-            for (int k = 0; k < in->b; ++k)
-                memory[in->c + k] = sp[k];
+            // The arguments to the parameters' places; most calls take few.
+            switch (in->b) {
+            case 3: memory[in->c + 2] = sp[2]; [[fallthrough]];
+            case 2: memory[in->c + 1] = sp[1]; [[fallthrough]];
+            case 1: memory[in->c] = sp[0]; [[fallthrough]];
+            case 0: break;
+            default: std::copy_n(sp, in->b, memory + in->c);
+            }
             *rp++ = place();
             jump(in->a);
             NEXT;
