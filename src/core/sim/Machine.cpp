@@ -109,29 +109,34 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
     if (callers)
         for (int at : *callers)
             *rp++ = at;
-    int64_t left = stepsLeft_;
-
-    const auto index = [&](int32_t base, int32_t offset, uint32_t size, const char* what) BRACKWELL_INLINE {
-        const int64_t at = int64_t{base} + offset;
-        if (at < 0 || at >= int64_t{size}) [[unlikely]]
-            outside(place(), left, offset, what);
-        return static_cast<size_t>(at);
-    };
 
     // Steps are counted at every change of course: the instructions run in
-    // a straight line since the last one, at once.
-    const RunningInstruction* mark = pc;
+    // a straight line since the last one, at once. `edge` is where the
+    // steps left run out, counted in bytes of code from its start, so that a
+    // change of course only compares and moves it.
+    constexpr int64_t kStep = sizeof(RunningInstruction);
+    const auto offset = [&](const RunningInstruction* at) BRACKWELL_INLINE {
+        return reinterpret_cast<const char*>(at) - reinterpret_cast<const char*>(code);
+    };
+    int64_t edge = offset(pc) + stepsLeft_ * kStep;
+    const auto left = [&]() BRACKWELL_INLINE { return (edge - offset(pc)) / kStep; };
     const auto count = [&](const char* reason) BRACKWELL_INLINE {
-        left -= pc - mark;
-        if (left < 0) [[unlikely]]
-            overrun(place(), left, reason);
+        if (offset(pc) > edge) [[unlikely]]
+            overrun(place(), left(), reason);
     };
     const auto jump = [&](int to) BRACKWELL_INLINE {
         count("the script did not finish within a cycle of the adapter");
-        pc = mark = code + to;
+        const RunningInstruction* const target = code + to;
+        edge += offset(target) - offset(pc);
+        pc = target;
     };
-    const auto leave = [&]() BRACKWELL_INLINE {
-        stepsLeft_ = left - (pc - mark);
+    const auto leave = [&]() BRACKWELL_INLINE { stepsLeft_ = left(); };
+
+    const auto index = [&](int32_t base, int32_t i, uint32_t size, const char* what) BRACKWELL_INLINE {
+        const int64_t at = int64_t{base} + i;
+        if (at < 0 || at >= int64_t{size}) [[unlikely]]
+            outside(place(), left(), i, what);
+        return static_cast<size_t>(at);
     };
 
     // What the shared ends of device calls and channel reads below take.
@@ -266,7 +271,7 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Op, StoreKeep) memory[in->a] = sp[-1]; NEXT;
         AT(Op, Clear)
             std::fill_n(memory + in->a, in->b, 0);
-            left -= in->b;
+            edge -= in->b * kStep;
             NEXT;
         AT(Op, LoadAt) sp[-1] = memory[index(in->a, sp[-1], memorySize, "memory")]; NEXT;
         AT(Op, StoreAt)
@@ -316,7 +321,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Op, JumpIfAt) if (memory[in->b] != 0) jump(in->a); NEXT;
         AT(Op, Loop)
             count("a loop did not end within a cycle of the adapter");
-            pc = mark = code + in->a;
+            edge += offset(code + in->a) - offset(pc);
+            pc = code + in->a;
             NEXT;
         AT(Op, Call)
             sp -= in->b;
@@ -478,7 +484,7 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         sp -= arguments;
         if (const int64_t work = callDevice(device, sp, function, arguments); work != 0) {
             ++sp;
-            left -= work;
+            edge -= work * kStep;
             jump(place());
             NEXT;
         }
