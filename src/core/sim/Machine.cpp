@@ -242,6 +242,18 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, LoadGeJump),
             HANDLER(Joined, LoadEqJump),
             HANDLER(Joined, LoadNeJump),
+            HANDLER(Joined, PushLtJump),
+            HANDLER(Joined, PushLeJump),
+            HANDLER(Joined, PushGtJump),
+            HANDLER(Joined, PushGeJump),
+            HANDLER(Joined, PushEqJump),
+            HANDLER(Joined, PushNeJump),
+            HANDLER(Joined, LoadMulAdd),
+            HANDLER(Joined, LoadOffsetLoadAt),
+            HANDLER(Joined, LoadInputJumpIfNot),
+            HANDLER(Joined, LoadInputJumpIf),
+            HANDLER(Joined, DevicePop),
+            HANDLER(Joined, JumpIfNotAtTwice),
             HANDLER(Joined, Abs),
             HANDLER(Joined, Inv),
             HANDLER(Joined, Min),
@@ -403,7 +415,13 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, LoadPushMod) pc += 2; *sp++ = arith::mod(memory[in->a], in->b); NEXT;
         AT(Joined, Input) values = device.inputs; function = in->a; goto read;
         AT(Joined, Output) values = device.outputs; function = in->a; goto read;
-        AT(Joined, LoadInput) ++pc; *sp++ = memory[in->a]; values = device.inputs; function = in->b; goto read;
+        AT(Joined, LoadInput)
+        loadInput:
+            ++pc;
+            *sp++ = memory[in->a];
+            values = device.inputs;
+            function = in->b;
+            goto read;
         AT(Joined, LoadOutput) ++pc; *sp++ = memory[in->a]; values = device.outputs; function = in->b; goto read;
         AT(Joined, PushInput) ++pc; *sp++ = in->a; values = device.inputs; function = in->b; goto read;
         AT(Joined, PushOutput) ++pc; *sp++ = in->a; values = device.outputs; function = in->b; goto read;
@@ -447,6 +465,53 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, LoadGeJump) pc += 3; if (!(memory[in->a] >= in->b)) jump(in->c); NEXT;
         AT(Joined, LoadEqJump) pc += 3; if (!(memory[in->a] == in->b)) jump(in->c); NEXT;
         AT(Joined, LoadNeJump) pc += 3; if (!(memory[in->a] != in->b)) jump(in->c); NEXT;
+        AT(Joined, PushLtJump) pc += 2; if (!(*--sp < in->a)) jump(in->b); NEXT;
+        AT(Joined, PushLeJump) pc += 2; if (!(*--sp <= in->a)) jump(in->b); NEXT;
+        AT(Joined, PushGtJump) pc += 2; if (!(*--sp > in->a)) jump(in->b); NEXT;
+        AT(Joined, PushGeJump) pc += 2; if (!(*--sp >= in->a)) jump(in->b); NEXT;
+        AT(Joined, PushEqJump) pc += 2; if (!(*--sp == in->a)) jump(in->b); NEXT;
+        AT(Joined, PushNeJump) pc += 2; if (!(*--sp != in->a)) jump(in->b); NEXT;
+        AT(Joined, LoadMulAdd) pc += 4; *sp++ = arith::add(arith::mul(memory[in->a], in->b), in->c); NEXT;
+        AT(Joined, LoadOffsetLoadAt)
+            pc += 3;
+            *sp++ = memory[index(in->c, arith::add(memory[in->a], in->b), memorySize, "memory")];
+            NEXT;
+        AT(Joined, LoadInputJumpIfNot)
+            if (const int32_t channel = memory[in->a]; device.inputs && channel >= 0 && channel < kChannels) {
+                pc += 2;
+                if (device.inputs[channel] == 0)
+                    jump(in->c);
+                NEXT;
+            }
+            goto loadInput;
+        AT(Joined, LoadInputJumpIf)
+            if (const int32_t channel = memory[in->a]; device.inputs && channel >= 0 && channel < kChannels) {
+                pc += 2;
+                if (device.inputs[channel] != 0)
+                    jump(in->c);
+                NEXT;
+            }
+            goto loadInput;
+        AT(Joined, DevicePop)
+            // The call at its own place, then the Pop after it.
+            function = in->a;
+            arguments = in->b;
+            sp -= arguments;
+            if (const int64_t work = callDevice(device, sp, function, arguments); work != 0) {
+                edge -= work * kStep;
+                jump(place());
+            }
+            ++pc;
+            NEXT;
+        AT(Joined, JumpIfNotAtTwice)
+            if (memory[in->b] == 0) {
+                jump(in->a);
+                NEXT;
+            }
+            in = pc++;  // the second, at its own place
+            if (memory[in->b] == 0)
+                jump(in->a);
+            NEXT;
         AT(Joined, Abs) sp[-1] = arith::abs(sp[-1]); NEXT;
         AT(Joined, Inv) sp[-1] = arith::neg(sp[-1]); NEXT;
         AT(Joined, Min) --sp; sp[-1] = std::min(sp[-1], *sp); NEXT;

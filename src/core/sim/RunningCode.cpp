@@ -1,5 +1,6 @@
 #include "sim/RunningCode.h"
 
+#include "sim/Arithmetic.h"
 #include "sim/DeviceNames.h"
 
 #include <array>
@@ -58,7 +59,7 @@ std::optional<Joined> arithmetic(const Instruction& in)
 }
 
 // A call that goes to the device.
-bool deviceCall(const Instruction& in) { return in.op == Op::Device && !arithmetic(in); }
+bool deviceCall(const Instruction& in) { return in.op == Op::Device && !arithmetic(in) && !channelRead(in); }
 
 uint8_t joined(Joined first, size_t offset) { return static_cast<uint8_t>(static_cast<size_t>(first) + offset); }
 
@@ -80,7 +81,6 @@ struct Window {
     bool fits(size_t n) const { return at + n <= code.size(); }
 };
 
-// The longest run that starts at the window's place, or the instruction alone.
 RunningInstruction alone(const Instruction& in, const Program& program)
 {
     if (in.op == Op::Call) {
@@ -92,48 +92,85 @@ RunningInstruction alone(const Instruction& in, const Program& program)
     return {static_cast<uint8_t>(in.op), in.a, in.b};
 }
 
-RunningInstruction longestRun(const Window& w, const Program& program)
+std::optional<RunningInstruction> longRun(const Window& w)
 {
     const Instruction& in = w[0];
+    if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add}))
+        return RunningInstruction{joined(Joined::LoadMulAdd, 0), in.a, w[1].a, w[3].a};
+    if (w.fits(4) && w.is({Op::Load, Op::Push}) && w[3].op == Op::LoadAt) {
+        if (w[2].op == Op::Add)
+            return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, w[1].a, w[3].a};
+        if (w[2].op == Op::Sub)
+            return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, arith::neg(w[1].a), w[3].a};
+    }
     if (w.fits(4) && in.op == Op::Load && w[1].op == Op::Push && w[3].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[2].op))
-            return {joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
+            return RunningInstruction{joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
+    if (w.fits(3) && in.op == Op::Load && channelRead(w[1]) == 0) {
+        if (w[2].op == Op::JumpIfNot)
+            return RunningInstruction{joined(Joined::LoadInputJumpIfNot, 0), in.a, w[1].a, w[2].a};
+        if (w[2].op == Op::JumpIf)
+            return RunningInstruction{joined(Joined::LoadInputJumpIf, 0), in.a, w[1].a, w[2].a};
+    }
+    if (w.fits(3) && in.op == Op::Push && w[2].op == Op::JumpIfNot)
+        if (const auto cmp = position(kComparisons, w[1].op))
+            return RunningInstruction{joined(Joined::PushLtJump, *cmp), in.a, w[2].a};
     if (w.fits(3) && w.is({Op::Load, Op::Push}))
         if (const auto arith = position(kArithmetic, w[2].op))
-            return {joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
-    if (w.fits(2)) {
-        if (w[1].op == Op::JumpIfNot)
-            if (const auto cmp = position(kComparisons, in.op))
-                return {joined(Joined::LtJump, *cmp), w[1].a};
-        if (in.op == Op::Push)
-            if (const auto arith = position(kArithmetic, w[1].op))
-                return {joined(Joined::PushAdd, *arith), in.a};
-        if (w.is({Op::Load, Op::Push}))
-            return {joined(Joined::LoadPush, 0), in.a, w[1].a};
-        if (w.is({Op::Load, Op::Load}))
-            return {joined(Joined::LoadLoad, 0), in.a, w[1].a};
-        if (w.is({Op::Store, Op::Load}))
-            return {joined(Joined::StoreLoad, 0), in.a, w[1].a};
-        if (w.is({Op::Load, Op::LoadAt}))
-            return {joined(Joined::LoadLoadAt, 0), in.a, w[1].a};
-        if (in.op == Op::Load)
-            if (const auto read = channelRead(w[1]))
-                return {joined(Joined::LoadInput, *read), in.a, w[1].a};
-        if (in.op == Op::Push)
-            if (const auto read = channelRead(w[1]))
-                return {joined(Joined::PushInput, *read), in.a, w[1].a};
-        if (in.op == Op::Push && deviceCall(w[1]))
-            return {joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
-        if (w.is({Op::Push, Op::Return}))
-            return {joined(Joined::PushReturn, 0), in.a};
-        if (in.op == Op::Load && deviceCall(w[1]))
-            return {joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
-        if (w.is({Op::Table, Op::Store}))
-            return {joined(Joined::TableStore, 0), in.a, w[1].a};
-    }
-    if (const auto read = channelRead(in))
-        return {joined(Joined::Input, *read), in.a};
-    return alone(in, program);
+            return RunningInstruction{joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
+    return std::nullopt;
+}
+
+std::optional<RunningInstruction> pairRun(const Window& w)
+{
+    const Instruction& in = w[0];
+    if (!w.fits(2))
+        return std::nullopt;
+    if (w[1].op == Op::JumpIfNot)
+        if (const auto cmp = position(kComparisons, in.op))
+            return RunningInstruction{joined(Joined::LtJump, *cmp), w[1].a};
+    if (in.op == Op::Push)
+        if (const auto arith = position(kArithmetic, w[1].op))
+            return RunningInstruction{joined(Joined::PushAdd, *arith), in.a};
+    if (w.is({Op::Load, Op::Push}))
+        return RunningInstruction{joined(Joined::LoadPush, 0), in.a, w[1].a};
+    if (w.is({Op::Load, Op::Load}))
+        return RunningInstruction{joined(Joined::LoadLoad, 0), in.a, w[1].a};
+    if (w.is({Op::Store, Op::Load}))
+        return RunningInstruction{joined(Joined::StoreLoad, 0), in.a, w[1].a};
+    if (w.is({Op::Load, Op::LoadAt}))
+        return RunningInstruction{joined(Joined::LoadLoadAt, 0), in.a, w[1].a};
+    if (in.op == Op::Load)
+        if (const auto read = channelRead(w[1]))
+            return RunningInstruction{joined(Joined::LoadInput, *read), in.a, w[1].a};
+    if (in.op == Op::Push)
+        if (const auto read = channelRead(w[1]))
+            return RunningInstruction{joined(Joined::PushInput, *read), in.a, w[1].a};
+    if (in.op == Op::Push && deviceCall(w[1]))
+        return RunningInstruction{joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
+    if (w.is({Op::Push, Op::Return}))
+        return RunningInstruction{joined(Joined::PushReturn, 0), in.a};
+    if (in.op == Op::Load && deviceCall(w[1]))
+        return RunningInstruction{joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
+    if (w.is({Op::Table, Op::Store}))
+        return RunningInstruction{joined(Joined::TableStore, 0), in.a, w[1].a};
+    if (deviceCall(in) && w[1].op == Op::Pop)
+        return RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
+    if (w.is({Op::JumpIfNotAt, Op::JumpIfNotAt}))
+        return RunningInstruction{joined(Joined::JumpIfNotAtTwice, 0), in.a, in.b};
+    return std::nullopt;
+}
+
+// The longest run that starts at the window's place, or the instruction alone.
+RunningInstruction longestRun(const Window& w, const Program& program)
+{
+    if (const auto run = longRun(w))
+        return *run;
+    if (const auto run = pairRun(w))
+        return *run;
+    if (const auto read = channelRead(w[0]))
+        return {joined(Joined::Input, *read), w[0].a};
+    return alone(w[0], program);
 }
 
 } // namespace

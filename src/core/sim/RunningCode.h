@@ -35,6 +35,14 @@ enum class Joined : uint8_t {
     LtJump, LeJump, GtJump, GeJump, EqJump, NeJump,
     // Load a; Push b; a comparison; JumpIfNot c
     LoadLtJump, LoadLeJump, LoadGtJump, LoadGeJump, LoadEqJump, LoadNeJump,
+    // Push a; a comparison; JumpIfNot b
+    PushLtJump, PushLeJump, PushGtJump, PushGeJump, PushEqJump, PushNeJump,
+    LoadMulAdd,         // Load a; Push b; Mul; Push c; Add
+    LoadOffsetLoadAt,   // Load a; Push b; Add (or Push -b; Sub); LoadAt c
+    // Load a; get_ival of it with the call b; JumpIfNot c, or JumpIf c
+    LoadInputJumpIfNot, LoadInputJumpIf,
+    DevicePop,          // Device a with b arguments; Pop
+    JumpIfNotAtTwice,   // JumpIfNotAt a when memory[b] is 0; the JumpIfNotAt after it
 
     // The device's functions that only work out a number from their
     // arguments, which the machine does itself in either form: a Device
