@@ -254,6 +254,11 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, LoadInputJumpIf),
             HANDLER(Joined, DevicePop),
             HANDLER(Joined, JumpIfNotAtTwice),
+            HANDLER(Joined, LoadAddMod),
+            HANDLER(Joined, MulPushDiv),
+            HANDLER(Joined, LoadAdd),
+            HANDLER(Joined, StoreKeepJumpIfNot),
+            HANDLER(Joined, PushStore),
             HANDLER(Joined, Abs),
             HANDLER(Joined, Inv),
             HANDLER(Joined, Min),
@@ -512,6 +517,11 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             if (memory[in->b] == 0)
                 jump(in->a);
             NEXT;
+        AT(Joined, LoadAddMod) pc += 4; *sp++ = arith::mod(arith::add(memory[in->a], in->b), in->c); NEXT;
+        AT(Joined, MulPushDiv) pc += 2; --sp; sp[-1] = arith::div(arith::mul(sp[-1], *sp), in->a); NEXT;
+        AT(Joined, LoadAdd) ++pc; sp[-1] = arith::add(sp[-1], memory[in->a]); NEXT;
+        AT(Joined, StoreKeepJumpIfNot) ++pc; if ((memory[in->a] = *--sp) == 0) jump(in->b); NEXT;
+        AT(Joined, PushStore) ++pc; memory[in->b] = in->a; NEXT;
         AT(Joined, Abs) sp[-1] = arith::abs(sp[-1]); NEXT;
         AT(Joined, Inv) sp[-1] = arith::neg(sp[-1]); NEXT;
         AT(Joined, Min) --sp; sp[-1] = std::min(sp[-1], *sp); NEXT;

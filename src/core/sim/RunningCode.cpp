@@ -97,6 +97,8 @@ std::optional<RunningInstruction> longRun(const Window& w)
     const Instruction& in = w[0];
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add}))
         return RunningInstruction{joined(Joined::LoadMulAdd, 0), in.a, w[1].a, w[3].a};
+    if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod}))
+        return RunningInstruction{joined(Joined::LoadAddMod, 0), in.a, w[1].a, w[3].a};
     if (w.fits(4) && w.is({Op::Load, Op::Push}) && w[3].op == Op::LoadAt) {
         if (w[2].op == Op::Add)
             return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, w[1].a, w[3].a};
@@ -115,6 +117,8 @@ std::optional<RunningInstruction> longRun(const Window& w)
     if (w.fits(3) && in.op == Op::Push && w[2].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[1].op))
             return RunningInstruction{joined(Joined::PushLtJump, *cmp), in.a, w[2].a};
+    if (w.fits(3) && w.is({Op::Mul, Op::Push, Op::Div}))
+        return RunningInstruction{joined(Joined::MulPushDiv, 0), w[1].a};
     if (w.fits(3) && w.is({Op::Load, Op::Push}))
         if (const auto arith = position(kArithmetic, w[2].op))
             return RunningInstruction{joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
@@ -158,6 +162,12 @@ std::optional<RunningInstruction> pairRun(const Window& w)
         return RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
     if (w.is({Op::JumpIfNotAt, Op::JumpIfNotAt}))
         return RunningInstruction{joined(Joined::JumpIfNotAtTwice, 0), in.a, in.b};
+    if (w.is({Op::Load, Op::Add}))
+        return RunningInstruction{joined(Joined::LoadAdd, 0), in.a};
+    if (w.is({Op::StoreKeep, Op::JumpIfNot}))
+        return RunningInstruction{joined(Joined::StoreKeepJumpIfNot, 0), in.a, w[1].a};
+    if (w.is({Op::Push, Op::Store}))
+        return RunningInstruction{joined(Joined::PushStore, 0), in.a, w[1].a};
     return std::nullopt;
 }
 

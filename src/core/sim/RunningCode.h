@@ -43,6 +43,11 @@ enum class Joined : uint8_t {
     LoadInputJumpIfNot, LoadInputJumpIf,
     DevicePop,          // Device a with b arguments; Pop
     JumpIfNotAtTwice,   // JumpIfNotAt a when memory[b] is 0; the JumpIfNotAt after it
+    LoadAddMod,         // Load a; Push b; Add; Push c; Mod
+    MulPushDiv,         // Mul; Push a; Div
+    LoadAdd,            // Load a; Add
+    StoreKeepJumpIfNot, // StoreKeep a; JumpIfNot b
+    PushStore,          // Push a; Store b
 
     // The device's functions that only work out a number from their
     // arguments, which the machine does itself in either form: a Device
