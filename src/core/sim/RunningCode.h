@@ -53,6 +53,7 @@ enum class Joined : uint8_t {
     // arguments, which the machine does itself in either form: a Device
     // instruction of one of them.
     Abs, Inv, Min, Max, Clamp, Pow, Isqrt, TestBit, SetBit, ClearBit,
+    End,  // after the last
 };
 
 static_assert(static_cast<int>(Op::Wait) < static_cast<int>(Joined::First), "every Op lies below the joined runs");
