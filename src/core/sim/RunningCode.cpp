@@ -81,6 +81,8 @@ struct Window {
     bool fits(size_t n) const { return at + n <= code.size(); }
 };
 
+// An instruction by itself, as both forms run it: a call carries its
+// function's entry, and the device's arithmetic is the machine's own.
 RunningInstruction alone(const Instruction& in, const Program& program)
 {
     if (in.op == Op::Call) {
@@ -92,6 +94,7 @@ RunningInstruction alone(const Instruction& in, const Program& program)
     return {static_cast<uint8_t>(in.op), in.a, in.b};
 }
 
+// The runs of three instructions or more, the longest first.
 std::optional<RunningInstruction> longRun(const Window& w)
 {
     const Instruction& in = w[0];
@@ -125,6 +128,7 @@ std::optional<RunningInstruction> longRun(const Window& w)
     return std::nullopt;
 }
 
+// The runs of two instructions.
 std::optional<RunningInstruction> pairRun(const Window& w)
 {
     const Instruction& in = w[0];
