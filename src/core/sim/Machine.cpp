@@ -177,11 +177,12 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, PushLeJump), HANDLER(Joined, PushGtJump), HANDLER(Joined, PushGeJump),
             HANDLER(Joined, PushEqJump), HANDLER(Joined, PushNeJump), HANDLER(Joined, LoadMulAdd),
             HANDLER(Joined, LoadOffsetLoadAt), HANDLER(Joined, LoadInputJumpIfNot), HANDLER(Joined, LoadInputJumpIf),
-            HANDLER(Joined, DevicePop), HANDLER(Joined, JumpIfNotAtTwice), HANDLER(Joined, LoadAddMod),
-            HANDLER(Joined, MulPushDiv), HANDLER(Joined, LoadAdd), HANDLER(Joined, StoreKeepJumpIfNot),
-            HANDLER(Joined, PushStore), HANDLER(Joined, Abs), HANDLER(Joined, Inv), HANDLER(Joined, Min),
-            HANDLER(Joined, Max), HANDLER(Joined, Clamp), HANDLER(Joined, Pow), HANDLER(Joined, Isqrt),
-            HANDLER(Joined, TestBit), HANDLER(Joined, SetBit), HANDLER(Joined, ClearBit),
+            HANDLER(Joined, DevicePop), HANDLER(Joined, SetValPop), HANDLER(Joined, JumpIfNotAtTwice),
+            HANDLER(Joined, LoadAddMod), HANDLER(Joined, MulPushDiv), HANDLER(Joined, LoadAdd),
+            HANDLER(Joined, StoreKeepJumpIfNot), HANDLER(Joined, PushStore), HANDLER(Joined, Abs),
+            HANDLER(Joined, Inv), HANDLER(Joined, Min), HANDLER(Joined, Max), HANDLER(Joined, Clamp),
+            HANDLER(Joined, Pow), HANDLER(Joined, Isqrt), HANDLER(Joined, TestBit), HANDLER(Joined, SetBit),
+            HANDLER(Joined, ClearBit),
         };
         std::array<const void*, 256> byOp;
         byOp.fill(&&Unknown);
@@ -420,6 +421,11 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
                 jump(place());
             }
             ++pc;
+            NEXT;
+        AT(Joined, SetValPop)
+            ++pc;
+            sp -= 2;
+            device.setValue(sp[0], sp[1]);
             NEXT;
         AT(Joined, JumpIfNotAtTwice)
             if (memory[in->b] == 0) {

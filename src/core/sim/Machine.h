@@ -16,6 +16,13 @@ class DeviceSide {
 public:
     virtual ~DeviceSide() = default;
     virtual int32_t call(DeviceCall function, const int32_t* arguments, int count) = 0;
+    // set_val as a statement, whose value nothing reads: the commonest call
+    // of all, given a way of its own. It does no work beyond a step.
+    virtual void setValue(int channel, int32_t value)
+    {
+        const int32_t arguments[] = {channel, value};
+        call(DeviceCall::SetVal, arguments, 2);
+    }
     virtual void comboRun(int combo) = 0;
     // True when the combo stopped is the one running now: it ends at once.
     virtual bool comboStop(int combo) = 0;

@@ -163,7 +163,9 @@ std::optional<RunningInstruction> pairRun(const Window& w)
     if (w.is({Op::Table, Op::Store}))
         return RunningInstruction{joined(Joined::TableStore, 0), in.a, w[1].a};
     if (deviceCall(in) && w[1].op == Op::Pop)
-        return RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
+        return in.a == static_cast<int32_t>(DeviceCall::SetVal) && in.b == 2
+                   ? RunningInstruction{joined(Joined::SetValPop, 0)}
+                   : RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
     if (w.is({Op::JumpIfNotAt, Op::JumpIfNotAt}))
         return RunningInstruction{joined(Joined::JumpIfNotAtTwice, 0), in.a, in.b};
     if (w.is({Op::Load, Op::Add}))

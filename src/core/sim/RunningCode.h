@@ -42,6 +42,7 @@ enum class Joined : uint8_t {
     // Load a; get_ival of it with the call b; JumpIfNot c, or JumpIf c
     LoadInputJumpIfNot, LoadInputJumpIf,
     DevicePop,          // Device a with b arguments; Pop
+    SetValPop,          // Device set_val with its two arguments; Pop
     JumpIfNotAtTwice,   // JumpIfNotAt a when memory[b] is 0; the JumpIfNotAt after it
     LoadAddMod,         // Load a; Push b; Add; Push c; Mod
     MulPushDiv,         // Mul; Push a; Div
