@@ -109,7 +109,7 @@ private:
     int32_t screenCall(DeviceCall function, const int32_t* a);
     int32_t otherCall(DeviceCall function, const int32_t* a);
     int32_t getValue(int channel, const std::array<int, kChannels>& values, const StickFine& fine) const;
-    void setValue(int channel, int32_t value) override;
+    void setValue(int channel, int32_t value) final;
     int32_t writeOutput(int channel, int64_t value);
     void print(int x, int y, int font, int colour, int32_t handle);
 
