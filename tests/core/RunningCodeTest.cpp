@@ -9,12 +9,14 @@
 #include "sim/Channels.h"
 #include "sim/Compiler.h"
 #include "sim/Machine.h"
+#include "sim/RunningCode.h"
 #include "sim/SimErrors.h"
 #include "store/Project.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 
 using namespace brackwell;
@@ -116,6 +118,14 @@ std::vector<std::string> corpus()
         "  if (get_ival(PS4_R2) > 50) t[a * 100000] = 1;\n"
         "}\n");
     scripts.push_back("int a;\nmain { cls_oled(0); while (a < 1000000) a = a + 1; }\n");
+    scripts.push_back(
+        "int a, b;\n"
+        "main {\n"
+        "  b = get_val(a) + event_release(a);\n"
+        "  if (a != 3) b = min(a, b) + max(a, 2);\n"
+        "  if (b + 1 != 4) a = test_bit(b, 2) + set_bit(a, 3) + clear_bit(b, 1);\n"
+        "  a = a % 7;\n"
+        "}\n");
     for (const std::vector<int>& mods : {std::vector<int>{1, 8}, {11, 20, 29}, {56, 61, 81}, {85, 24, 3}, {54, 50, 41}}) {
         Project p;
         for (int code : mods)
@@ -140,6 +150,21 @@ TEST(RunningCode, JoinedRunsDoWhatTheirInstructionsDoOneByOne)
         EXPECT_EQ(transcript(*program, RunForm::Joined), transcript(*program, RunForm::OneByOne));
     }
     EXPECT_GE(compiled, 15) << "the corpus should mostly compile";
+}
+
+// Every joined run has to meet its instructions one by one above.
+TEST(RunningCode, TheCorpusHoldsEveryJoinedRun)
+{
+    std::set<int> seen;
+    for (const std::string& script : corpus()) {
+        try {
+            for (const RunningInstruction& in : runningCode(*compileScript(script)))
+                seen.insert(in.op);
+        } catch (const ScriptRejected&) {
+        }
+    }
+    for (int op = static_cast<int>(Joined::First); op < static_cast<int>(Joined::End); ++op)
+        EXPECT_TRUE(seen.count(op)) << "no script of the corpus has the joined run " << op;
 }
 
 } // namespace

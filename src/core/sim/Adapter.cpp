@@ -30,6 +30,7 @@ Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
     releaseGap_.fill(kNeverReleased);
     inputs = input_.data();
     outputs = output_.data();
+    previousInputs = previousInput_.data();
 }
 
 void Adapter::setInput(int channel, int value)
@@ -149,6 +150,8 @@ void Adapter::cycle()
 void Adapter::readInputs()
 {
     previousInput_ = input_;
+    if (pending_ == input_)
+        return;  // nothing pressed or released
     input_ = pending_;
     for (size_t ch = 0; ch < kChannels; ++ch) {
         const bool was = previousInput_[ch] != 0, is = input_[ch] != 0;
@@ -265,6 +268,11 @@ bool Adapter::comboRunning(int combo) const
 
 void Adapter::sendOutputs()
 {
+    if (!blockAll_ && lastBlockEnd_ <= now_) {
+        sent_ = output_;
+        sentFine_ = outputFine_;
+        return;
+    }
     for (size_t ch = 0; ch < kChannels; ++ch)
         sent_[ch] = blockAll_ || blockedUntil_[ch] > now_ ? 0 : output_[ch];
     sentFine_ = outputFine_;

@@ -109,7 +109,7 @@ private:
     int32_t screenCall(DeviceCall function, const int32_t* a);
     int32_t otherCall(DeviceCall function, const int32_t* a);
     int32_t getValue(int channel, const std::array<int, kChannels>& values, const StickFine& fine) const;
-    void setValue(int channel, int32_t value);
+    void setValue(int channel, int32_t value) final;
     int32_t writeOutput(int channel, int64_t value);
     void print(int x, int y, int font, int colour, int32_t handle);
 
@@ -138,6 +138,7 @@ private:
     std::array<int64_t, kChannels> releasedAt_{};
     std::array<int, kChannels> releaseGap_{};
     std::array<int64_t, kChannels> blockedUntil_{};
+    int64_t lastBlockEnd_ = 0;  // the latest of blockedUntil_
     std::bitset<kChannels> releasedOnce_;
     bool blockAll_ = false;
     std::bitset<kKeyboardKeys> keys_;

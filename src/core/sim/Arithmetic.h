@@ -46,6 +46,36 @@ inline int64_t wholeRoot(int64_t n)
     return root;
 }
 
+// The device's functions that only work out a number from their arguments,
+// which the machine does itself without asking the device.
+inline int32_t abs(int32_t a) { return a < 0 ? neg(a) : a; }
+inline int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
+inline int32_t isqrt(int32_t a) { return a <= 0 ? 0 : static_cast<int32_t>(wholeRoot(a)); }
+inline int32_t power(int32_t x, int32_t n)
+{
+    if (n < 0)
+        return x == 1 ? 1 : x == -1 ? (n % 2 ? -1 : 1) : 0;
+    int32_t result = 1;
+    for (; n > 0; n >>= 1) {
+        if (n & 1)
+            result = mul(result, x);
+        x = mul(x, x);
+    }
+    return result;
+}
+// A bit number outside 0 to 31 names no bit: test_bit gives 0 and the value
+// is given back unchanged.
+inline bool bitNumber(int32_t n) { return n >= 0 && n < 32; }
+inline int32_t testBit(int32_t v, int32_t n) { return bitNumber(n) && ((static_cast<uint32_t>(v) >> n) & 1u); }
+inline int32_t setBit(int32_t v, int32_t n)
+{
+    return bitNumber(n) ? static_cast<int32_t>(static_cast<uint32_t>(v) | 1u << n) : v;
+}
+inline int32_t clearBit(int32_t v, int32_t n)
+{
+    return bitNumber(n) ? static_cast<int32_t>(static_cast<uint32_t>(v) & ~(1u << n)) : v;
+}
+
 // A binary operator of the machine on two numbers; comparisons give 1 or 0.
 inline int32_t apply(Op op, int32_t a, int32_t b)
 {

@@ -2,31 +2,7 @@
 
 #include "description/ConsoleTables.h"
 
-#include <algorithm>
-
 namespace brackwell::sim {
-
-ChannelKind channelKind(int channel)
-{
-    if (channel == 4 || channel == 7)
-        return ChannelKind::Trigger;
-    if (channel >= 9 && channel <= 12)
-        return ChannelKind::Axis;
-    if ((channel >= 21 && channel <= 26) || channel == 28 || channel == 29)
-        return ChannelKind::Motion;
-    return ChannelKind::Button;
-}
-
-int channelMin(int channel)
-{
-    const ChannelKind kind = channelKind(channel);
-    return kind == ChannelKind::Axis || kind == ChannelKind::Motion ? -100 : 0;
-}
-
-int clampToChannel(int channel, int64_t value)
-{
-    return static_cast<int>(std::clamp<int64_t>(value, channelMin(channel), channelMax(channel)));
-}
 
 std::optional<int> channelOfIdentifier(std::string_view name)
 {

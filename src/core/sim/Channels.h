@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,11 @@ inline constexpr int kPolarLowest = -32768;
 constexpr int toPolar(int value) { return value * kPolarRange / 100; }
 constexpr bool isPolarAxis(int number) { return number >= kFirstPolarAxis && number < kFirstPolarAxis + kPolarAxes; }
 
+// event_press and event_release of a channel: held in this cycle and not in
+// the one before, or the other way round.
+constexpr bool pressed(int now, int before) { return now != 0 && before == 0; }
+constexpr bool released(int now, int before) { return now == 0 && before != 0; }
+
 inline constexpr int kFireChannel = 4;    // PS4_R2
 inline constexpr int kAimChannel = 7;     // PS4_L2
 inline constexpr int kRightStickX = 9;    // PS4_RX
@@ -29,11 +35,28 @@ inline constexpr int kRightStickY = 10;   // PS4_RY
 
 enum class ChannelKind : uint8_t { Button, Trigger, Axis, Motion };
 
-ChannelKind channelKind(int channel);
+constexpr ChannelKind channelKind(int channel)
+{
+    if (channel == 4 || channel == 7)
+        return ChannelKind::Trigger;
+    if (channel >= 9 && channel <= 12)
+        return ChannelKind::Axis;
+    if ((channel >= 21 && channel <= 26) || channel == 28 || channel == 29)
+        return ChannelKind::Motion;
+    return ChannelKind::Button;
+}
+
 // The range of values of a channel: 0 to 100, or -100 to 100.
-int channelMin(int channel);
+constexpr int channelMin(int channel)
+{
+    const ChannelKind kind = channelKind(channel);
+    return kind == ChannelKind::Axis || kind == ChannelKind::Motion ? -100 : 0;
+}
 inline constexpr int channelMax(int) { return 100; }
-int clampToChannel(int channel, int64_t value);
+constexpr int clampToChannel(int channel, int64_t value)
+{
+    return static_cast<int>(std::clamp<int64_t>(value, channelMin(channel), channelMax(channel)));
+}
 
 // The channel of a controller identifier of any console (PS4_R2, XB1_RT,
 // SWI_ZR, ...); nothing for other names.

@@ -1,7 +1,5 @@
 #include "sim/Adapter.h"
 
-#include "sim/Arithmetic.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,23 +15,8 @@ int64_t fromPolar(int64_t fine) { return (fine * 100 + (fine < 0 ? -kPolarRange 
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-bool bitNumber(int32_t n) { return n >= 0 && n < 32; }
-
 // A text longer than this is not a text but a handle gone astray.
 constexpr size_t kLongestText = 256;
-
-int32_t power(int32_t x, int32_t n)
-{
-    if (n < 0)
-        return x == 1 ? 1 : x == -1 ? (n % 2 ? -1 : 1) : 0;
-    int32_t result = 1;
-    for (; n > 0; n >>= 1) {
-        if (n & 1)
-            result = arith::mul(result, x);
-        x = arith::mul(x, x);
-    }
-    return result;
-}
 
 } // namespace
 
@@ -104,12 +87,14 @@ int32_t Adapter::channelCall(DeviceCall function, const int32_t* a)
     case DeviceCall::GetLval: return getValue(a[0], sent_, sentFine_);
     case DeviceCall::SetVal: setValue(a[0], a[1]); return 0;
     case DeviceCall::GetPtime: return known ? static_cast<int32_t>(std::min<int64_t>(now_ - changedAt_[ch(0)], INT32_MAX)) : 0;
-    case DeviceCall::EventPress: return known && input_[ch(0)] != 0 && previousInput_[ch(0)] == 0;
-    case DeviceCall::EventRelease: return known && input_[ch(0)] == 0 && previousInput_[ch(0)] != 0;
+    case DeviceCall::EventPress: return known && pressed(input_[ch(0)], previousInput_[ch(0)]);
+    case DeviceCall::EventRelease: return known && released(input_[ch(0)], previousInput_[ch(0)]);
     case DeviceCall::GetBrtime: return known ? releaseGap_[ch(0)] : 0;
     case DeviceCall::Block:
-        if (known)
+        if (known) {
             blockedUntil_[ch(0)] = now_ + std::max<int64_t>(a[1], 0);
+            lastBlockEnd_ = std::max(lastBlockEnd_, blockedUntil_[ch(0)]);
+        }
         return 0;
     case DeviceCall::BlockAllInputs: blockAll_ = true; return 0;
     case DeviceCall::GetKeyboard: return a[0] >= 0 && a[0] < kKeyboardKeys && keys_[static_cast<size_t>(a[0])];
@@ -184,19 +169,6 @@ int32_t Adapter::otherCall(DeviceCall function, const int32_t* a)
     const auto byte = [&](int32_t i) -> int { return i >= 0 && static_cast<size_t>(i) < data.size() ? data[static_cast<size_t>(i)] : 0; };
     const bool motor = a[0] >= 0 && a[0] < kRumbleMotors;
     switch (function) {
-    case DeviceCall::Abs: return a[0] < 0 ? arith::neg(a[0]) : a[0];
-    case DeviceCall::Inv: return arith::neg(a[0]);
-    case DeviceCall::Clamp: return a[0] < a[1] ? a[1] : a[0] > a[2] ? a[2] : a[0];
-    case DeviceCall::Pow: return power(a[0], a[1]);
-    case DeviceCall::Isqrt: return a[0] <= 0 ? 0 : static_cast<int32_t>(arith::wholeRoot(a[0]));
-    case DeviceCall::Min: return std::min(a[0], a[1]);
-    case DeviceCall::Max: return std::max(a[0], a[1]);
-    // A bit number outside 0 to 31 names no bit: test_bit gives 0 and the
-    // value is given back unchanged.
-    case DeviceCall::TestBit: return bitNumber(a[1]) && ((static_cast<uint32_t>(a[0]) >> a[1]) & 1u);
-    case DeviceCall::SetBit: return bitNumber(a[1]) ? static_cast<int32_t>(static_cast<uint32_t>(a[0]) | 1u << a[1]) : a[0];
-    case DeviceCall::ClearBit:
-        return bitNumber(a[1]) ? static_cast<int32_t>(static_cast<uint32_t>(a[0]) & ~(1u << a[1])) : a[0];
     case DeviceCall::Random: {
         const int64_t lo = std::min(a[0], a[1]), hi = std::max(a[0], a[1]);
         return static_cast<int32_t>(lo + static_cast<int64_t>(random_() % static_cast<uint64_t>(hi - lo + 1)));

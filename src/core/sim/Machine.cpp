@@ -4,6 +4,7 @@
 #include "sim/Channels.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -35,9 +36,16 @@ void Machine::stop(int pc, std::string reason)
 // A place past an array is its neighbour's, which scripts use on purpose; a
 // place outside the whole memory or the tables is a fault of the script,
 // which the device would not survive unharmed either.
-void Machine::outside(int pc, int32_t offset, const char* what)
+void Machine::outside(int pc, int64_t left, int32_t offset, const char* what)
 {
+    stepsLeft_ = left;
     stop(pc, "the index " + std::to_string(offset) + " reaches outside the script's " + what);
+}
+
+void Machine::overrun(int pc, int64_t left, const char* reason)
+{
+    stepsLeft_ = left;
+    stop(pc, reason);
 }
 
 int64_t Machine::callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count)
@@ -46,9 +54,51 @@ int64_t Machine::callDevice(DeviceSide& device, int32_t* arguments, int32_t func
     return std::exchange(device.work, 0);
 }
 
-Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* callers)
+// The running loop goes from one instruction to the next in one of two
+// ways. Where the compiler takes the addresses of labels (GCC and Clang),
+// every instruction's code ends in a jump of its own straight to the code of
+// the next: the processor learns each such jump's likely targets apart,
+// which it predicts far better than the one jump of a switch that every
+// instruction goes through. Elsewhere, and in the page's WebAssembly, which
+// has no jumps to computed places, the switch does it.
+#if defined(__GNUC__) || defined(__clang__)
+// The loop's helpers go inline, so that its places stay in registers.
+#define BRACKWELL_INLINE __attribute__((always_inline))
+#else
+#define BRACKWELL_INLINE
+#endif
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(__EMSCRIPTEN__) && !defined(BRACKWELL_SWITCH_DISPATCH)
+#define BRACKWELL_THREADED_DISPATCH 1
+#define HANDLER(kind, name) {op(kind::name), &&kind##_##name}
+#define AT(kind, name) kind##_##name:
+#define NEXT        \
+    do {            \
+        in = pc++;  \
+        goto* in->handler; \
+    } while (false)
+#define BRACKWELL_DISPATCH_START NEXT;
+#define BRACKWELL_DISPATCH_END
+#define BRACKWELL_LOOP_END
+#else
+#define BRACKWELL_THREADED_DISPATCH 0
+#define AT(kind, name) case op(kind::name):
+#define NEXT continue
+#define BRACKWELL_DISPATCH_START \
+    for (;;) {                   \
+        in = pc++;               \
+        switch (in->op) {
+#define BRACKWELL_DISPATCH_END \
+    default: continue;         \
+        }
+#define BRACKWELL_LOOP_END }
+#endif
+
+Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* callers)
 {
     const RunningInstruction* const code = code_.data();
+    const RunningInstruction* pc = code + start;
+    // The place after the instruction running, as the program counts places.
+    const auto place = [&]() BRACKWELL_INLINE { return static_cast<int>(pc - code); };
     int32_t* const memory = memory_.data();
     const auto memorySize = static_cast<uint32_t>(memory_.size());
     const int32_t* const table = program_.table.data();
@@ -59,242 +109,391 @@ Machine::Outcome Machine::run(int pc, DeviceSide& device, std::vector<int>* call
     if (callers)
         for (int at : *callers)
             *rp++ = at;
-    int64_t left = stepsLeft_;
-
-    const auto place = [&](int32_t base, int32_t offset, uint32_t size, const char* what) {
-        const int64_t at = int64_t{base} + offset;
-        if (at < 0 || at >= int64_t{size}) [[unlikely]] {
-            stepsLeft_ = left;
-            outside(pc, offset, what);
-        }
-        return static_cast<size_t>(at);
-    };
 
     // Steps are counted at every change of course: the instructions run in
-    // a straight line since the last one, at once.
-    int mark = pc;
-    const auto count = [&](const char* reason) {
-        left -= pc - mark;
-        if (left < 0) [[unlikely]] {
-            stepsLeft_ = left;
-            stop(pc, reason);
-        }
+    // a straight line since the last one, at once. `edge` is where the
+    // steps left run out, counted in bytes of code from its start, so that a
+    // change of course only compares and moves it.
+    constexpr int64_t kStep = sizeof(RunningInstruction);
+    const auto offset = [&](const RunningInstruction* at) BRACKWELL_INLINE {
+        return reinterpret_cast<const char*>(at) - reinterpret_cast<const char*>(code);
     };
-    const auto jump = [&](int to) {
+    int64_t edge = offset(pc) + stepsLeft_ * kStep;
+    const auto left = [&]() BRACKWELL_INLINE { return (edge - offset(pc)) / kStep; };
+    const auto count = [&](const char* reason) BRACKWELL_INLINE {
+        if (offset(pc) > edge) [[unlikely]]
+            overrun(place(), left(), reason);
+    };
+    const auto jump = [&](int to) BRACKWELL_INLINE {
         count("the script did not finish within a cycle of the adapter");
-        pc = mark = to;
+        const RunningInstruction* const target = code + to;
+        edge += offset(target) - offset(pc);
+        pc = target;
     };
-    const auto leave = [&] {
-        stepsLeft_ = left - (pc - mark);
+    const auto leave = [&]() BRACKWELL_INLINE { stepsLeft_ = left(); };
+
+    const auto index = [&](int32_t base, int32_t i, uint32_t size, const char* what) BRACKWELL_INLINE {
+        const int64_t at = int64_t{base} + i;
+        if (at < 0 || at >= int64_t{size}) [[unlikely]]
+            outside(place(), left(), i, what);
+        return static_cast<size_t>(at);
     };
 
     // What the shared ends of device calls and channel reads below take.
     int32_t function = 0, arguments = 0;
     const int* values = nullptr;
 
-    for (;;) {
-        const RunningInstruction& in = code[pc++];
-        switch (in.op) {
-        case op(Op::Push): *sp++ = in.a; break;
-        case op(Op::Pop): --sp; break;
-        case op(Op::Dup): *sp = sp[-1]; ++sp; break;
-        case op(Op::Load): *sp++ = memory[in.a]; break;
-        case op(Op::Store): memory[in.a] = *--sp; break;
-        case op(Op::StoreKeep): memory[in.a] = sp[-1]; break;
-        case op(Op::Clear):
-            std::fill_n(memory + in.a, in.b, 0);
-            left -= in.b;
-            break;
-        case op(Op::LoadAt): sp[-1] = memory[place(in.a, sp[-1], memorySize, "memory")]; break;
-        case op(Op::StoreAt):
-        case op(Op::StoreAtKeep): {
+#if BRACKWELL_THREADED_DISPATCH
+    if (!code_.empty() && !code_.front().handler) {
+        // Where the code of each instruction begins, found once per machine.
+        static const struct {
+            uint8_t op;
+            const void* at;
+        } kHandlers[] = {
+            HANDLER(Op, Push), HANDLER(Op, Pop), HANDLER(Op, Dup), HANDLER(Op, Load), HANDLER(Op, Store),
+            HANDLER(Op, StoreKeep), HANDLER(Op, Clear), HANDLER(Op, LoadAt), HANDLER(Op, StoreAt),
+            HANDLER(Op, StoreAtKeep), HANDLER(Op, AddTo), HANDLER(Op, IncLoad), HANDLER(Op, LoadInc),
+            HANDLER(Op, IncAt), HANDLER(Op, AtInc), HANDLER(Op, Table), HANDLER(Op, Neg), HANDLER(Op, Not),
+            HANDLER(Op, BitNot), HANDLER(Op, Bool), HANDLER(Op, Add), HANDLER(Op, Sub), HANDLER(Op, Mul),
+            HANDLER(Op, Lt), HANDLER(Op, Le), HANDLER(Op, Gt), HANDLER(Op, Ge), HANDLER(Op, Eq), HANDLER(Op, Ne),
+            HANDLER(Op, Div), HANDLER(Op, Mod), HANDLER(Op, Shl), HANDLER(Op, Shr), HANDLER(Op, BitAnd),
+            HANDLER(Op, BitXor), HANDLER(Op, BitOr), HANDLER(Op, Jump), HANDLER(Op, JumpIfNot), HANDLER(Op, JumpIf),
+            HANDLER(Op, JumpIfNotAt), HANDLER(Op, JumpIfAt), HANDLER(Op, Loop), HANDLER(Op, Call),
+            HANDLER(Op, Return), HANDLER(Op, Device), HANDLER(Op, ComboRun), HANDLER(Op, ComboStop),
+            HANDLER(Op, ComboRunning), HANDLER(Op, ComboCall), HANDLER(Op, Wait), HANDLER(Joined, LoadPush),
+            HANDLER(Joined, LoadLoad), HANDLER(Joined, StoreLoad), HANDLER(Joined, LoadLoadAt),
+            HANDLER(Joined, LoadDevice), HANDLER(Joined, LoadPushAdd), HANDLER(Joined, LoadPushSub),
+            HANDLER(Joined, LoadPushMul), HANDLER(Joined, LoadPushDiv), HANDLER(Joined, LoadPushMod),
+            HANDLER(Joined, Input), HANDLER(Joined, Output), HANDLER(Joined, Press), HANDLER(Joined, Release),
+            HANDLER(Joined, LoadInput), HANDLER(Joined, LoadOutput), HANDLER(Joined, LoadPress),
+            HANDLER(Joined, LoadRelease), HANDLER(Joined, PushInput), HANDLER(Joined, PushOutput),
+            HANDLER(Joined, PushPress), HANDLER(Joined, PushRelease), HANDLER(Joined, PushDevice),
+            HANDLER(Joined, PushReturn), HANDLER(Joined, TableStore), HANDLER(Joined, PushAdd),
+            HANDLER(Joined, PushSub), HANDLER(Joined, PushMul), HANDLER(Joined, PushDiv), HANDLER(Joined, PushMod),
+            HANDLER(Joined, LtJump), HANDLER(Joined, LeJump), HANDLER(Joined, GtJump), HANDLER(Joined, GeJump),
+            HANDLER(Joined, EqJump), HANDLER(Joined, NeJump), HANDLER(Joined, LoadLtJump),
+            HANDLER(Joined, LoadLeJump), HANDLER(Joined, LoadGtJump), HANDLER(Joined, LoadGeJump),
+            HANDLER(Joined, LoadEqJump), HANDLER(Joined, LoadNeJump), HANDLER(Joined, PushLtJump),
+            HANDLER(Joined, PushLeJump), HANDLER(Joined, PushGtJump), HANDLER(Joined, PushGeJump),
+            HANDLER(Joined, PushEqJump), HANDLER(Joined, PushNeJump), HANDLER(Joined, LoadMulAdd),
+            HANDLER(Joined, LoadOffsetLoadAt), HANDLER(Joined, LoadInputJumpIfNot), HANDLER(Joined, LoadInputJumpIf),
+            HANDLER(Joined, DevicePop), HANDLER(Joined, SetValPop), HANDLER(Joined, JumpIfNotAtTwice),
+            HANDLER(Joined, LoadAddMod), HANDLER(Joined, MulPushDiv), HANDLER(Joined, LoadAdd),
+            HANDLER(Joined, StoreKeepJumpIfNot), HANDLER(Joined, PushStore), HANDLER(Joined, Abs),
+            HANDLER(Joined, Inv), HANDLER(Joined, Min), HANDLER(Joined, Max), HANDLER(Joined, Clamp),
+            HANDLER(Joined, Pow), HANDLER(Joined, Isqrt), HANDLER(Joined, TestBit), HANDLER(Joined, SetBit),
+            HANDLER(Joined, ClearBit),
+        };
+        std::array<const void*, 256> byOp;
+        byOp.fill(&&Unknown);
+        for (const auto& h : kHandlers)
+            byOp[h.op] = h.at;
+        for (RunningInstruction& i : code_)
+            i.handler = byOp[i.op];
+    }
+#endif
+    const RunningInstruction* in = nullptr;
+    BRACKWELL_DISPATCH_START
+        AT(Op, Push) *sp++ = in->a; NEXT;
+        AT(Op, Pop) --sp; NEXT;
+        AT(Op, Dup) *sp = sp[-1]; ++sp; NEXT;
+        AT(Op, Load) *sp++ = memory[in->a]; NEXT;
+        AT(Op, Store) memory[in->a] = *--sp; NEXT;
+        AT(Op, StoreKeep) memory[in->a] = sp[-1]; NEXT;
+        AT(Op, Clear)
+            std::fill_n(memory + in->a, in->b, 0);
+            edge -= in->b * kStep;
+            NEXT;
+        AT(Op, LoadAt) sp[-1] = memory[index(in->a, sp[-1], memorySize, "memory")]; NEXT;
+        AT(Op, StoreAt)
+        AT(Op, StoreAtKeep) {
             const int32_t v = *--sp;
             const int32_t i = *--sp;
-            memory[place(in.a, i, memorySize, "memory")] = v;
-            if (in.op == op(Op::StoreAtKeep))
+            memory[index(in->a, i, memorySize, "memory")] = v;
+            if (in->op == op(Op::StoreAtKeep))
                 *sp++ = v;
-            break;
+            NEXT;
         }
-        case op(Op::AddTo): memory[in.a] = arith::add(memory[in.a], in.b); break;
-        case op(Op::IncLoad): *sp++ = memory[in.a] = arith::add(memory[in.a], in.b); break;
-        case op(Op::LoadInc): *sp++ = memory[in.a]; memory[in.a] = arith::add(memory[in.a], in.b); break;
-        case op(Op::IncAt):
-        case op(Op::AtInc): {
+        AT(Op, AddTo) memory[in->a] = arith::add(memory[in->a], in->b); NEXT;
+        AT(Op, IncLoad) *sp++ = memory[in->a] = arith::add(memory[in->a], in->b); NEXT;
+        AT(Op, LoadInc) *sp++ = memory[in->a]; memory[in->a] = arith::add(memory[in->a], in->b); NEXT;
+        AT(Op, IncAt)
+        AT(Op, AtInc) {
             const int32_t i = sp[-1];
-            int32_t& at = memory[place(in.a, i, memorySize, "memory")];
+            int32_t& at = memory[index(in->a, i, memorySize, "memory")];
             const int32_t old = at;
-            at = arith::add(at, in.b);
-            sp[-1] = in.op == op(Op::AtInc) ? old : at;
-            break;
+            at = arith::add(at, in->b);
+            sp[-1] = in->op == op(Op::AtInc) ? old : at;
+            NEXT;
         }
-        case op(Op::Table): sp[-1] = table[place(in.a, sp[-1], tableSize, "tables")]; break;
-        case op(Op::Neg): sp[-1] = arith::neg(sp[-1]); break;
-        case op(Op::Not): sp[-1] = sp[-1] == 0; break;
-        case op(Op::BitNot): sp[-1] = ~sp[-1]; break;
-        case op(Op::Bool): sp[-1] = sp[-1] != 0; break;
-        case op(Op::Add): --sp; sp[-1] = arith::add(sp[-1], *sp); break;
-        case op(Op::Sub): --sp; sp[-1] = arith::sub(sp[-1], *sp); break;
-        case op(Op::Mul): --sp; sp[-1] = arith::mul(sp[-1], *sp); break;
-        case op(Op::Lt): --sp; sp[-1] = sp[-1] < *sp; break;
-        case op(Op::Le): --sp; sp[-1] = sp[-1] <= *sp; break;
-        case op(Op::Gt): --sp; sp[-1] = sp[-1] > *sp; break;
-        case op(Op::Ge): --sp; sp[-1] = sp[-1] >= *sp; break;
-        case op(Op::Eq): --sp; sp[-1] = sp[-1] == *sp; break;
-        case op(Op::Ne): --sp; sp[-1] = sp[-1] != *sp; break;
-        case op(Op::Div): case op(Op::Mod): case op(Op::Shl): case op(Op::Shr):
-        case op(Op::BitAnd): case op(Op::BitXor): case op(Op::BitOr):
+        AT(Op, Table) sp[-1] = table[index(in->a, sp[-1], tableSize, "tables")]; NEXT;
+        AT(Op, Neg) sp[-1] = arith::neg(sp[-1]); NEXT;
+        AT(Op, Not) sp[-1] = sp[-1] == 0; NEXT;
+        AT(Op, BitNot) sp[-1] = ~sp[-1]; NEXT;
+        AT(Op, Bool) sp[-1] = sp[-1] != 0; NEXT;
+        AT(Op, Add) --sp; sp[-1] = arith::add(sp[-1], *sp); NEXT;
+        AT(Op, Sub) --sp; sp[-1] = arith::sub(sp[-1], *sp); NEXT;
+        AT(Op, Mul) --sp; sp[-1] = arith::mul(sp[-1], *sp); NEXT;
+        AT(Op, Lt) --sp; sp[-1] = sp[-1] < *sp; NEXT;
+        AT(Op, Le) --sp; sp[-1] = sp[-1] <= *sp; NEXT;
+        AT(Op, Gt) --sp; sp[-1] = sp[-1] > *sp; NEXT;
+        AT(Op, Ge) --sp; sp[-1] = sp[-1] >= *sp; NEXT;
+        AT(Op, Eq) --sp; sp[-1] = sp[-1] == *sp; NEXT;
+        AT(Op, Ne) --sp; sp[-1] = sp[-1] != *sp; NEXT;
+        AT(Op, Div) AT(Op, Mod) AT(Op, Shl) AT(Op, Shr)
+        AT(Op, BitAnd) AT(Op, BitXor) AT(Op, BitOr)
             --sp;
-            sp[-1] = arith::apply(static_cast<Op>(in.op), sp[-1], *sp);
-            break;
-        case op(Op::Jump): jump(in.a); break;
-        case op(Op::JumpIfNot): if (*--sp == 0) jump(in.a); break;
-        case op(Op::JumpIf): if (*--sp != 0) jump(in.a); break;
-        case op(Op::JumpIfNotAt): if (memory[in.b] == 0) jump(in.a); break;
-        case op(Op::JumpIfAt): if (memory[in.b] != 0) jump(in.a); break;
-        case op(Op::Loop):
+            sp[-1] = arith::apply(static_cast<Op>(in->op), sp[-1], *sp);
+            NEXT;
+        AT(Op, Jump) jump(in->a); NEXT;
+        AT(Op, JumpIfNot) if (*--sp == 0) jump(in->a); NEXT;
+        AT(Op, JumpIf) if (*--sp != 0) jump(in->a); NEXT;
+        AT(Op, JumpIfNotAt) if (memory[in->b] == 0) jump(in->a); NEXT;
+        AT(Op, JumpIfAt) if (memory[in->b] != 0) jump(in->a); NEXT;
+        AT(Op, Loop)
             count("a loop did not end within a cycle of the adapter");
-            pc = mark = in.a;
-            break;
-        case op(Op::Call):
-            sp -= in.b;
-            for (int k = 0; k < in.b; ++k)
-                memory[in.c + k] = sp[k];
-            *rp++ = pc;
-            jump(in.a);
-            break;
-        case op(Op::Return):
+            edge += offset(code + in->a) - offset(pc);
+            pc = code + in->a;
+            NEXT;
+        AT(Op, Call)
+            sp -= in->b;
+            // The arguments to the parameters' places; most calls take few.
+            switch (in->b) {
+            case 3: memory[in->c + 2] = sp[2]; [[fallthrough]];
+            case 2: memory[in->c + 1] = sp[1]; [[fallthrough]];
+            case 1: memory[in->c] = sp[0]; [[fallthrough]];
+            case 0: break;
+            default: std::copy_n(sp, in->b, memory + in->c);
+            }
+            *rp++ = place();
+            jump(in->a);
+            NEXT;
+        AT(Op, Return)
             if (rp == rbase) {
                 leave();
                 return {};
             }
             jump(*--rp);
-            break;
-        case op(Op::Device):
-            function = in.a;
-            arguments = in.b;
+            NEXT;
+        AT(Op, Device)
+            function = in->a;
+            arguments = in->b;
             goto device;
-        case op(Op::ComboRun): device.comboRun(in.a); break;
-        case op(Op::ComboStop):
-            if (device.comboStop(in.a)) {
+        AT(Op, ComboRun) device.comboRun(in->a); NEXT;
+        AT(Op, ComboStop)
+            if (device.comboStop(in->a)) {
                 leave();
                 return {};
             }
-            break;
-        case op(Op::ComboRunning): *sp++ = device.comboRunning(in.a); break;
-        case op(Op::ComboCall):
-            *rp++ = pc;
-            jump(program_.combos[static_cast<size_t>(in.a)].entry);
-            break;
-        case op(Op::Wait):
+            NEXT;
+        AT(Op, ComboRunning) *sp++ = device.comboRunning(in->a); NEXT;
+        AT(Op, ComboCall)
+            *rp++ = place();
+            jump(program_.combos[static_cast<size_t>(in->a)].entry);
+            NEXT;
+        AT(Op, Wait)
             // Only combos wait, and only combos call combos: whatever is on
             // the return stack here is the chain of combo calls.
             if (callers)
                 callers->assign(rbase, rp);
             leave();
-            return {true, pc, *--sp};
+            return {true, place(), *--sp};
 
         // Runs of instructions done as one: each goes on after its last.
-        case op(Joined::LoadPush):
+        AT(Joined, LoadPush)
             ++pc;
-            sp[0] = memory[in.a];
-            sp[1] = in.b;
+            sp[0] = memory[in->a];
+            sp[1] = in->b;
             sp += 2;
-            break;
-        case op(Joined::LoadLoad):
+            NEXT;
+        AT(Joined, LoadLoad)
             ++pc;
-            sp[0] = memory[in.a];
-            sp[1] = memory[in.b];
+            sp[0] = memory[in->a];
+            sp[1] = memory[in->b];
             sp += 2;
-            break;
-        case op(Joined::StoreLoad):
+            NEXT;
+        AT(Joined, StoreLoad)
             ++pc;
-            memory[in.a] = sp[-1];
-            sp[-1] = memory[in.b];
-            break;
-        case op(Joined::LoadLoadAt):
+            memory[in->a] = sp[-1];
+            sp[-1] = memory[in->b];
+            NEXT;
+        AT(Joined, LoadLoadAt)
             ++pc;
-            *sp++ = memory[place(in.b, memory[in.a], memorySize, "memory")];
-            break;
-        case op(Joined::LoadDevice):
+            *sp++ = memory[index(in->b, memory[in->a], memorySize, "memory")];
+            NEXT;
+        AT(Joined, LoadDevice)
             ++pc;
-            *sp++ = memory[in.a];
-            function = in.b;
-            arguments = in.c;
+            *sp++ = memory[in->a];
+            function = in->b;
+            arguments = in->c;
             goto device;
-        case op(Joined::LoadPushAdd): pc += 2; *sp++ = arith::add(memory[in.a], in.b); break;
-        case op(Joined::LoadPushSub): pc += 2; *sp++ = arith::sub(memory[in.a], in.b); break;
-        case op(Joined::LoadPushMul): pc += 2; *sp++ = arith::mul(memory[in.a], in.b); break;
-        case op(Joined::LoadPushDiv): pc += 2; *sp++ = arith::div(memory[in.a], in.b); break;
-        case op(Joined::LoadPushMod): pc += 2; *sp++ = arith::mod(memory[in.a], in.b); break;
-        case op(Joined::Input):
-        case op(Joined::Output):
-            values = in.op == op(Joined::Input) ? device.inputs : device.outputs;
-            function = in.a;
-            goto read;
-        case op(Joined::LoadInput):
-        case op(Joined::LoadOutput):
+        AT(Joined, LoadPushAdd) pc += 2; *sp++ = arith::add(memory[in->a], in->b); NEXT;
+        AT(Joined, LoadPushSub) pc += 2; *sp++ = arith::sub(memory[in->a], in->b); NEXT;
+        AT(Joined, LoadPushMul) pc += 2; *sp++ = arith::mul(memory[in->a], in->b); NEXT;
+        AT(Joined, LoadPushDiv) pc += 2; *sp++ = arith::div(memory[in->a], in->b); NEXT;
+        AT(Joined, LoadPushMod) pc += 2; *sp++ = arith::mod(memory[in->a], in->b); NEXT;
+        AT(Joined, Input) values = device.inputs; function = in->a; goto read;
+        AT(Joined, Output) values = device.outputs; function = in->a; goto read;
+        AT(Joined, LoadInput)
+        loadInput:
             ++pc;
-            *sp++ = memory[in.a];
-            values = in.op == op(Joined::LoadInput) ? device.inputs : device.outputs;
-            function = in.b;
+            *sp++ = memory[in->a];
+            values = device.inputs;
+            function = in->b;
             goto read;
-        case op(Joined::PushDevice):
+        AT(Joined, LoadOutput) ++pc; *sp++ = memory[in->a]; values = device.outputs; function = in->b; goto read;
+        AT(Joined, PushInput) ++pc; *sp++ = in->a; values = device.inputs; function = in->b; goto read;
+        AT(Joined, PushOutput) ++pc; *sp++ = in->a; values = device.outputs; function = in->b; goto read;
+        AT(Joined, Press) AT(Joined, Release) function = in->a; goto event;
+        AT(Joined, LoadPress) AT(Joined, LoadRelease) ++pc; *sp++ = memory[in->a]; function = in->b; goto event;
+        AT(Joined, PushPress) AT(Joined, PushRelease) ++pc; *sp++ = in->a; function = in->b; goto event;
+        AT(Joined, PushDevice)
             ++pc;
-            *sp++ = in.a;
-            function = in.b;
-            arguments = in.c;
+            *sp++ = in->a;
+            function = in->b;
+            arguments = in->c;
             goto device;
-        case op(Joined::PushReturn):
+        AT(Joined, PushReturn)
             ++pc;
-            *sp++ = in.a;
+            *sp++ = in->a;
             if (rp == rbase) {
                 leave();
                 return {};
             }
             jump(*--rp);
-            break;
-        case op(Joined::TableStore):
+            NEXT;
+        AT(Joined, TableStore)
             ++pc;
-            memory[in.b] = table[place(in.a, *--sp, tableSize, "tables")];
-            break;
-        case op(Joined::PushAdd): ++pc; sp[-1] = arith::add(sp[-1], in.a); break;
-        case op(Joined::PushSub): ++pc; sp[-1] = arith::sub(sp[-1], in.a); break;
-        case op(Joined::PushMul): ++pc; sp[-1] = arith::mul(sp[-1], in.a); break;
-        case op(Joined::PushDiv): ++pc; sp[-1] = arith::div(sp[-1], in.a); break;
-        case op(Joined::PushMod): ++pc; sp[-1] = arith::mod(sp[-1], in.a); break;
+            memory[in->b] = table[index(in->a, *--sp, tableSize, "tables")];
+            NEXT;
+        AT(Joined, PushAdd) ++pc; sp[-1] = arith::add(sp[-1], in->a); NEXT;
+        AT(Joined, PushSub) ++pc; sp[-1] = arith::sub(sp[-1], in->a); NEXT;
+        AT(Joined, PushMul) ++pc; sp[-1] = arith::mul(sp[-1], in->a); NEXT;
+        AT(Joined, PushDiv) ++pc; sp[-1] = arith::div(sp[-1], in->a); NEXT;
+        AT(Joined, PushMod) ++pc; sp[-1] = arith::mod(sp[-1], in->a); NEXT;
         // Each comparison apart, so that each has its own branch to predict.
-        case op(Joined::LtJump): pc += 1; sp -= 2; if (!(sp[0] < sp[1])) jump(in.a); break;
-        case op(Joined::LeJump): pc += 1; sp -= 2; if (!(sp[0] <= sp[1])) jump(in.a); break;
-        case op(Joined::GtJump): pc += 1; sp -= 2; if (!(sp[0] > sp[1])) jump(in.a); break;
-        case op(Joined::GeJump): pc += 1; sp -= 2; if (!(sp[0] >= sp[1])) jump(in.a); break;
-        case op(Joined::EqJump): pc += 1; sp -= 2; if (!(sp[0] == sp[1])) jump(in.a); break;
-        case op(Joined::NeJump): pc += 1; sp -= 2; if (!(sp[0] != sp[1])) jump(in.a); break;
-        case op(Joined::LoadLtJump): pc += 3; if (!(memory[in.a] < in.b)) jump(in.c); break;
-        case op(Joined::LoadLeJump): pc += 3; if (!(memory[in.a] <= in.b)) jump(in.c); break;
-        case op(Joined::LoadGtJump): pc += 3; if (!(memory[in.a] > in.b)) jump(in.c); break;
-        case op(Joined::LoadGeJump): pc += 3; if (!(memory[in.a] >= in.b)) jump(in.c); break;
-        case op(Joined::LoadEqJump): pc += 3; if (!(memory[in.a] == in.b)) jump(in.c); break;
-        case op(Joined::LoadNeJump): pc += 3; if (!(memory[in.a] != in.b)) jump(in.c); break;
-        }
-        continue;
+        AT(Joined, LtJump) pc += 1; sp -= 2; if (!(sp[0] < sp[1])) jump(in->a); NEXT;
+        AT(Joined, LeJump) pc += 1; sp -= 2; if (!(sp[0] <= sp[1])) jump(in->a); NEXT;
+        AT(Joined, GtJump) pc += 1; sp -= 2; if (!(sp[0] > sp[1])) jump(in->a); NEXT;
+        AT(Joined, GeJump) pc += 1; sp -= 2; if (!(sp[0] >= sp[1])) jump(in->a); NEXT;
+        AT(Joined, EqJump) pc += 1; sp -= 2; if (!(sp[0] == sp[1])) jump(in->a); NEXT;
+        AT(Joined, NeJump) pc += 1; sp -= 2; if (!(sp[0] != sp[1])) jump(in->a); NEXT;
+        AT(Joined, LoadLtJump) pc += 3; if (!(memory[in->a] < in->b)) jump(in->c); NEXT;
+        AT(Joined, LoadLeJump) pc += 3; if (!(memory[in->a] <= in->b)) jump(in->c); NEXT;
+        AT(Joined, LoadGtJump) pc += 3; if (!(memory[in->a] > in->b)) jump(in->c); NEXT;
+        AT(Joined, LoadGeJump) pc += 3; if (!(memory[in->a] >= in->b)) jump(in->c); NEXT;
+        AT(Joined, LoadEqJump) pc += 3; if (!(memory[in->a] == in->b)) jump(in->c); NEXT;
+        AT(Joined, LoadNeJump) pc += 3; if (!(memory[in->a] != in->b)) jump(in->c); NEXT;
+        AT(Joined, PushLtJump) pc += 2; if (!(*--sp < in->a)) jump(in->b); NEXT;
+        AT(Joined, PushLeJump) pc += 2; if (!(*--sp <= in->a)) jump(in->b); NEXT;
+        AT(Joined, PushGtJump) pc += 2; if (!(*--sp > in->a)) jump(in->b); NEXT;
+        AT(Joined, PushGeJump) pc += 2; if (!(*--sp >= in->a)) jump(in->b); NEXT;
+        AT(Joined, PushEqJump) pc += 2; if (!(*--sp == in->a)) jump(in->b); NEXT;
+        AT(Joined, PushNeJump) pc += 2; if (!(*--sp != in->a)) jump(in->b); NEXT;
+        AT(Joined, LoadMulAdd) pc += 4; *sp++ = arith::add(arith::mul(memory[in->a], in->b), in->c); NEXT;
+        AT(Joined, LoadOffsetLoadAt)
+            pc += 3;
+            *sp++ = memory[index(in->c, arith::add(memory[in->a], in->b), memorySize, "memory")];
+            NEXT;
+        AT(Joined, LoadInputJumpIfNot)
+            if (const int32_t channel = memory[in->a]; device.inputs && channel >= 0 && channel < kChannels) {
+                pc += 2;
+                if (device.inputs[channel] == 0)
+                    jump(in->c);
+                NEXT;
+            }
+            goto loadInput;
+        AT(Joined, LoadInputJumpIf)
+            if (const int32_t channel = memory[in->a]; device.inputs && channel >= 0 && channel < kChannels) {
+                pc += 2;
+                if (device.inputs[channel] != 0)
+                    jump(in->c);
+                NEXT;
+            }
+            goto loadInput;
+        AT(Joined, DevicePop)
+            // The call at its own place, then the Pop after it.
+            function = in->a;
+            arguments = in->b;
+            sp -= arguments;
+            if (const int64_t work = callDevice(device, sp, function, arguments); work != 0) {
+                edge -= work * kStep;
+                jump(place());
+            }
+            ++pc;
+            NEXT;
+        AT(Joined, SetValPop)
+            ++pc;
+            sp -= 2;
+            device.setValue(sp[0], sp[1]);
+            NEXT;
+        AT(Joined, JumpIfNotAtTwice)
+            if (memory[in->b] == 0) {
+                jump(in->a);
+                NEXT;
+            }
+            in = pc++;  // the second, at its own place
+            if (memory[in->b] == 0)
+                jump(in->a);
+            NEXT;
+        AT(Joined, LoadAddMod) pc += 4; *sp++ = arith::mod(arith::add(memory[in->a], in->b), in->c); NEXT;
+        AT(Joined, MulPushDiv) pc += 2; --sp; sp[-1] = arith::div(arith::mul(sp[-1], *sp), in->a); NEXT;
+        AT(Joined, LoadAdd) ++pc; sp[-1] = arith::add(sp[-1], memory[in->a]); NEXT;
+        AT(Joined, StoreKeepJumpIfNot) ++pc; if ((memory[in->a] = *--sp) == 0) jump(in->b); NEXT;
+        AT(Joined, PushStore) ++pc; memory[in->b] = in->a; NEXT;
+        AT(Joined, Abs) sp[-1] = arith::abs(sp[-1]); NEXT;
+        AT(Joined, Inv) sp[-1] = arith::neg(sp[-1]); NEXT;
+        AT(Joined, Min) --sp; sp[-1] = std::min(sp[-1], *sp); NEXT;
+        AT(Joined, Max) --sp; sp[-1] = std::max(sp[-1], *sp); NEXT;
+        AT(Joined, Clamp) sp -= 2; sp[-1] = arith::clamp(sp[-1], sp[0], sp[1]); NEXT;
+        AT(Joined, Pow) --sp; sp[-1] = arith::power(sp[-1], *sp); NEXT;
+        AT(Joined, Isqrt) sp[-1] = arith::isqrt(sp[-1]); NEXT;
+        AT(Joined, TestBit) --sp; sp[-1] = arith::testBit(sp[-1], *sp); NEXT;
+        AT(Joined, SetBit) --sp; sp[-1] = arith::setBit(sp[-1], *sp); NEXT;
+        AT(Joined, ClearBit) --sp; sp[-1] = arith::clearBit(sp[-1], *sp); NEXT;
+#if BRACKWELL_THREADED_DISPATCH
+    Unknown:
+        NEXT;
+#endif
+    BRACKWELL_DISPATCH_END
 
     // get_ival and get_val of a channel, read without a call.
     read:
         if (const int32_t channel = sp[-1]; values && channel >= 0 && channel < kChannels) {
             sp[-1] = values[channel];
-            continue;
+            NEXT;
+        }
+        arguments = 1;
+        goto device;
+
+    // event_press and event_release of a channel, read without a call.
+    event:
+        if (const int32_t channel = sp[-1]; device.previousInputs && channel >= 0 && channel < kChannels) {
+            const int now = device.inputs[channel], before = device.previousInputs[channel];
+            sp[-1] = function == static_cast<int32_t>(DeviceCall::EventPress) ? pressed(now, before) : released(now, before);
+            NEXT;
         }
         arguments = 1;
     device:
         sp -= arguments;
         if (const int64_t work = callDevice(device, sp, function, arguments); work != 0) {
             ++sp;
-            left -= work;
-            jump(pc);
-            continue;
+            edge -= work * kStep;
+            jump(place());
+            NEXT;
         }
         ++sp;
-    }
+        NEXT;
+    BRACKWELL_LOOP_END
 }
+
+#undef BRACKWELL_THREADED_DISPATCH
+#undef BRACKWELL_INLINE
+#undef HANDLER
+#undef AT
+#undef NEXT
+#undef BRACKWELL_DISPATCH_START
+#undef BRACKWELL_DISPATCH_END
+#undef BRACKWELL_LOOP_END
 
 } // namespace brackwell::sim

@@ -9,11 +9,20 @@
 
 namespace brackwell::sim {
 
-// What the machine asks of the device around it.
+// What the machine asks of the device around it. The device's functions
+// that only work out a number from their arguments (abs, pow, isqrt, ...)
+// the machine does itself.
 class DeviceSide {
 public:
     virtual ~DeviceSide() = default;
     virtual int32_t call(DeviceCall function, const int32_t* arguments, int count) = 0;
+    // set_val as a statement, whose value nothing reads: the commonest call
+    // of all, given a way of its own. It does no work beyond a step.
+    virtual void setValue(int channel, int32_t value)
+    {
+        const int32_t arguments[] = {channel, value};
+        call(DeviceCall::SetVal, arguments, 2);
+    }
     virtual void comboRun(int combo) = 0;
     // True when the combo stopped is the one running now: it ends at once.
     virtual bool comboStop(int combo) = 0;
@@ -29,6 +38,9 @@ public:
     // without a call. A device leaves them empty to see every call.
     const int* inputs = nullptr;
     const int* outputs = nullptr;
+    // The inputs of the cycle before, for event_press and event_release;
+    // a device that gives them gives the inputs too.
+    const int* previousInputs = nullptr;
 };
 
 // The script ran into something the adapter stops it for.
@@ -76,7 +88,11 @@ private:
     // Kept out of the running loop, so that the loop keeps its places in
     // registers across the call.
     [[gnu::noinline]] static int64_t callDevice(DeviceSide& device, int32_t* arguments, int32_t function, int32_t count);
-    [[noreturn]] void outside(int pc, int32_t offset, const char* what);
+    // The running loop's ways out when a script goes too far, kept out of it
+    // so that the loop keeps its places in registers; `left` is the steps
+    // left in the cycle.
+    [[noreturn, gnu::cold, gnu::noinline]] void outside(int pc, int64_t left, int32_t offset, const char* what);
+    [[noreturn, gnu::cold, gnu::noinline]] void overrun(int pc, int64_t left, const char* reason);
 
     const Program& program_;
     std::vector<RunningInstruction> code_;

@@ -1,5 +1,6 @@
 #include "sim/RunningCode.h"
 
+#include "sim/Arithmetic.h"
 #include "sim/DeviceNames.h"
 
 #include <array>
@@ -22,17 +23,43 @@ std::optional<size_t> position(const std::array<Op, N>& ops, Op op)
     return std::nullopt;
 }
 
-// get_ival or get_val, which the machine reads itself for a channel.
-std::optional<Joined> channelRead(const Instruction& in, Joined input, Joined output)
+// get_ival, get_val, event_press or event_release of a channel, which the
+// machine reads itself: its place in each group of four.
+std::optional<size_t> channelRead(const Instruction& in)
 {
     if (in.op != Op::Device || in.b != 1)
         return std::nullopt;
-    if (in.a == static_cast<int32_t>(DeviceCall::GetIval))
-        return input;
-    if (in.a == static_cast<int32_t>(DeviceCall::GetVal))
-        return output;
-    return std::nullopt;
+    switch (static_cast<DeviceCall>(in.a)) {
+    case DeviceCall::GetIval: return 0;
+    case DeviceCall::GetVal: return 1;
+    case DeviceCall::EventPress: return 2;
+    case DeviceCall::EventRelease: return 3;
+    default: return std::nullopt;
+    }
 }
+
+// The device's function that the machine works out itself, if it is one.
+std::optional<Joined> arithmetic(const Instruction& in)
+{
+    if (in.op != Op::Device)
+        return std::nullopt;
+    switch (static_cast<DeviceCall>(in.a)) {
+    case DeviceCall::Abs: return Joined::Abs;
+    case DeviceCall::Inv: return Joined::Inv;
+    case DeviceCall::Min: return Joined::Min;
+    case DeviceCall::Max: return Joined::Max;
+    case DeviceCall::Clamp: return Joined::Clamp;
+    case DeviceCall::Pow: return Joined::Pow;
+    case DeviceCall::Isqrt: return Joined::Isqrt;
+    case DeviceCall::TestBit: return Joined::TestBit;
+    case DeviceCall::SetBit: return Joined::SetBit;
+    case DeviceCall::ClearBit: return Joined::ClearBit;
+    default: return std::nullopt;
+    }
+}
+
+// A call that goes to the device.
+bool deviceCall(const Instruction& in) { return in.op == Op::Device && !arithmetic(in) && !channelRead(in); }
 
 uint8_t joined(Joined first, size_t offset) { return static_cast<uint8_t>(static_cast<size_t>(first) + offset); }
 
@@ -54,55 +81,112 @@ struct Window {
     bool fits(size_t n) const { return at + n <= code.size(); }
 };
 
-// The longest run that starts at the window's place, or the instruction alone.
+// An instruction by itself, as both forms run it: a call carries its
+// function's entry, and the device's arithmetic is the machine's own.
 RunningInstruction alone(const Instruction& in, const Program& program)
 {
     if (in.op == Op::Call) {
         const Routine& f = program.functions[static_cast<size_t>(in.a)];
         return {static_cast<uint8_t>(Op::Call), f.entry, in.b, f.firstParameter};
     }
+    if (const auto done = arithmetic(in))
+        return {joined(*done, 0)};
     return {static_cast<uint8_t>(in.op), in.a, in.b};
 }
 
-RunningInstruction longestRun(const Window& w, const Program& program)
+// The runs of three instructions or more, the longest first.
+std::optional<RunningInstruction> longRun(const Window& w)
 {
     const Instruction& in = w[0];
+    if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add}))
+        return RunningInstruction{joined(Joined::LoadMulAdd, 0), in.a, w[1].a, w[3].a};
+    if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod}))
+        return RunningInstruction{joined(Joined::LoadAddMod, 0), in.a, w[1].a, w[3].a};
+    if (w.fits(4) && w.is({Op::Load, Op::Push}) && w[3].op == Op::LoadAt) {
+        if (w[2].op == Op::Add)
+            return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, w[1].a, w[3].a};
+        if (w[2].op == Op::Sub)
+            return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, arith::neg(w[1].a), w[3].a};
+    }
     if (w.fits(4) && in.op == Op::Load && w[1].op == Op::Push && w[3].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[2].op))
-            return {joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
+            return RunningInstruction{joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
+    if (w.fits(3) && in.op == Op::Load && channelRead(w[1]) == 0) {
+        if (w[2].op == Op::JumpIfNot)
+            return RunningInstruction{joined(Joined::LoadInputJumpIfNot, 0), in.a, w[1].a, w[2].a};
+        if (w[2].op == Op::JumpIf)
+            return RunningInstruction{joined(Joined::LoadInputJumpIf, 0), in.a, w[1].a, w[2].a};
+    }
+    if (w.fits(3) && in.op == Op::Push && w[2].op == Op::JumpIfNot)
+        if (const auto cmp = position(kComparisons, w[1].op))
+            return RunningInstruction{joined(Joined::PushLtJump, *cmp), in.a, w[2].a};
+    if (w.fits(3) && w.is({Op::Mul, Op::Push, Op::Div}))
+        return RunningInstruction{joined(Joined::MulPushDiv, 0), w[1].a};
     if (w.fits(3) && w.is({Op::Load, Op::Push}))
         if (const auto arith = position(kArithmetic, w[2].op))
-            return {joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
-    if (w.fits(2)) {
-        if (w[1].op == Op::JumpIfNot)
-            if (const auto cmp = position(kComparisons, in.op))
-                return {joined(Joined::LtJump, *cmp), w[1].a};
-        if (in.op == Op::Push)
-            if (const auto arith = position(kArithmetic, w[1].op))
-                return {joined(Joined::PushAdd, *arith), in.a};
-        if (w.is({Op::Load, Op::Push}))
-            return {joined(Joined::LoadPush, 0), in.a, w[1].a};
-        if (w.is({Op::Load, Op::Load}))
-            return {joined(Joined::LoadLoad, 0), in.a, w[1].a};
-        if (w.is({Op::Store, Op::Load}))
-            return {joined(Joined::StoreLoad, 0), in.a, w[1].a};
-        if (w.is({Op::Load, Op::LoadAt}))
-            return {joined(Joined::LoadLoadAt, 0), in.a, w[1].a};
-        if (in.op == Op::Load)
-            if (const auto read = channelRead(w[1], Joined::LoadInput, Joined::LoadOutput))
-                return {joined(*read, 0), in.a, w[1].a, w[1].b};
-        if (w.is({Op::Push, Op::Device}))
-            return {joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
-        if (w.is({Op::Push, Op::Return}))
-            return {joined(Joined::PushReturn, 0), in.a};
-        if (w.is({Op::Load, Op::Device}))
-            return {joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
-        if (w.is({Op::Table, Op::Store}))
-            return {joined(Joined::TableStore, 0), in.a, w[1].a};
-    }
-    if (const auto read = channelRead(in, Joined::Input, Joined::Output))
-        return {joined(*read, 0), in.a, in.b};
-    return alone(in, program);
+            return RunningInstruction{joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
+    return std::nullopt;
+}
+
+// The runs of two instructions.
+std::optional<RunningInstruction> pairRun(const Window& w)
+{
+    const Instruction& in = w[0];
+    if (!w.fits(2))
+        return std::nullopt;
+    if (w[1].op == Op::JumpIfNot)
+        if (const auto cmp = position(kComparisons, in.op))
+            return RunningInstruction{joined(Joined::LtJump, *cmp), w[1].a};
+    if (in.op == Op::Push)
+        if (const auto arith = position(kArithmetic, w[1].op))
+            return RunningInstruction{joined(Joined::PushAdd, *arith), in.a};
+    if (w.is({Op::Load, Op::Push}))
+        return RunningInstruction{joined(Joined::LoadPush, 0), in.a, w[1].a};
+    if (w.is({Op::Load, Op::Load}))
+        return RunningInstruction{joined(Joined::LoadLoad, 0), in.a, w[1].a};
+    if (w.is({Op::Store, Op::Load}))
+        return RunningInstruction{joined(Joined::StoreLoad, 0), in.a, w[1].a};
+    if (w.is({Op::Load, Op::LoadAt}))
+        return RunningInstruction{joined(Joined::LoadLoadAt, 0), in.a, w[1].a};
+    if (in.op == Op::Load)
+        if (const auto read = channelRead(w[1]))
+            return RunningInstruction{joined(Joined::LoadInput, *read), in.a, w[1].a};
+    if (in.op == Op::Push)
+        if (const auto read = channelRead(w[1]))
+            return RunningInstruction{joined(Joined::PushInput, *read), in.a, w[1].a};
+    if (in.op == Op::Push && deviceCall(w[1]))
+        return RunningInstruction{joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
+    if (w.is({Op::Push, Op::Return}))
+        return RunningInstruction{joined(Joined::PushReturn, 0), in.a};
+    if (in.op == Op::Load && deviceCall(w[1]))
+        return RunningInstruction{joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
+    if (w.is({Op::Table, Op::Store}))
+        return RunningInstruction{joined(Joined::TableStore, 0), in.a, w[1].a};
+    if (deviceCall(in) && w[1].op == Op::Pop)
+        return in.a == static_cast<int32_t>(DeviceCall::SetVal) && in.b == 2
+                   ? RunningInstruction{joined(Joined::SetValPop, 0)}
+                   : RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
+    if (w.is({Op::JumpIfNotAt, Op::JumpIfNotAt}))
+        return RunningInstruction{joined(Joined::JumpIfNotAtTwice, 0), in.a, in.b};
+    if (w.is({Op::Load, Op::Add}))
+        return RunningInstruction{joined(Joined::LoadAdd, 0), in.a};
+    if (w.is({Op::StoreKeep, Op::JumpIfNot}))
+        return RunningInstruction{joined(Joined::StoreKeepJumpIfNot, 0), in.a, w[1].a};
+    if (w.is({Op::Push, Op::Store}))
+        return RunningInstruction{joined(Joined::PushStore, 0), in.a, w[1].a};
+    return std::nullopt;
+}
+
+// The longest run that starts at the window's place, or the instruction alone.
+RunningInstruction longestRun(const Window& w, const Program& program)
+{
+    if (const auto run = longRun(w))
+        return *run;
+    if (const auto run = pairRun(w))
+        return *run;
+    if (const auto read = channelRead(w[0]))
+        return {joined(Joined::Input, *read), w[0].a};
+    return alone(w[0], program);
 }
 
 } // namespace

@@ -20,10 +20,12 @@ enum class Joined : uint8_t {
     LoadLoadAt,        // Load a; LoadAt b
     LoadDevice,        // Load a; Device b with c arguments
     TableStore,        // Table a; Store b
-    Input,             // get_ival of the channel on the stack
-    Output,            // get_val of the channel on the stack
-    LoadInput,         // Load a; get_ival
-    LoadOutput,        // Load a; get_val
+    // get_ival, get_val, event_press and event_release of a channel, which
+    // the machine reads itself: of the channel on the stack, of Load a, of
+    // Push a.
+    Input, Output, Press, Release,
+    LoadInput, LoadOutput, LoadPress, LoadRelease,
+    PushInput, PushOutput, PushPress, PushRelease,
     PushDevice,        // Push a; Device b with c arguments
     PushReturn,        // Push a; Return
     PushAdd, PushSub, PushMul, PushDiv, PushMod,  // Push a; the operator
@@ -33,6 +35,26 @@ enum class Joined : uint8_t {
     LtJump, LeJump, GtJump, GeJump, EqJump, NeJump,
     // Load a; Push b; a comparison; JumpIfNot c
     LoadLtJump, LoadLeJump, LoadGtJump, LoadGeJump, LoadEqJump, LoadNeJump,
+    // Push a; a comparison; JumpIfNot b
+    PushLtJump, PushLeJump, PushGtJump, PushGeJump, PushEqJump, PushNeJump,
+    LoadMulAdd,         // Load a; Push b; Mul; Push c; Add
+    LoadOffsetLoadAt,   // Load a; Push b; Add (or Push -b; Sub); LoadAt c
+    // Load a; get_ival of it with the call b; JumpIfNot c, or JumpIf c
+    LoadInputJumpIfNot, LoadInputJumpIf,
+    DevicePop,          // Device a with b arguments; Pop
+    SetValPop,          // Device set_val with its two arguments; Pop
+    JumpIfNotAtTwice,   // JumpIfNotAt a when memory[b] is 0; the JumpIfNotAt after it
+    LoadAddMod,         // Load a; Push b; Add; Push c; Mod
+    MulPushDiv,         // Mul; Push a; Div
+    LoadAdd,            // Load a; Add
+    StoreKeepJumpIfNot, // StoreKeep a; JumpIfNot b
+    PushStore,          // Push a; Store b
+
+    // The device's functions that only work out a number from their
+    // arguments, which the machine does itself in either form: a Device
+    // instruction of one of them.
+    Abs, Inv, Min, Max, Clamp, Pow, Isqrt, TestBit, SetBit, ClearBit,
+    End,  // after the last
 };
 
 static_assert(static_cast<int>(Op::Wait) < static_cast<int>(Joined::First), "every Op lies below the joined runs");
@@ -46,6 +68,9 @@ struct RunningInstruction {
     int32_t a = 0;
     int32_t b = 0;
     int32_t c = 0;
+    // Where the machine's running loop finds the code of this instruction,
+    // when it jumps from one instruction to the next; the machine sets it.
+    const void* handler = nullptr;
 };
 
 // Calls carry their function's entry in a, its first parameter's place in c.
