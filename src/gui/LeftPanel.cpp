@@ -5,6 +5,7 @@
 #include "model/Project.h"
 #include "model/SettingsFile.h"
 #include "base/Text.h"
+#include "front/FrontParts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +21,8 @@ namespace brackwell::gui {
 namespace {
 
 constexpr int kPictureWidth = LeftPanel::kWidth - 16;
+// The part of the description that holds the strip's buttons.
+const std::string kStrip = "selectedMods";
 
 QPushButton* button(const QString& caption, const QString& name, const QString& hint = {})
 {
@@ -30,6 +33,12 @@ QPushButton* button(const QString& caption, const QString& name, const QString& 
         b->setStatusTip(hint);
     }
     return b;
+}
+
+QPushButton* button(const ButtonDef& b)
+{
+    return button(QString::fromStdString(b.caption), QString::fromStdString(b.objectName),
+                  QString::fromStdString(b.hint));
 }
 
 QLabel* pictureLabel(const QString& name, int height)
@@ -107,8 +116,7 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    generate_ = button(QStringLiteral("G E N E R A T E"), QStringLiteral("Generate_2"),
-                       QStringLiteral("Write the script and copy it to the clipboard."));
+    generate_ = button(frontButton(kStrip, "generate"));
     QFont bold = generate_->font();
     bold.setBold(true);
     generate_->setFont(bold);
@@ -126,10 +134,8 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     layout->addLayout(tabButtons);
 
     auto* files = new QHBoxLayout;
-    saveMods_ = button(QStringLiteral("Save MODs"), QStringLiteral("LMDSpeedButton21"),
-                       QStringLiteral("Save the list of selected MODs to a file."));
-    loadMods_ = button(QStringLiteral("Load MODs"), QStringLiteral("LMDSpeedButton22"),
-                       QStringLiteral("Load a list of selected MODs from a file."));
+    saveMods_ = button(frontButton(kStrip, "saveModSet"));
+    loadMods_ = button(frontButton(kStrip, "loadModSet"));
     files->addWidget(saveMods_);
     files->addWidget(loadMods_);
     layout->addLayout(files);

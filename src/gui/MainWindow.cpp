@@ -363,16 +363,9 @@ void MainWindow::connectLeftPanel()
     const QUrl home = services_.links->homePage;
     left_->donateButton()->setVisible(!home.isEmpty());
     connect(left_->donateButton(), &QPushButton::clicked, this, [this, home] { openLink(home); });
-    connect(left_->generateButton(), &QPushButton::clicked, this, [this] { generate(); });
     left_->generateButton()->setToolTip(generateHint(left_->generateButton()->toolTip()));
     connect(left_, &LeftPanel::tabRequested, this, [this](int index) { tabs()->setCurrentIndex(index); });
-    connect(left_->saveModsButton(), &QPushButton::clicked, this,
-            [this] { withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); }); });
-    connect(left_->loadModsButton(), &QPushButton::clicked, this,
-            [this] { withFile(false, plainFileDialog(), [this](const std::string& f) {
-                         if (const std::string notice = loadModSet(project_, f); !notice.empty())
-                             message(&MessageSink::warning, notice);
-                     }); });
+    bindLeftStripButtons();
 }
 
 void MainWindow::applyCreditsInterval()

@@ -115,6 +115,9 @@ private:
     // The button of a part, bound to its action; null when this build offers
     // no step for it (a link it has no address for).
     QPushButton* partButton(const ButtonDef& button, const std::shared_ptr<QList<QPushButton*>>& followers);
+    // What a click on the button does; empty when this build offers no step for it.
+    std::function<void()> partClick(const ButtonDef& button, const std::shared_ptr<QList<QPushButton*>>& followers);
+    void bindLeftStripButtons();
     void runPartAction(const ActionCall& call, const ActionInput& input,
                        const std::shared_ptr<QList<QPushButton*>>& followers);
     // The window's own step for an action that the core leaves to the fronts.

@@ -2,6 +2,7 @@
 
 #include "CodeEditor.h"
 #include "Dialogs.h"
+#include "LeftPanel.h"
 #include "LogoPreview.h"
 #include "SettingControls.h"
 #include "SettingsPages.h"
@@ -83,7 +84,8 @@ QWidget* rowWidget(const QList<QPushButton*>& row)
 void MainWindow::buildWindowPanels()
 {
     for (const FrontPart& part : frontParts())
-        buildPart(part);
+        if (!part.onLeftStrip())
+            buildPart(part);
     // Parts shown by a switch follow it.
     optionsListener_ = project_.store().listen([this](Setting& s, Change) {
         for (const auto& [part, holder] : switchedParts_)
@@ -162,35 +164,42 @@ void MainWindow::showSwitchedPart(const FrontPart& part, QWidget* holder)
         pages_->showSetting(name, on);
 }
 
-QPushButton* MainWindow::partButton(const ButtonDef& b, const Followers& followers)
+std::function<void()> MainWindow::partClick(const ButtonDef& b, const Followers& followers)
 {
-    const QString caption = qs(b.caption);
-    const QString name = qs(b.objectName);
-    const QString hint = qs(b.hint);
-    QPushButton* button = nullptr;
     const Action* action = findAction(b.action.key);
     if (!action)
         throw std::logic_error("The button \"" + b.objectName + "\" names no action of the table.");
-    if (!action->run) {
-        std::function<void()> step = ownStep(b.action);
-        if (!step)
-            return nullptr;  // not offered by this build
-        button = makeButton(caption, name, hint, std::move(step));
-    } else if (b.file != FileUse::None) {
-        button = fileButton(caption, name, hint, b.file == FileUse::Save, fileKindNamed(b.fileKind),
-                            [this, call = b.action, followers](const std::string& file) {
-                                runPartAction(call, {call.argument, file, {}}, followers);
-                            });
-    } else {
-        button = makeButton(caption, name, hint, [this, call = b.action, followers] {
-            runPartAction(call, {call.argument, {}, {}}, followers);
-        });
-    }
+    if (!action->run)
+        return ownStep(b.action);
+    if (b.file != FileUse::None)
+        return [this, call = b.action, save = b.file == FileUse::Save, &kind = fileKindNamed(b.fileKind), followers] {
+            withFile(save, kind, [&](const std::string& file) { runPartAction(call, {call.argument, file, {}}, followers); });
+        };
+    return [this, call = b.action, followers] { runPartAction(call, {call.argument, {}, {}}, followers); };
+}
+
+QPushButton* MainWindow::partButton(const ButtonDef& b, const Followers& followers)
+{
+    std::function<void()> click = partClick(b, followers);
+    if (!click)
+        return nullptr;  // not offered by this build
+    QPushButton* button = makeButton(qs(b.caption), qs(b.objectName), qs(b.hint), std::move(click));
     if (b.followsOptions) {
         button->setEnabled(false);
         *followers << button;
     }
     return button;
+}
+
+// The buttons of the left strip, made by the strip itself.
+void MainWindow::bindLeftStripButtons()
+{
+    const auto none = std::make_shared<QList<QPushButton*>>();
+    for (const auto& [button, action] : {std::pair{left_->generateButton(), "generate"},
+                                         std::pair{left_->saveModsButton(), "saveModSet"},
+                                         std::pair{left_->loadModsButton(), "loadModSet"}})
+        if (std::function<void()> click = partClick(frontButton("selectedMods", action), none))
+            connect(button, &QPushButton::clicked, this, [this, click] { controls_->guarded(click); });
 }
 
 void MainWindow::runPartAction(const ActionCall& call, const ActionInput& input, const Followers& followers)

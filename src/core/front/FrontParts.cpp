@@ -73,10 +73,30 @@ bool described(const std::string& setting)
     return std::any_of(all.begin(), all.end(), [&](const SettingDef& d) { return d.name == setting; });
 }
 
+ButtonDef generateButton(const char* objectName)
+{
+    return button("G E N E R A T E", objectName, "Write the script and copy it to the clipboard.", {"generate"});
+}
+
+// The left strip's buttons above and beside the selected mods.
+FrontPart selectedMods()
+{
+    FrontPart p;
+    p.key = "selectedMods";
+    p.panel = "MODS";
+    p.rows = {
+        {generateButton("Generate_2")},
+        {saves("Save MODs", "LMDSpeedButton21", "Save the list of selected MODs to a file.", "plain", "MODs.txt",
+               {"saveModSet"}),
+         opens("Load MODs", "LMDSpeedButton22", "Load a list of selected MODs from a file.", "plain", {"loadModSet"})},
+    };
+    return p;
+}
+
 FrontPart generatePanel()
 {
     return ownPanel("generate", 2, "GENERATE", {
-        {button("G E N E R A T E", "btn_Generate", "Write the script and copy it to the clipboard.", {"generate"})},
+        {generateButton("btn_Generate")},
         {button("Detailed description of the MODS", "LMDSpeedButton32", "Opens the guide to the window and its MODs.",
                 {"openModsGuide"})},
         {button("Video tutorial 1", "cySkinButton8", "Opens the project's home page with the video tutorials.",
@@ -201,7 +221,7 @@ FrontPart calibrationHelp()
 const std::vector<FrontPart>& frontParts()
 {
     static const std::vector<FrontPart> parts = [] {
-        std::vector<FrontPart> out = {ownPanel("instructions", 2, "INSTRUCTIONS", {}), generatePanel(), buttonLayout(), titlePicture(),
+        std::vector<FrontPart> out = {selectedMods(), ownPanel("instructions", 2, "INSTRUCTIONS", {}), generatePanel(), buttonLayout(), titlePicture(),
                                       existingScript(), asciiArt()};
         for (int slot = 1; slot <= 4; ++slot)
             if (described(weaponSlotSetting(slot)))
@@ -214,6 +234,17 @@ const std::vector<FrontPart>& frontParts()
         return out;
     }();
     return parts;
+}
+
+const ButtonDef& frontButton(const std::string& part, const std::string& action)
+{
+    for (const FrontPart& p : frontParts())
+        if (p.key == part)
+            for (const ButtonRow& row : p.rows)
+                for (const ButtonDef& b : row)
+                    if (b.action.key == action)
+                        return b;
+    throw std::out_of_range("The part \"" + part + "\" has no button for \"" + action + "\".");
 }
 
 const std::vector<NamedFileKind>& fileKinds()

@@ -57,10 +57,17 @@ struct FrontPart {
     std::string shownBy;                // a switch: the rows and `shownWith` show only while it is on
     std::vector<std::string> shownWith;
     std::vector<std::string> hiddenAtStart;  // settings that a button of the part shows and hides
+
+    // Neither on a tab nor beside a setting: on the strip left of the tabs,
+    // which each front lays out itself.
+    bool onLeftStrip() const { return tab.empty() && setting.empty(); }
 };
 
 // The parts in the order the fronts add them.
 const std::vector<FrontPart>& frontParts();
+// The button of the part `part` (its key) that runs `action`; std::out_of_range
+// when there is none.
+const ButtonDef& frontButton(const std::string& part, const std::string& action);
 
 // The kinds of file that the buttons ask for, by name ("project", "plain",
 // "vantic"), in the order the description lists them.
