@@ -5,6 +5,7 @@
 #include "model/Project.h"
 #include "model/SettingsFile.h"
 #include "base/Text.h"
+#include "front/Actions.h"
 #include "front/FrontParts.h"
 
 #include <QGridLayout>
@@ -187,15 +188,17 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
 
     modsMenu_ = new QMenu(this);
     modsMenu_->setObjectName(QStringLiteral("pupUpDown"));
-    auto act = [&](const QString& caption, auto run) {
-        QAction* a = modsMenu_->addAction(caption);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [&controls, this, run] { controls.guarded([&] { run(project_.mods()); }); });
-    };
-    act(QStringLiteral("Move Up"), [](SelectedMods& m) { m.moveUp(); });
-    act(QStringLiteral("Move Down"), [](SelectedMods& m) { m.moveDown(); });
-    modsMenu_->addSeparator();
-    act(QStringLiteral("Remove MOD"), [](SelectedMods& m) { m.removeCurrent(); });
+    for (const FrontPart& part : frontParts())
+        if (part.key == kStrip)
+            for (const MenuItemDef& item : part.menu) {
+                if (item.separatorBefore)
+                    modsMenu_->addSeparator();
+                QAction* a = modsMenu_->addAction(QString::fromStdString(item.caption));
+                a->setObjectName(a->text());
+                connect(a, &QAction::triggered, this, [&controls, this, call = item.action] {
+                    controls.guarded([&] { runAction(project_, call.key, {call.argument, {}, {}}); });
+                });
+            }
     return panel;
 }
 

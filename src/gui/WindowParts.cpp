@@ -309,11 +309,9 @@ void MainWindow::buildSendMenu(CodeEditor* editor, const FrontPart& part)
 {
     auto* menu = new QMenu(editor);
     menu->setObjectName(QStringLiteral("pupAddScript"));
-    const std::string* previous = nullptr;
     for (const MenuItemDef& item : part.menu) {
-        if (previous && *previous != item.action.key)
+        if (item.separatorBefore)
             menu->addSeparator();
-        previous = &item.action.key;
         QAction* a = menu->addAction(qs(item.caption));
         a->setObjectName(qs(item.caption));
         connect(a, &QAction::triggered, this, [this, editor, call = item.action] {

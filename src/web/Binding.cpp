@@ -200,9 +200,6 @@ public:
     void captionClicked(const std::string& name) { guarded([&] { project_->captionClicked(name); }); }
 
     void selectMod(int row) { project_->mods().selectRow(row); }
-    void moveModUp() { guarded([&] { project_->mods().moveUp(); }); }
-    void moveModDown() { guarded([&] { project_->mods().moveDown(); }); }
-    void removeMod() { guarded([&] { project_->mods().removeCurrent(); }); }
 
     // {script, message}; `localSeconds` is the user's clock.
     val generate(double localSeconds)
@@ -417,9 +414,6 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("setLines", &PageProject::setLines)
         .function("captionClicked", &PageProject::captionClicked)
         .function("selectMod", &PageProject::selectMod)
-        .function("moveModUp", &PageProject::moveModUp)
-        .function("moveModDown", &PageProject::moveModDown)
-        .function("removeMod", &PageProject::removeMod)
         .function("generate", &PageProject::generate)
         .function("script", &PageProject::script)
         .function("loadSettings", &PageProject::loadSettings)

@@ -128,10 +128,17 @@ async function start() {
     messages.confirmation(message);
   };
 
-  addWindowParts({ pages, bridge, files, description, generate, chosenHandlers });
+  const strip = {
+    generate: [byId('generate'), byId('barGenerate')],
+    saveModSet: [byId('saveMods')],
+    loadModSet: [byId('loadMods')],
+    moveModUp: [byId('modUp')],
+    moveModDown: [byId('modDown')],
+    removeMod: [byId('modRemove')],
+  };
+  addWindowParts({ pages, bridge, files, description, generate, chosenHandlers, strip });
   settingSearch({ module, pages, input: byId('search'), list: byId('searchResults') });
-  modsPanel({ bridge, files, kinds: description.files });
-  for (const id of ['generate', 'barGenerate']) byId(id).addEventListener('click', generate);
+  modsPanel({ bridge });
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
   notKeptBanner(keeper);
   byId('openSettings').addEventListener('click', async () => {

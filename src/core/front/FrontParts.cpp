@@ -78,7 +78,8 @@ ButtonDef generateButton(const char* objectName)
     return button("G E N E R A T E", objectName, "Write the script and copy it to the clipboard.", {"generate"});
 }
 
-// The left strip's buttons above and beside the selected mods.
+// The left strip's buttons above and beside the selected mods, and the
+// pop-up menu of the list.
 FrontPart selectedMods()
 {
     FrontPart p;
@@ -89,6 +90,11 @@ FrontPart selectedMods()
         {saves("Save MODs", "LMDSpeedButton21", "Save the list of selected MODs to a file.", "plain", "MODs.txt",
                {"saveModSet"}),
          opens("Load MODs", "LMDSpeedButton22", "Load a list of selected MODs from a file.", "plain", {"loadModSet"})},
+    };
+    p.menu = {
+        {"Move Up", {"moveModUp"}, {}},
+        {"Move Down", {"moveModDown"}, {}},
+        {"Remove MOD", {"removeMod"}, {}, true},
     };
     return p;
 }
@@ -135,7 +141,7 @@ FrontPart existingScript()
     int slot = 1;
     for (const std::string& caption : existingSlotCaptions())
         p.menu.push_back({caption, {"sendToSlot", std::to_string(slot++)}, {}});
-    p.menu.push_back({"Add to Variables", {"sendToPart", "variables"}, "its variables"});
+    p.menu.push_back({"Add to Variables", {"sendToPart", "variables"}, "its variables", true});
     p.menu.push_back({"Add to Main Block {...}", {"sendToPart", "main"}, "the inside of its main block"});
     p.menu.push_back({"Add to Combo/Functions", {"sendToPart", "combos"}, "its combos and functions"});
     return p;

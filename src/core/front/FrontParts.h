@@ -37,6 +37,7 @@ struct MenuItemDef {
     std::string caption;
     ActionCall action;
     std::string holds;  // what of the pasted script goes there, for the note beside the editor
+    bool separatorBefore = false;
 };
 
 // A part of the fronts: rows of buttons on a panel of its own, or on the
@@ -52,7 +53,7 @@ struct FrontPart {
     std::string holder;         // object name of the box round the rows; empty: none
     std::vector<std::string> headings;  // of the panel's columns
     std::vector<ButtonRow> rows;
-    std::vector<MenuItemDef> menu;      // the pop-up menu of the setting's editor
+    std::vector<MenuItemDef> menu;      // the pop-up menu of the setting's editor, or of the selected mods
     ActionCall chosen;                  // runs when the user chooses an item of the setting
     std::string shownBy;                // a switch: the rows and `shownWith` show only while it is on
     std::vector<std::string> shownWith;

@@ -113,7 +113,8 @@ void writePart(JsonWriter& json, const FrontPart& part)
     for (const MenuItemDef& item : part.menu) {
         json.beginObject().key("caption").value(item.caption);
         writeCall(json, item.action);
-        json.key("holds").value(item.holds).endObject();
+        json.key("holds").value(item.holds);
+        json.key("separatorBefore").value(item.separatorBefore).endObject();
     }
     json.endArray();
     json.key("chosen").beginObject();

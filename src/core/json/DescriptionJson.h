@@ -19,7 +19,7 @@ class Setting;
 //             added: [{key, tab, page, panel, setting, afterSetting, holder,
 //             headings, rows: [[{caption, hint, objectName, action, argument,
 //             file ("", "open", "save"), fileKind, fileName, followsOptions}]],
-//             menu: [{caption, action, argument, holds}], chosen: {action,
+//             menu: [{caption, action, argument, holds, separatorBefore}], chosen: {action,
 //             argument}, shownBy, shownWith, hiddenAtStart}]
 //   actions   [{key, front}] of the action table, `front` for a front's own step
 //   window    {userMods: [{code, list, field, optionSwitch}]}
