@@ -84,7 +84,7 @@ QWidget* rowWidget(const QList<QPushButton*>& row)
 void MainWindow::buildWindowPanels()
 {
     for (const FrontPart& part : frontParts())
-        if (!part.onLeftStrip())
+        if (!part.placedByFront())
             buildPart(part);
     // Parts shown by a switch follow it.
     optionsListener_ = project_.store().listen([this](Setting& s, Change) {

@@ -154,7 +154,8 @@ async function start() {
   keeper.onUndoChange();
   performance.mark('brackwell-settings');
   // Made after the kept settings are back, so that it finds their slots.
-  preview = new PreviewPage(module, bridge, keeper.path, () => keeper.keepSlots());
+  preview = new PreviewPage(module, bridge, keeper.path, () => keeper.keepSlots(),
+    description.parts.find((part) => part.key === 'preview'));
   pages.addTab('Preview', () => preview.build(), (visible) => preview.shown(visible));
   keeper.afterOpen = () => preview.reloadSlots();
   pages.start();

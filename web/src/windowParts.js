@@ -155,10 +155,9 @@ export function addWindowParts({ pages, bridge, files, description, generate, ch
     },
   };
   for (const part of description.parts) {
-    if (!part.tab && !part.setting) {
-      leftStrip(context, part, strip);
-      continue;
-    }
+    if (part.key === 'selectedMods') leftStrip(context, part, strip);
+    // a strip or page the page lays out itself
+    if (!part.tab && !part.setting) continue;
     const build = (panel) => buildPart(context, part, panel);
     if (part.panel) pages.addPanel(part.tab, part.page, part.panel, build, true);
     else pages.decorate(part.setting, build);

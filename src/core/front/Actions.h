@@ -27,7 +27,7 @@ struct ActionResult {
 struct Action {
     std::string_view key;
     // Null for a step that is the front's alone: generating and copying the
-    // script, opening a link, showing or hiding a setting.
+    // script, opening a link, showing or hiding a setting, working the Preview.
     ActionResult (*run)(Project&, const ActionInput&);
 };
 

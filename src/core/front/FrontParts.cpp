@@ -99,6 +99,23 @@ FrontPart selectedMods()
     return p;
 }
 
+// The buttons of the Preview page, which runs the script on the simulated adapter.
+FrontPart preview()
+{
+    FrontPart p;
+    p.key = "preview";
+    p.panel = "Preview";
+    p.rows = {{
+        button("Run the current settings", "btnPreviewRun",
+               "Generate the script of the current settings and run it on the simulated adapter.", {"runPreview"}),
+        button("Restart the adapter", "btnPreviewRestart", "Power the adapter up again; the saved slots are kept.",
+               {"restartPreview"}),
+        button("Clear the slots", "btnPreviewClearSlots", "Forget what the script saved and power up as a new device.",
+               {"clearPreviewSlots"}),
+    }};
+    return p;
+}
+
 FrontPart generatePanel()
 {
     return ownPanel("generate", 2, "GENERATE", {
@@ -237,6 +254,7 @@ const std::vector<FrontPart>& frontParts()
                 out.push_back(optionEditor(mod.code));
         out.push_back(modNames());
         out.push_back(calibrationHelp());
+        out.push_back(preview());
         return out;
     }();
     return parts;

@@ -59,9 +59,9 @@ struct FrontPart {
     std::vector<std::string> shownWith;
     std::vector<std::string> hiddenAtStart;  // settings that a button of the part shows and hides
 
-    // Neither on a tab nor beside a setting: on the strip left of the tabs,
-    // which each front lays out itself.
-    bool onLeftStrip() const { return tab.empty() && setting.empty(); }
+    // Neither on a tab of the settings nor beside a setting: on a strip or
+    // page that each front lays out itself (the left strip, the Preview).
+    bool placedByFront() const { return tab.empty() && setting.empty(); }
 };
 
 // The parts in the order the fronts add them.
