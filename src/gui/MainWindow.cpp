@@ -1,13 +1,11 @@
 #include "MainWindow.h"
 
 #include "Accessibility.h"
-#include "CodeEditor.h"
 #include "Dialogs.h"
 #include "FocusOrder.h"
 #include "GenerationFindings.h"
 #include "Highlight.h"
 #include "LeftPanel.h"
-#include "LogoPreview.h"
 #include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingFinder.h"
@@ -15,18 +13,12 @@
 #include "SettingsPages.h"
 #include "WindowPlace.h"
 #include "WrappingTabs.h"
-#include "files/TextFile.h"
 #include "generator/Generation.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
-#include "model/WeaponSlots.h"
-#include "model/ButtonLayout.h"
 #include "model/Description.h"
 #include "base/Errors.h"
-#include "model/ExistingScript.h"
 #include "model/FixedMenuButtons.h"
-#include "model/Instructions.h"
-#include "model/ModNameList.h"
 #include "model/SavedFiles.h"
 #include "model/SettingsFile.h"
 #include "model/StartupReport.h"
@@ -40,8 +32,6 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
