@@ -137,7 +137,7 @@ async function start() {
     removeMod: [byId('modRemove')],
   };
   addWindowParts({ pages, bridge, files, description, generate, chosenHandlers, strip });
-  settingSearch({ module, pages, input: byId('search'), list: byId('searchResults') });
+  settingSearch({ module, pages, input: byId('search'), list: byId('searchResults'), texts: description.search });
   modsPanel({ bridge });
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
   notKeptBanner(keeper);

@@ -13,6 +13,7 @@
 #include "model/Instructions.h"
 #include "model/ModNames.h"
 #include "model/SavedFiles.h"
+#include "model/SettingSearch.h"
 #include "model/Store.h"
 #include "usermods/UserMods.h"
 
@@ -198,6 +199,11 @@ std::string descriptionJson()
 
     writeFrontParts(json);
     writeUserMods(json);
+    json.key("search").beginObject();
+    json.key("placeholder").value(kSearchPlaceholder);
+    json.key("name").value(kSearchName);
+    json.key("hint").value(kSearchHint);
+    json.endObject();
     json.key("messages").beginObject();
     json.key("copied").value(kCopiedMessage);
     json.key("instructions").value(kInstructions);

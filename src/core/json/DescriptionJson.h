@@ -23,6 +23,7 @@ class Setting;
 //             argument}, shownBy, shownWith, hiddenAtStart}]
 //   actions   [{key, front}] of the action table, `front` for a front's own step
 //   window    {userMods: [{code, list, field, optionSwitch}]}
+//   search    {placeholder, name, hint} of the search field
 //   messages  {copied, instructions}
 std::string descriptionJson();
 
