@@ -111,6 +111,7 @@ private:
     // The window's own panels and buttons: the fronts' parts of the description.
     void buildWindowPanels();
     void buildPart(const FrontPart& part);
+    QWidget* addPartRows(QGroupBox* box, const FrontPart& part, const std::vector<QList<QPushButton*>>& rows);
     void showSwitchedPart(const FrontPart& part, QWidget* holder);
     // The button of a part, bound to its action; null when this build offers
     // no step for it (a link it has no address for).

@@ -117,20 +117,7 @@ void MainWindow::buildPart(const FrontPart& part)
         if (!buttons.isEmpty())
             rows.push_back(buttons);
     }
-    QWidget* holder = nullptr;
-    if (!part.holder.empty() && !rows.empty()) {
-        holder = holderOf(part.holder, rows);
-        if (part.afterSetting)
-            pages_->addRowAfter(part.setting, holder);
-        else
-            pages_->addRow(box, holder);
-    } else {
-        for (const QList<QPushButton*>& row : rows)
-            if (part.afterSetting)
-                pages_->addRowAfter(part.setting, rowWidget(row));
-            else
-                pages_->addRow(box, QList<QWidget*>(row.begin(), row.end()));
-    }
+    QWidget* holder = addPartRows(box, part, rows);
 
     if (part.key == "generate" && !rows.empty())
         makeMainGenerateButton(rows.front().front());
@@ -144,7 +131,7 @@ void MainWindow::buildPart(const FrontPart& part)
     if (!part.chosen.key.empty())
         connect(controls_.get(), &SettingControls::indexChosen, this, [this, &part, followers](const QString& name) {
             if (equalsIgnoreCase(name.toStdString(), part.setting))
-                controls_->guarded([&] { follow(followers, runAction(project_, part.chosen.key, {part.chosen.argument, {}, {}}).modify); });
+                controls_->guarded([&] { runPartAction(part.chosen, {part.chosen.argument, {}, {}}, followers); });
         });
     for (const std::string& hidden : part.hiddenAtStart)
         pages_->showSetting(hidden, false);
@@ -152,6 +139,26 @@ void MainWindow::buildPart(const FrontPart& part)
         switchedParts_.emplace_back(&part, holder);
         showSwitchedPart(part, holder);
     }
+}
+
+// Lays the rows out on the panel, in a box of their own when the part names
+// one; returns that box.
+QWidget* MainWindow::addPartRows(QGroupBox* box, const FrontPart& part, const std::vector<QList<QPushButton*>>& rows)
+{
+    if (!part.holder.empty() && !rows.empty()) {
+        QWidget* holder = holderOf(part.holder, rows);
+        if (part.afterSetting)
+            pages_->addRowAfter(part.setting, holder);
+        else
+            pages_->addRow(box, holder);
+        return holder;
+    }
+    for (const QList<QPushButton*>& row : rows)
+        if (part.afterSetting)
+            pages_->addRowAfter(part.setting, rowWidget(row));
+        else
+            pages_->addRow(box, QList<QWidget*>(row.begin(), row.end()));
+    return nullptr;
 }
 
 // Hiding a part keeps its settings as they are.
