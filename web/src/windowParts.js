@@ -68,7 +68,10 @@ function run(bridge, { action, argument }, followers, file = '', text = '') {
 // that the page does not offer (the window's links).
 function partClick(context, b, followers) {
   const { bridge, files, kinds, ownSteps, frontKeys } = context;
-  if (frontKeys.has(b.action)) return ownSteps[b.action]?.(b) ?? null;
+  if (frontKeys.has(b.action)) {
+    if (!(b.action in ownSteps)) throw new Error(`The page has no step for the action "${b.action}".`);
+    return ownSteps[b.action]?.(b) ?? null;
+  }
   if (b.file === 'open') return () => files.open(kinds[b.fileKind], (path) => run(bridge, b, followers, path)?.notice);
   if (b.file === 'save') return () => files.save(kinds[b.fileKind], b.fileName, (path) => run(bridge, b, followers, path));
   return () => {
@@ -144,9 +147,12 @@ export function addWindowParts({ pages, bridge, files, description, generate, ch
     pages, bridge, files, description, chosenHandlers,
     kinds: description.files,
     frontKeys: new Set(description.actions.filter((a) => a.front).map((a) => a.key)),
-    // The steps of the fronts that the page offers.
+    // The steps of the fronts that the page offers; null for the window's
+    // links, which the page has no addresses for.
     ownSteps: {
       generate: () => generate,
+      openModsGuide: null,
+      openHomePage: null,
       showOrHide: ({ argument }) => () => {
         const control = pages.controls.get(argument);
         const shown = control && !(control.closest('.row.full') || control).hidden;
