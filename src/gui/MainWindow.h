@@ -124,7 +124,7 @@ private:
     // The window's own step for an action that the core leaves to the fronts.
     std::function<void()> ownStep(const ActionCall& call);
     void makeMainGenerateButton(QPushButton* main);
-    void addInstructions(QGroupBox* box);
+    void addInstructions(QGroupBox* box, const FrontPart& part);
     void addTitlePicture(QGroupBox* box);
     void addExistingScriptNote(QGroupBox* box, const FrontPart& part);
     void buildSendMenu(CodeEditor* editor, const FrontPart& part);

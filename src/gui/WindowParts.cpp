@@ -103,7 +103,7 @@ void MainWindow::buildPart(const FrontPart& part)
     if (!part.headings.empty())
         pages_->setHeadings(box, qstrings(part.headings));
     if (part.key == "instructions")
-        addInstructions(box);
+        addInstructions(box, part);
     if (part.key == "existingScript")
         addExistingScriptNote(box, part);
 
@@ -247,7 +247,7 @@ void MainWindow::makeMainGenerateButton(QPushButton* main)
     main->setFont(big);
 }
 
-void MainWindow::addInstructions(QGroupBox* box)
+void MainWindow::addInstructions(QGroupBox* box, const FrontPart& part)
 {
     auto* text = new QLabel(QString::fromLatin1(kInstructions));
     text->setObjectName(QStringLiteral("Panel29"));
@@ -260,7 +260,7 @@ void MainWindow::addInstructions(QGroupBox* box)
 
     // The "Tick All" switch sits on a panel that a double click on the
     // instructions shows and hides; it starts hidden.
-    tickAllPanel_ = pages_->panelOf("led_TickAll");
+    tickAllPanel_ = pages_->panelOf(part.toggledPanel);
     if (tickAllPanel_) {
         tickAllPanel_->setObjectName(QStringLiteral("PanelTickAll"));
         tickAllPanel_->hide();

@@ -44,13 +44,13 @@ function sendControl({ pages, bridge }, part) {
   return [target, button('Send selection', 'Send the text selected in the script to the chosen place.', send)];
 }
 
-function instructions({ pages }, panel, text) {
+// The "Tick All" switch sits on a panel that a double click on the
+// instructions shows and hides; it starts hidden.
+function instructions({ pages }, panel, text, toggled) {
   const node = el('pre', { class: 'instructions', title: 'Double-click to show or hide the Tick All switch.' }, text);
-  // The "Tick All" switch sits on a panel that a double click on the
-  // instructions shows and hides; it starts hidden.
   node.addEventListener('dblclick', () => {
-    const record = pages.panelOfSetting.get('led_TickAll');
-    if (record) pages.setPanelHidden('led_TickAll', !record.hidden);
+    const record = pages.panelOfSetting.get(toggled);
+    if (record) pages.setPanelHidden(toggled, !record.hidden);
   });
   panel.addRow(node);
 }
@@ -116,7 +116,7 @@ function buildPart(context, part, panel) {
   const followers = [];
   const rows = part.rows.map((row) => row.map((b) => partButton(context, b, followers)).filter(Boolean))
     .filter((row) => row.length);
-  if (part.key === 'instructions') instructions(context, panel, description.messages.instructions);
+  if (part.key === 'instructions') instructions(context, panel, description.messages.instructions, part.toggledPanel);
   if (part.key === 'generate' && rows.length) rows[0][0].classList.add('generate', 'big');
   if (part.key === 'existingScript') rows.unshift([...sendControl(context, part), ...(rows.shift() || [])]);
   let holder = null;
@@ -167,6 +167,6 @@ export function addWindowParts({ pages, bridge, files, description, generate, ch
     const build = (panel) => buildPart(context, part, panel);
     if (part.panel) pages.addPanel(part.tab, part.page, part.panel, build, true);
     else pages.decorate(part.setting, build);
+    if (part.toggledPanel) pages.setPanelHidden(part.toggledPanel, true);
   }
-  pages.setPanelHidden('led_TickAll', true);
 }

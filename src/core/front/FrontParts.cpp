@@ -244,7 +244,9 @@ FrontPart calibrationHelp()
 const std::vector<FrontPart>& frontParts()
 {
     static const std::vector<FrontPart> parts = [] {
-        std::vector<FrontPart> out = {selectedMods(), ownPanel("instructions", 2, "INSTRUCTIONS", {}), generatePanel(), buttonLayout(), titlePicture(),
+        FrontPart instructions = ownPanel("instructions", 2, "INSTRUCTIONS", {});
+        instructions.toggledPanel = "led_TickAll";  // the "Tick All" switch
+        std::vector<FrontPart> out = {selectedMods(), instructions, generatePanel(), buttonLayout(), titlePicture(),
                                       existingScript(), asciiArt()};
         for (int slot = 1; slot <= 4; ++slot)
             if (described(weaponSlotSetting(slot)))

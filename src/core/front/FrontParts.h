@@ -58,6 +58,7 @@ struct FrontPart {
     std::string shownBy;                // a switch: the rows and `shownWith` show only while it is on
     std::vector<std::string> shownWith;
     std::vector<std::string> hiddenAtStart;  // settings that a button of the part shows and hides
+    std::string toggledPanel;  // the panel of this setting starts hidden; a double click on the part shows and hides it
 
     // Neither on a tab of the settings nor beside a setting: on a strip or
     // page that each front lays out itself (the left strip, the Preview).

@@ -124,6 +124,7 @@ void writePart(JsonWriter& json, const FrontPart& part)
     json.key("shownBy").value(part.shownBy);
     json.key("shownWith").value(part.shownWith);
     json.key("hiddenAtStart").value(part.hiddenAtStart);
+    json.key("toggledPanel").value(part.toggledPanel);
     json.endObject();
 }
 

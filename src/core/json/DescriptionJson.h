@@ -20,7 +20,8 @@ class Setting;
 //             headings, rows: [[{caption, hint, objectName, action, argument,
 //             file ("", "open", "save"), fileKind, fileName, followsOptions}]],
 //             menu: [{caption, action, argument, holds, separatorBefore}], chosen: {action,
-//             argument}, shownBy, shownWith, hiddenAtStart}]
+//             argument}, shownBy, shownWith, hiddenAtStart,
+//             toggledPanel}]
 //   actions   [{key, front}] of the action table, `front` for a front's own step
 //   window    {userMods: [{code, list, field, optionSwitch}]}
 //   search    {placeholder, name, hint} of the search field
