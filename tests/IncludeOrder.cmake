@@ -1,7 +1,7 @@
 # Every include of the core points down: a folder includes only folders
 # before it in this order (and itself), so that no two folders include each
 # other. Run as cmake -DCORE=<src/core> -P IncludeOrder.cmake.
-set(ORDER base files check description store formats sim writer mods usermods generator preview json share guide)
+set(ORDER base files check description store formats sim writer mods usermods generator front preview json share guide)
 
 file(GLOB_RECURSE sources RELATIVE ${CORE} ${CORE}/*.h ${CORE}/*.cpp)
 set(faults "")

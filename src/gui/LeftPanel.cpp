@@ -5,6 +5,8 @@
 #include "base/Text.h"
 #include "formats/SettingsFile.h"
 #include "store/Project.h"
+#include "front/Actions.h"
+#include "front/FrontParts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +22,8 @@ namespace brackwell::gui {
 namespace {
 
 constexpr int kPictureWidth = LeftPanel::kWidth - 16;
+// The part of the description that holds the strip's buttons.
+const std::string kStrip = "selectedMods";
 
 QPushButton* button(const QString& caption, const QString& name, const QString& hint = {})
 {
@@ -30,6 +34,12 @@ QPushButton* button(const QString& caption, const QString& name, const QString& 
         b->setStatusTip(hint);
     }
     return b;
+}
+
+QPushButton* button(const ButtonDef& b)
+{
+    return button(QString::fromStdString(b.caption), QString::fromStdString(b.objectName),
+                  QString::fromStdString(b.hint));
 }
 
 QLabel* pictureLabel(const QString& name, int height)
@@ -107,8 +117,7 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    generate_ = button(QStringLiteral("G E N E R A T E"), QStringLiteral("Generate_2"),
-                       QStringLiteral("Write the script and copy it to the clipboard."));
+    generate_ = button(frontButton(kStrip, "generate"));
     QFont bold = generate_->font();
     bold.setBold(true);
     generate_->setFont(bold);
@@ -126,10 +135,8 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
     layout->addLayout(tabButtons);
 
     auto* files = new QHBoxLayout;
-    saveMods_ = button(QStringLiteral("Save MODs"), QStringLiteral("LMDSpeedButton21"),
-                       QStringLiteral("Save the list of selected MODs to a file."));
-    loadMods_ = button(QStringLiteral("Load MODs"), QStringLiteral("LMDSpeedButton22"),
-                       QStringLiteral("Load a list of selected MODs from a file."));
+    saveMods_ = button(frontButton(kStrip, "saveModSet"));
+    loadMods_ = button(frontButton(kStrip, "loadModSet"));
     files->addWidget(saveMods_);
     files->addWidget(loadMods_);
     layout->addLayout(files);
@@ -181,17 +188,17 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
 
     modsMenu_ = new QMenu(this);
     modsMenu_->setObjectName(QStringLiteral("pupUpDown"));
-    auto act = [&](const QString& caption, auto run) {
-        QAction* a = modsMenu_->addAction(caption);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [&controls, this, run, caption] {
-            controls.guarded([&] { run(project_.mods()); }, caption.toStdString());
-        });
-    };
-    act(QStringLiteral("Move Up"), [](SelectedMods& m) { m.moveUp(); });
-    act(QStringLiteral("Move Down"), [](SelectedMods& m) { m.moveDown(); });
-    modsMenu_->addSeparator();
-    act(QStringLiteral("Remove MOD"), [](SelectedMods& m) { m.removeCurrent(); });
+    for (const FrontPart& part : frontParts())
+        if (part.key == kStrip)
+            for (const MenuItemDef& item : part.menu) {
+                if (item.separatorBefore)
+                    modsMenu_->addSeparator();
+                QAction* a = modsMenu_->addAction(QString::fromStdString(item.caption));
+                a->setObjectName(a->text());
+                connect(a, &QAction::triggered, this, [&controls, this, call = item.action, caption = item.caption] {
+                    controls.guarded([&] { runAction(project_, call.key, {call.argument, {}, {}}); }, caption);
+                });
+            }
     return panel;
 }
 

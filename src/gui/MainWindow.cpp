@@ -1,13 +1,11 @@
 #include "MainWindow.h"
 
 #include "Accessibility.h"
-#include "CodeEditor.h"
 #include "Dialogs.h"
 #include "FocusOrder.h"
 #include "GenerationFindings.h"
 #include "Highlight.h"
 #include "LeftPanel.h"
-#include "LogoPreview.h"
 #include "PreviewPage.h"
 #include "SettingControls.h"
 #include "SettingFinder.h"
@@ -21,10 +19,14 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "description/Description.h"
+#include "description/Description.h"
 #include "description/Instructions.h"
 #include "files/TextFile.h"
 #include "formats/SavedFiles.h"
+#include "formats/SavedFiles.h"
 #include "formats/SettingsFile.h"
+#include "formats/SettingsFile.h"
+#include "formats/StartupReport.h"
 #include "formats/StartupReport.h"
 #include "generator/Generation.h"
 #include "generator/Generator.h"
@@ -32,7 +34,9 @@
 #include "store/ButtonLayout.h"
 #include "store/ExistingScript.h"
 #include "store/FixedMenuButtons.h"
+#include "store/FixedMenuButtons.h"
 #include "store/ModNameList.h"
+#include "store/TitleLogo.h"
 #include "store/TitleLogo.h"
 #include "store/WeaponSlots.h"
 
@@ -171,6 +175,13 @@ void MainWindow::message(void (MessageSink::*kind)(const QString&), const std::s
     ((*services_.messages).*kind)(QString::fromUtf8(text.c_str()));
 }
 
+QString MainWindow::generateHint(const QString& hint)
+{
+    const QString key = kGenerateKey.toString(QKeySequence::NativeText);
+    return hint.endsWith(QLatin1Char('.')) ? hint.chopped(1) + QStringLiteral(" (%1).").arg(key)
+                                           : hint + QStringLiteral(" (%1)").arg(key);
+}
+
 void MainWindow::openLink(const QUrl& url)
 {
     services_.openUrl(url);  // the outcome is not waited for nor reported
@@ -203,269 +214,6 @@ QPushButton* MainWindow::fileButton(const QString& caption, const QString& name,
 {
     return makeButton(caption, name, hint,
                       [this, save, &kind, use = std::move(use)] { withFile(save, kind, use); });
-}
-
-void MainWindow::buildWindowPanels()
-{
-    buildGeneratePanels();
-    buildButtonLayoutPanel();
-    buildTitlePanel();
-    buildExistingScriptPanel();
-    buildArtPanel();
-    buildWeaponSlotPanels();
-    buildUserModPanels();
-    buildAppSettingsPanel();
-    buildSetupCodePanel();
-    buildCalibrationHelp();
-}
-
-// The calibration's help text stays out of the way until asked for.
-void MainWindow::buildCalibrationHelp()
-{
-    const std::string help = "symemoJ_Calibrate";
-    pages_->showSetting(help, false);
-    pages_->addRowAfter("LMDEdit38", makeButton(QStringLiteral("HELP"), QStringLiteral("btnHelpCalibrate"),
-                                                QStringLiteral("Show or hide how to calibrate the sticks."), [this, help] {
-                                                    const QWidget* text = controls_->control(help);
-                                                    pages_->showSetting(help, text && text->isHidden());
-                                                }));
-}
-
-void MainWindow::buildGeneratePanels()
-{
-    const std::string tab = " 2 OLED MENU / GENERATE";
-    QGroupBox* help = pages_->panel(tab, {}, "INSTRUCTIONS", true);
-    auto* text = new QLabel(QString::fromLatin1(kInstructions));
-    text->setObjectName(QStringLiteral("Panel29"));
-    text->setWordWrap(true);
-    text->setFrameShape(QFrame::StyledPanel);
-    text->setMargin(6);
-    pages_->addRow(help, text);
-    instructions_ = text;
-    instructions_->installEventFilter(this);
-
-    QGroupBox* box = pages_->panel(tab, {}, "GENERATE", true);
-    const QString key = kGenerateKey.toString(QKeySequence::NativeText);
-    auto* main = makeButton(QStringLiteral("G E N E R A T E"), QStringLiteral("btn_Generate"),
-                            QStringLiteral("Write the script and copy it to the clipboard (%1).").arg(key),
-                            [this] { generate(); });
-    main->setAccessibleName(QStringLiteral("Generate"));
-    main->setMinimumHeight(56);
-    QFont big = main->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 6);
-    main->setFont(big);
-    pages_->addRow(box, main);
-    const Links& links = *services_.links;
-    pages_->addRow(box, makeButton(QStringLiteral("Detailed description of the MODS"), QStringLiteral("LMDSpeedButton32"),
-                                   QStringLiteral("Opens the guide to the window and its MODs."),
-                                   [this, url = links.modsGuide] { openLink(url); }));
-    // The tutorials live on the project's home page, when the build names one.
-    if (!links.homePage.isEmpty()) {
-        auto home = [this, url = links.homePage] { openLink(url); };
-        pages_->addRow(box, {makeButton(QStringLiteral("Video tutorial 1"), QStringLiteral("cySkinButton8"),
-                                        QStringLiteral("Opens the project's home page with the video tutorials."), home),
-                             makeButton(QStringLiteral("Video tutorial 2"), QStringLiteral("cySkinButton1"),
-                                        QStringLiteral("Opens the project's home page with the video tutorials."), home)});
-    }
-
-    // The "Tick All" switch sits on a panel that a double click on the
-    // instructions shows and hides; it starts hidden.
-    tickAllPanel_ = pages_->panelOf("led_TickAll");
-    if (tickAllPanel_) {
-        tickAllPanel_->setObjectName(QStringLiteral("PanelTickAll"));
-        tickAllPanel_->hide();
-    }
-}
-
-void MainWindow::buildButtonLayoutPanel()
-{
-    QGroupBox* box = pages_->panelOf("CurvyEdit1");
-    if (!box)
-        return;
-    pages_->setHeadings(box, {QStringLiteral("Script Button"), QStringLiteral("In Game Button")});
-    Store& store = project_.store();
-    pages_->addRow(box, {fileButton(QStringLiteral("Save Button Layout"), QStringLiteral("btnSaveBL"),
-                                    QStringLiteral("Save the button names and in-game buttons to a file."), true,
-                                    projectFileDialog(), [&store](const std::string& f) { saveButtonLayout(store, f); }),
-                         fileButton(QStringLiteral("Load Button Layout"), QStringLiteral("LMDSpeedButton1"),
-                                    QStringLiteral("Load the button names and in-game buttons from a file."), false,
-                                    projectFileDialog(), [&store](const std::string& f) { loadButtonLayout(store, f); })});
-}
-
-void MainWindow::buildTitlePanel()
-{
-    QGroupBox* box = pages_->panelOf("LMDEdtTitle");
-    Store& store = project_.store();
-    if (!box || !store.find("SyntaxMemo2"))
-        return;
-    pages_->addRow(box, fileButton(QStringLiteral("LOAD script made by :  KESTO Message Center"),
-                                   QStringLiteral("LMDSpeedButton31"),
-                                   QStringLiteral("Load script made with Export Option : Morwick Packed"), false,
-                                   vanticFileDialog(), [&store](const std::string& f) { loadLogoFile(store, f); }));
-    auto* preview = new LogoPreview;
-    preview->setObjectName(QStringLiteral("LMDLImage4"));
-    pages_->addRow(box, preview);
-
-    // The picture shows instead of the title copy while the picture is chosen.
-    auto refresh = [this, preview, &store] {
-        const bool picture = store.isOn("led_UsePicTitle");
-        const bool black = !store.find("led_BackgroundBlack") || store.isOn("led_BackgroundBlack");
-        preview->setPicture(store.lines("SyntaxMemo2"), black);
-        preview->setVisible(picture);
-        pages_->showSetting("edtOLEDTitle", !picture);
-    };
-    titleListener_ = store.listen([refresh](Setting& s, Change) {
-        for (const char* name : {"led_UsePicTitle", "led_BackgroundBlack", "SyntaxMemo2"})
-            if (equalsIgnoreCase(s.name(), name))
-                refresh();
-    });
-    refresh();
-}
-
-namespace {
-
-// The items of the existing-script editor's pop-up menu that send the
-// selected text to one of the parts the generator merges in.
-struct PartItem {
-    const char* caption;
-    ExistingPart part;
-    const char* holds;  // what of the script goes there, for the note beside the editor
-};
-const PartItem kPartItems[] = {
-    {"Add to Variables", ExistingPart::Variables, "its variables"},
-    {"Add to Main Block {...}", ExistingPart::MainBlock, "the inside of its main block"},
-    {"Add to Combo/Functions", ExistingPart::Combos, "its combos and functions"},
-};
-
-QString existingScriptNote(const Store& store)
-{
-    QString parts;
-    for (const PartItem& item : kPartItems)
-        parts += QStringLiteral("%1%2 with \"%3\"")
-                     .arg(parts.isEmpty() ? QString() : QStringLiteral(", "), QString::fromLatin1(item.holds),
-                          QString::fromLatin1(item.caption));
-    const Setting* merge = store.find("led_ExistingScript");
-    const QString turnOn = merge ? QStringLiteral(", and turn on \"%1\"").arg(plainText(merge->def().caption)) : QString();
-    return QStringLiteral("A script pasted here is not added as it is. Select each part of it and send it with "
-                          "the right-click menu: %1%2.")
-        .arg(parts, turnOn);
-}
-
-} // namespace
-
-void MainWindow::buildExistingScriptPanel()
-{
-    QGroupBox* box = pages_->panelOf("SyMemoCustomScript");
-    if (!box)
-        return;
-    auto* note = new QLabel(existingScriptNote(project_.store()));
-    note->setObjectName(QStringLiteral("ExistingScriptNote"));
-    note->setWordWrap(true);
-    pages_->addRow(box, note);
-    pages_->addRow(box, makeButton(QStringLiteral("Reset All "), QStringLiteral("btnReset"),
-                                   QStringLiteral("Forget the parts and buttons taken from your script."),
-                                   [this] { resetExistingScript(project_.store()); }));
-    pages_->whenBuilt("SyMemoCustomScript", [this](QWidget* control) {
-        if (auto* editor = qobject_cast<CodeEditor*>(control))
-            buildScriptMenu(editor);
-    });
-}
-
-void MainWindow::buildScriptMenu(CodeEditor* editor)
-{
-    Store& store = project_.store();
-    // The pop-up menu sends the selected text to a button slot or to one of
-    // the three parts that the generator merges in.
-    auto* menu = new QMenu(editor);
-    menu->setObjectName(QStringLiteral("pupAddScript"));
-    auto add = [this, menu, editor](const QString& caption, std::function<void(const std::string&)> send) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [this, editor, caption, send = std::move(send)] {
-            controls_->guarded([&] { send(editor->selectedText().toStdString()); }, caption.toStdString());
-        });
-    };
-    int n = 1;
-    for (const std::string& caption : existingSlotCaptions()) {
-        add(qs(caption), [&store, n](const std::string& text) { sendToExistingSlot(store, n, text); });
-        ++n;
-    }
-    menu->addSeparator();
-    for (const PartItem& item : kPartItems)
-        add(QString::fromLatin1(item.caption),
-            [&store, part = item.part](const std::string& t) { setExistingPart(store, part, t); });
-    editor->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(editor, &QWidget::customContextMenuRequested, menu,
-            [menu, editor](const QPoint& pos) { menu->popup(editor->mapToGlobal(pos)); });
-}
-
-void MainWindow::buildArtPanel()
-{
-    QGroupBox* box = pages_->panelOf(kAsciiArtSetting);
-    if (!box)
-        return;
-    Store& store = project_.store();
-    pages_->addRow(box, {fileButton(QStringLiteral("Save to File"), QStringLiteral("LMDSpeedButton6"),
-                                    QStringLiteral("Save the ASCII art text to a file."), true, plainFileDialog(),
-                                    [&store](const std::string& f) { saveLinesFile(store, kAsciiArtSetting, f); }),
-                         fileButton(QStringLiteral("Load from File"), QStringLiteral("LMDSpeedButton7"),
-                                    QStringLiteral("Load the ASCII art text from a file."), false, plainFileDialog(),
-                                    [&store](const std::string& f) { loadLinesFile(store, kAsciiArtSetting, f); })});
-}
-
-// Each weapon slot of mod 80: "ADD" appends a strength step to its lines, "S"
-// and "L" save and load them.
-void MainWindow::buildWeaponSlotPanels()
-{
-    Store& store = project_.store();
-    for (int slot = 1; slot <= 4; ++slot) {
-        const std::string setting = weaponSlotSetting(slot);
-        QGroupBox* box = pages_->panelOf(setting);
-        if (!box)
-            continue;
-        const QString n = slot == 1 ? QString() : QString::number(slot);
-        pages_->addRow(box, {makeButton(QStringLiteral("ADD"), QStringLiteral("btnAddProfile") + n,
-                                        QStringLiteral("Add the hold time and strengths to the weapon's lines."),
-                                        [&store, slot] { addWeaponStep(store, slot); }),
-                             fileButton(QStringLiteral("S"), QStringLiteral("btnSaveW%1").arg(slot),
-                                        QStringLiteral("Save weapon anti recoil to the file"), true, projectFileDialog(),
-                                        [&store, setting](const std::string& f) { saveLinesFile(store, setting, f); }),
-                             fileButton(QStringLiteral("L"), QStringLiteral("btnLoadW%1").arg(slot),
-                                        QStringLiteral("Load weapon anti recoil  from File"), false, projectFileDialog(),
-                                        [&store, setting](const std::string& f) { loadLinesFile(store, setting, f); })});
-    }
-}
-
-void MainWindow::buildAppSettingsPanel()
-{
-    QGroupBox* box = pages_->panel("10 APP  SETTINGS ", {}, "MOD Names", true);
-    Store& store = project_.store();
-    pages_->addRow(box, makeButton(QStringLiteral("Restore Default MOD Names"), QStringLiteral("LMDSpeedButton18"),
-                                   QStringLiteral("Give the MODs their first names back."),
-                                   [this] { project_.names().restoreDefaults(); }));
-    // What these two store is ours to choose: the display names of all mods.
-    pages_->addRow(box, {fileButton(QStringLiteral("Save MOD Names to File"), QStringLiteral("LMDSpeedButton19"),
-                                    QStringLiteral("Save the names of all MODs to a file."), true, plainFileDialog(),
-                                    [&store](const std::string& f) { writeLines(f, modNameLines(store)); }),
-                         fileButton(QStringLiteral("Load MOD Names from File"), QStringLiteral("LMDSpeedButton20"),
-                                    QStringLiteral("Load the names of all MODs from a file."), false, plainFileDialog(),
-                                    [&store](const std::string& f) { applyModNameLines(store, readLines(f)); })});
-}
-
-// A setup travels as a short text: every setting that differs from its default.
-void MainWindow::buildSetupCodePanel()
-{
-    QGroupBox* box = pages_->panel("10 APP  SETTINGS ", {}, "Setup Code", true);
-    pages_->addRow(box, {makeButton(QStringLiteral("Copy setup code"), QStringLiteral("btnCopySetupCode"),
-                                    QStringLiteral("Copy your setup as a short code, to share it or keep it."),
-                                    [this] { statusBar()->showMessage(copySetupCode(project_)); }),
-                         makeButton(QStringLiteral("Paste setup code"), QStringLiteral("btnPasteSetupCode"),
-                                    QStringLiteral("Replace your setup with one shared as a code."), [this] {
-                                        const QString done = pasteSetupCode(project_, *services_.setupCodes);
-                                        if (!done.isEmpty())
-                                            statusBar()->showMessage(done);
-                                    })});
 }
 
 // The search field sits above the tabs, on the right; Ctrl+F goes to it.
@@ -630,20 +378,9 @@ void MainWindow::connectLeftPanel()
     const QUrl home = services_.links->homePage;
     left_->donateButton()->setVisible(!home.isEmpty());
     connect(left_->donateButton(), &QPushButton::clicked, this, [this, home] { openLink(home); });
-    connect(left_->generateButton(), &QPushButton::clicked, this, [this] { generate(); });
-    left_->generateButton()->setToolTip(QStringLiteral("Write the script and copy it to the clipboard (%1).")
-                                            .arg(kGenerateKey.toString(QKeySequence::NativeText)));
+    left_->generateButton()->setToolTip(generateHint(left_->generateButton()->toolTip()));
     connect(left_, &LeftPanel::tabRequested, this, [this](int index) { tabs()->setCurrentIndex(index); });
-    connect(left_->saveModsButton(), &QPushButton::clicked, this,
-            [this] { withFile(true, plainFileDialog(), [this](const std::string& f) { saveModSet(project_, f); }); });
-    connect(left_->loadModsButton(), &QPushButton::clicked, this,
-            [this] {
-                const ChangeStep step(project_.store(), stepName(left_->loadModsButton()));
-                withFile(false, plainFileDialog(), [this](const std::string& f) {
-                    if (const std::string notice = loadModSet(project_, f); !notice.empty())
-                        message(&MessageSink::warning, notice);
-                });
-            });
+    bindLeftStripButtons();
 }
 
 void MainWindow::applyCreditsInterval()

@@ -13,9 +13,17 @@
 #include <memory>
 #include <optional>
 
+class QGroupBox;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+
+namespace brackwell {
+struct ActionCall;
+struct ActionInput;
+struct ButtonDef;
+struct FrontPart;
+} // namespace brackwell
 
 namespace brackwell::gui {
 
@@ -102,20 +110,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's own panels and buttons: the fronts' parts of the description.
     void buildWindowPanels();
-    void buildGeneratePanels();
-    void buildButtonLayoutPanel();
-    void buildTitlePanel();
-    void buildExistingScriptPanel();
-    void buildScriptMenu(CodeEditor* editor);
+    void buildPart(const FrontPart& part);
+    QWidget* addPartRows(QGroupBox* box, const FrontPart& part, const std::vector<QList<QPushButton*>>& rows);
+    void showSwitchedPart(const FrontPart& part, QWidget* holder);
+    // The button of a part, bound to its action; null when this build offers
+    // no step for it (a link it has no address for).
+    QPushButton* partButton(const ButtonDef& button, const std::shared_ptr<QList<QPushButton*>>& followers);
+    // What a click on the button does; empty when this build offers no step for it.
+    std::function<void()> partClick(const ButtonDef& button, const std::shared_ptr<QList<QPushButton*>>& followers);
+    void bindLeftStripButtons();
+    void runPartAction(const ActionCall& call, const ActionInput& input,
+                       const std::shared_ptr<QList<QPushButton*>>& followers);
+    // The window's own step for an action that the core leaves to the fronts.
+    std::function<void()> ownStep(const ActionCall& call);
+    void makeMainGenerateButton(QPushButton* main);
+    void addInstructions(QGroupBox* box, const FrontPart& part);
+    void addTitlePicture(QGroupBox* box);
+    void addExistingScriptNote(QGroupBox* box, const FrontPart& part);
+    void buildSendMenu(CodeEditor* editor, const FrontPart& part);
+    // A generate button's hint with the key that generates too.
+    static QString generateHint(const QString& hint);
     QWidget* withFinder(QWidget* tabs);
     PreviewPage& preview();
-    void buildArtPanel();
-    void buildWeaponSlotPanels();
-    void buildUserModPanels();
-    void buildAppSettingsPanel();
-    void buildSetupCodePanel();
-    void buildCalibrationHelp();
     void connectLeftPanel();
     void addShortcuts();
     // Tab and Shift+Tab follow the reading order of the window.
@@ -162,6 +180,8 @@ private:
     bool placed_ = false;             // kept on the screen since first shown
     bool closing_ = false;            // a close waits for the settings
     QMargins fittedFrame_;            // the frame the window was last fitted with
+    // The parts that a switch shows, with the box round their rows.
+    std::vector<std::pair<const FrontPart*, QWidget*>> switchedParts_;
     int titleListener_ = 0;
     int optionsListener_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "OutputPlot.h"
 #include "ScreenView.h"
 #include "WrappingTabs.h"
+#include "front/FrontParts.h"
 #include "generator/Generator.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ QPushButton* button(const QString& caption, const QString& name, const QString& 
     b->setStatusTip(hint);
     return b;
 }
+
+QPushButton* button(const ButtonDef& b) { return button(qs(b.caption), qs(b.objectName), qs(b.hint)); }
 
 const char* const kRumbleMotors[] = {"A", "B", "LT", "RT"};
 
@@ -103,12 +106,9 @@ PreviewPage::~PreviewPage() = default;
 
 QWidget* PreviewPage::buildButtons()
 {
-    auto* run = button(QStringLiteral("Run the current settings"), QStringLiteral("btnPreviewRun"),
-                       QStringLiteral("Generate the script of the current settings and run it on the simulated adapter."));
-    auto* restart = button(QStringLiteral("Restart the adapter"), QStringLiteral("btnPreviewRestart"),
-                           QStringLiteral("Power the adapter up again; the saved slots are kept."));
-    auto* clear = button(QStringLiteral("Clear the slots"), QStringLiteral("btnPreviewClearSlots"),
-                         QStringLiteral("Forget what the script saved and power up as a new device."));
+    auto* run = button(frontButton("preview", "runPreview"));
+    auto* restart = button(frontButton("preview", "restartPreview"));
+    auto* clear = button(frontButton("preview", "clearPreviewSlots"));
     pause_ = button(QStringLiteral("Pause"), QStringLiteral("btnPreviewPause"),
                     QStringLiteral("Stop the adapter's clock; press again to let it run on."));
     pause_->setCheckable(true);

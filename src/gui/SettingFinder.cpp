@@ -20,9 +20,9 @@ constexpr int kListWidth = 560;  // room for a caption and its place
 SettingFinder::SettingFinder(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("SettingFinder"));
-    setPlaceholderText(QStringLiteral("Find a setting (Ctrl+F)"));
-    setAccessibleName(QStringLiteral("Find a setting"));
-    const QString hint = QStringLiteral("Type part of a caption, a MOD's name or number, or a setting's name.");
+    setPlaceholderText(QString::fromLatin1(kSearchPlaceholder));
+    setAccessibleName(QString::fromLatin1(kSearchName));
+    const QString hint = QString::fromLatin1(kSearchHint);
     setToolTip(hint);
     setStatusTip(hint);
 

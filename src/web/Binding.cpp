@@ -18,11 +18,22 @@
 #include "generator/Generation.h"
 #include "generator/Generator.h"
 #include "generator/SlotLayout.h"
+#include "front/Actions.h"
 #include "json/DescriptionJson.h"
 #include "json/ProblemsJson.h"
 #include "share/SetupChange.h"
 #include "share/SetupFrame.h"
 #include "share/SetupText.h"
+#include "description/Logos.h"
+#include "store/Project.h"
+#include "formats/SavedFiles.h"
+#include "description/Description.h"
+#include "store/FixedMenuButtons.h"
+#include "formats/KeptSettings.h"
+#include "store/SettingSearch.h"
+#include "formats/SettingsFile.h"
+#include "base/Text.h"
+#include "store/TitleLogo.h"
 #include "sim/Compiler.h"
 #include "store/ExistingScript.h"
 #include "store/FixedMenuButtons.h"
@@ -37,7 +48,6 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
-#include <map>
 #include <memory>
 #include <unordered_set>
 
@@ -100,31 +110,6 @@ std::string textsJson(const std::vector<std::string>& texts)
     return json.text();
 }
 
-// The files the user opens and saves, by the action the page names. An
-// action returns what the user should know about the file (mods in a loaded
-// mod set that exclude each other), or an empty text. Plain functions, not
-// std::function, whose every instance brings its own type information into
-// the page.
-using FileAction = std::string (*)(Project&, const std::string& setting, const std::string& path);
-const std::map<std::string, FileAction>& fileActions()
-{
-    using S = const std::string&;
-    static const std::map<std::string, FileAction> actions = {
-        {"saveButtonLayout", [](Project& p, S, S f) { saveButtonLayout(p.store(), f); return std::string(); }},
-        {"loadButtonLayout", [](Project& p, S, S f) { loadButtonLayout(p.store(), f); return std::string(); }},
-        {"saveModSet", [](Project& p, S, S f) { saveModSet(p, f); return std::string(); }},
-        {"loadModSet", [](Project& p, S, S f) { return loadModSet(p, f); }},
-        {"saveLines", [](Project& p, S s, S f) { saveLinesFile(p.store(), s, f); return std::string(); }},
-        {"loadLines", [](Project& p, S s, S f) { loadLinesFile(p.store(), s, f); return std::string(); }},
-        {"loadLogo", [](Project& p, S, S f) { loadLogoFile(p.store(), f); return std::string(); }},
-        {"saveModNames", [](Project& p, S, S f) { writeLines(f, modNameLines(p.store())); return std::string(); }},
-        {"loadModNames", [](Project& p, S, S f) { applyModNameLines(p.store(), readLines(f)); return std::string(); }},
-        {"saveOptionList", [](Project& p, S s, S f) { saveOptionList(p.store(), std::stoi(s), f); return std::string(); }},
-        {"loadOptionList", [](Project& p, S s, S f) { loadOptionList(p.store(), std::stoi(s), f); return std::string(); }},
-    };
-    return actions;
-}
-
 // A settings file that is not there: reading it is a first start.
 const char* const kNoSettingsFile = "/nowhere/brackwell.ini";
 
@@ -164,16 +149,6 @@ const std::vector<std::string>& settingsSections()
         return IniFile::parse(decodeText(readBytes(file))).sectionNames();
     }();
     return sections;
-}
-
-// The option editor's buttons, by the action the page names.
-const std::map<std::string, ModifyButton (*)(Store&, int)>& optionActions()
-{
-    static const std::map<std::string, ModifyButton (*)(Store&, int)> actions = {
-        {"add", addOption},       {"choose", chooseOption},         {"modify", modifyOption},
-        {"delete", deleteOption}, {"deleteAll", deleteAllOptions},
-    };
-    return actions;
 }
 
 } // namespace
@@ -251,10 +226,6 @@ public:
     void captionClicked(const std::string& name) { guarded([&] { project_->captionClicked(name); }); }
 
     void selectMod(int row) { project_->mods().selectRow(row); }
-    void moveModUp() { guarded([&] { project_->mods().moveUp(); }); }
-    void moveModDown() { guarded([&] { project_->mods().moveDown(); }); }
-    void removeMod() { guarded([&] { project_->mods().removeCurrent(); }); }
-    void restoreModNames() { guarded([&] { project_->names().restoreDefaults(); }); }
 
     // {script, message}; `localSeconds` is the user's clock.
     val generate(double localSeconds)
@@ -398,39 +369,27 @@ public:
             setValue(project_->store(), *s, value);
     }
 
-    std::string fileAction(const std::string& action, const std::string& setting, const std::string& path)
-    {
-        return guarded([&] { return fileActions().at(action)(*project_, setting, path); });
-    }
-    // "disabled", "enabled" or "unchanged": what "Modify Current" does next.
-    std::string optionAction(const std::string& action, int code)
+    // Runs an action of the action table, as a button of the description's
+    // parts names it: {notice, modify}, `modify` "disabled", "enabled" or
+    // "unchanged" saying what "Modify Current" does next.
+    val act(const std::string& key, const std::string& argument, const std::string& file, const std::string& text)
     {
         return guarded([&] {
-            switch (optionActions().at(action)(project_->store(), code)) {
-            case ModifyButton::Disabled: return std::string("disabled");
-            case ModifyButton::Enabled: return std::string("enabled");
-            case ModifyButton::Unchanged: break;
+            const ActionResult result = runAction(*project_, key, {argument, file, text});
+            val out = val::object();
+            out.set("notice", val(result.notice));
+            switch (result.modify) {
+            case ModifyButton::Disabled: out.set("modify", val("disabled")); break;
+            case ModifyButton::Enabled: out.set("modify", val("enabled")); break;
+            case ModifyButton::Unchanged: out.set("modify", val("unchanged")); break;
             }
-            return std::string("unchanged");
+            return out;
         });
     }
-    void generateMainBlock(int code) { guarded([&] { brackwell::generateMainBlock(project_->store(), code); }); }
-
-    // The existing script's pop-up: slot 1 to 18, or a part to merge in.
-    void sendToSlot(int slot, const std::string& text) { guarded([&] { sendToExistingSlot(project_->store(), slot, text); }); }
-    void sendToPart(const std::string& part, const std::string& text)
-    {
-        static const std::map<std::string, ExistingPart> parts = {
-            {"variables", ExistingPart::Variables}, {"main", ExistingPart::MainBlock}, {"combos", ExistingPart::Combos}};
-        guarded([&] { setExistingPart(project_->store(), parts.at(part), text); });
-    }
-    void resetExisting() { guarded([&] { resetExistingScript(project_->store()); }); }
 
     // Generates the current settings' script and runs it in the preview; a
     // refusal shows on the preview's status line.
     void runInPreview(PagePreview& preview) const { preview.runSettings(project_->store()); }
-
-    void addWeaponStep(int slot) { guarded([&] { brackwell::addWeaponStep(project_->store(), slot); }); }
 
     // The picture held in a setting's lines as {width, height, lit}, lit a
     // text of '0' and '1' row by row; null when the lines are no picture.
@@ -571,10 +530,6 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("setLines", &PageProject::setLines)
         .function("captionClicked", &PageProject::captionClicked)
         .function("selectMod", &PageProject::selectMod)
-        .function("moveModUp", &PageProject::moveModUp)
-        .function("moveModDown", &PageProject::moveModDown)
-        .function("removeMod", &PageProject::removeMod)
-        .function("restoreModNames", &PageProject::restoreModNames)
         .function("generate", &PageProject::generate)
         .function("script", &PageProject::script)
         .function("loadSettings", &PageProject::loadSettings)
@@ -591,15 +546,9 @@ EMSCRIPTEN_BINDINGS(brackwell)
         .function("startFrom", &PageProject::startFrom)
         .function("keptValues", &PageProject::keptValues)
         .function("takeValue", &PageProject::takeValue)
-        .function("fileAction", &PageProject::fileAction)
-        .function("optionAction", &PageProject::optionAction)
-        .function("generateMainBlock", &PageProject::generateMainBlock)
-        .function("sendToSlot", &PageProject::sendToSlot)
+        .function("act", &PageProject::act)
         .function("keepSlotLayout", &PageProject::keepSlotLayout)
         .function("selectedModsNotKept", &PageProject::selectedModsNotKept)
-        .function("sendToPart", &PageProject::sendToPart)
-        .function("resetExisting", &PageProject::resetExisting)
-        .function("addWeaponStep", &PageProject::addWeaponStep)
         .function("runInPreview", &PageProject::runInPreview)
         .function("picture", &PageProject::picture)
         .function("setupText", &PageProject::setupText)

@@ -7,6 +7,9 @@
 #include "WindowFixture.h"
 #include "description/Description.h"
 #include "description/SettingLabels.h"
+#include "front/FrontParts.h"
+#include "description/Description.h"
+#include "description/SettingLabels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +178,25 @@ private slots:
         QVERIFY(!preview->isHidden() && title->isHidden());
         t.clickSwitch(QStringLiteral("led_UseTitle"));
         QVERIFY(preview->isHidden() && !title->isHidden());
+    }
+
+    // Every button of the description's parts is in the window, with its
+    // caption and hint (a generate button's hint names its key too).
+    void ownButtonsAreTheDescriptions()
+    {
+        TestWindow t({}, true, Links{QUrl(QStringLiteral("man:brackwell(1)")), QUrl(QStringLiteral("https://brackwell.invalid/"))});
+        for (const FrontPart& part : frontParts())
+            for (const ButtonRow& row : part.rows)
+                for (const ButtonDef& b : row) {
+                    const QString name = QString::fromStdString(b.objectName);
+                    auto* button = t.window->findChild<QPushButton*>(name);
+                    QVERIFY2(button, qPrintable(name));
+                    QCOMPARE(button->text(), QString::fromStdString(b.caption));
+                    QString hint = QString::fromStdString(b.hint);
+                    if (b.action.key == "generate")
+                        hint.chop(1);
+                    QVERIFY2(button->toolTip().startsWith(hint), qPrintable(name));
+                }
     }
 
     // The description of the mods opens the guide; the other link buttons

@@ -130,10 +130,23 @@ async function start() {
     messages.confirmation(message);
   };
 
-  addWindowParts({ pages, bridge, files, description, generate, chosenHandlers });
-  settingSearch({ module, pages, input: byId('search'), list: byId('searchResults') });
-  modsPanel({ bridge, files, kinds: description.files });
-  for (const id of ['generate', 'barGenerate']) byId(id).addEventListener('click', generate);
+  const strip = {
+    generate: [byId('generate'), byId('barGenerate')],
+    saveModSet: [byId('saveMods')],
+    loadModSet: [byId('loadMods')],
+    moveModUp: [byId('modUp')],
+    moveModDown: [byId('modDown')],
+    removeMod: [byId('modRemove')],
+  };
+  const setupCodes = setupCodeParts({
+    codes: new SetupCodes(module, bridge),
+    messages,
+    status: byId('status'),
+    dialogParts: { dialog: byId('setupCodeDialog'), field: byId('setupCodeField'), told: byId('setupCodeChange'), apply: byId('setupCodeApply') },
+  });
+  addWindowParts({ pages, bridge, files, description, generate, chosenHandlers, strip, setupCodes });
+  settingSearch({ module, pages, input: byId('search'), list: byId('searchResults'), texts: description.search });
+  modsPanel({ bridge });
   byId('saveSettings').addEventListener('click', () => keeper.downloadZip());
   notKeptBanner(keeper);
   byId('openSettings').addEventListener('click', async () => {
@@ -145,21 +158,14 @@ async function start() {
   keeper.onUndoChange = () => { undo.hidden = !keeper.canUndo; };
   undo.addEventListener('click', () => keeper.undoOpen());
   statusHints(byId('status'));
-  const offerLinkedSetup = setupCodeParts({
-    codes: new SetupCodes(module, bridge),
-    messages,
-    status: byId('status'),
-    copyButton: byId('copySetupCode'),
-    pasteButton: byId('pasteSetupCode'),
-    dialogParts: { dialog: byId('setupCodeDialog'), field: byId('setupCodeField'), told: byId('setupCodeChange'), apply: byId('setupCodeApply') },
-  });
 
   keeper.loadAtStart();
   keeper.onUndoChange();
   undoControls(bridge, byId('message'));
   performance.mark('brackwell-settings');
   // Made after the kept settings are back, so that it finds their slots.
-  preview = new PreviewPage(module, bridge, keeper.path, () => keeper.keepSlots());
+  preview = new PreviewPage(module, bridge, keeper.path, () => keeper.keepSlots(),
+    description.parts.find((part) => part.key === 'preview'));
   pages.addTab('Preview', () => preview.build(), (visible) => preview.shown(visible));
   keeper.afterOpen = () => preview.reloadSlots();
   pages.start();
@@ -170,7 +176,7 @@ async function start() {
   ready();
   performance.mark('brackwell-ready');
   requestAnimationFrame(() => performance.mark('brackwell-drawn'));
-  offerLinkedSetup();
+  setupCodes.offer();
 }
 
 start().catch((error) => {

@@ -1,9 +1,9 @@
-// The left strip: the selected mods in menu order with their numbers, Move
-// Up, Move Down and Remove, and the mod set files.
+// The left strip's list of the selected mods in menu order with their
+// numbers. (Its buttons come from the description's parts.)
 
 import { el } from './dom.js';
 
-export function modsPanel({ bridge, files, kinds }) {
+export function modsPanel({ bridge }) {
   const list = document.getElementById('modList');
   let numbers = [];
   let rows = [];
@@ -46,11 +46,4 @@ export function modsPanel({ bridge, files, kinds }) {
     else return;
     event.preventDefault();
   });
-
-  const on = (id, action) => document.getElementById(id).addEventListener('click', action);
-  on('modUp', () => bridge.run((p) => p.moveModUp()));
-  on('modDown', () => bridge.run((p) => p.moveModDown()));
-  on('modRemove', () => bridge.run((p) => p.removeMod()));
-  on('saveMods', () => files.save(kinds.plain, 'MODs.txt', (path) => bridge.run((p) => p.fileAction('saveModSet', '', path))));
-  on('loadMods', () => files.open(kinds.plain, (path) => bridge.run((p) => p.fileAction('loadModSet', '', path))));
 }

@@ -162,9 +162,11 @@ function drawPlot(canvas, history) {
 }
 
 export class PreviewPage {
-  // `keep()` keeps the settings (and with them the slots) in the browser.
-  constructor(module, bridge, settingsFile, keep) {
+  // `keep()` keeps the settings (and with them the slots) in the browser;
+  // `part` is the description's part with the page's buttons.
+  constructor(module, bridge, settingsFile, keep, part) {
     this.module = module;
+    this.part = part;
     this.bridge = bridge;
     this.keep = keep;
     this.core = new module.Preview(settingsFile);
@@ -189,11 +191,13 @@ export class PreviewPage {
     this.play.addEventListener('click', () => this.setPlaying(!this.playing));
     this.playing = false;
 
+    const steps = {
+      runPreview: () => this.runSettings(),
+      restartPreview: () => this.after(() => this.core.restart()),
+      clearPreviewSlots: () => this.after(() => this.core.clearSlots()),
+    };
     const buttons = el('div', { class: 'row' },
-      button('Run the current settings', 'Generate the script of the current settings and run it on the simulated adapter.',
-        () => this.runSettings()),
-      button('Restart the adapter', 'Power the adapter up again; the saved slots are kept.', () => this.after(() => this.core.restart())),
-      button('Clear the slots', 'Forget what the script saved and power up as a new device.', () => this.after(() => this.core.clearSlots())),
+      ...this.part.rows.flat().map((b) => button(b.caption, b.hint, steps[b.action])),
       this.play,
       this.status);
     const signals = el('div', { class: 'signals' },

@@ -5,7 +5,10 @@
 
 const MAX_SHOWN = 12;
 
-export function settingSearch({ module, pages, input, list }) {
+export function settingSearch({ module, pages, input, list, texts }) {
+  input.placeholder = texts.placeholder;
+  input.setAttribute('aria-label', texts.name);
+  input.title = texts.hint;
   let matches = [];
   let current = -1;
 

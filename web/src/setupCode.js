@@ -182,9 +182,9 @@ async function offerLinkedSetup(codes, messages, status) {
   if (yes && codes.apply(reading) !== undefined) status.textContent = 'The setup of the link is applied.';
 }
 
-// The two buttons, the paste dialog and the link.
-export function setupCodeParts({ codes, messages, status, copyButton, pasteButton, dialogParts }) {
-  copyButton.addEventListener('click', async () => {
+// What the two buttons do, with the paste dialog, and the link.
+export function setupCodeParts({ codes, messages, status, dialogParts }) {
+  const copy = async () => {
     const code = await codes.code();
     try {
       await copyText(code);
@@ -192,14 +192,14 @@ export function setupCodeParts({ codes, messages, status, copyButton, pasteButto
     } catch {
       messages.information(`The clipboard could not be written. Copy this setup code by hand:\n\n${code}`);
     }
-  });
-  pasteButton.addEventListener('click', async () => {
+  };
+  const paste = async () => {
     const reading = await askForCode(codes, dialogParts);
     if (!reading) return;
     const told = codes.apply(reading);
     if (told !== undefined) status.textContent = `Setup code applied. ${told}`;
-  });
+  };
   const offer = () => offerLinkedSetup(codes, messages, status);
   window.addEventListener('hashchange', offer);
-  return offer;
+  return { copy, paste, offer };
 }

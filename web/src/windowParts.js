@@ -1,23 +1,10 @@
-// The panels and buttons that the window adds to the drawn settings: the
-// instructions and generate panel, file buttons, the user mods' option
-// editors, the weapon slots' steps, the title picture and the existing
-// script's pop-up. Each button calls one function of the core.
+// The panels and buttons that the window adds to the drawn settings, built
+// from the parts of the description: each button runs its action of the
+// core's action table, or a step of the page's own (generating). A few parts
+// get pieces of the page's own beside their buttons: the instructions' text,
+// the title picture, the existing script's send control.
 
 import { el, button } from './dom.js';
-
-const kGenerateTab = ' 2 OLED MENU / GENERATE';
-const kAppSettingsTab = '10 APP  SETTINGS ';
-
-function buttonLayout(pages, bridge, files, kinds) {
-  pages.decorate('CurvyEdit1', (panel) => {
-    panel.setHeadings(['Script Button', 'In Game Button']);
-    panel.addRow(
-      button('Save Button Layout', 'Save the button names and in-game buttons to a file.',
-        () => files.save(kinds.project, 'ButtonLayout', (path) => bridge.run((p) => p.fileAction('saveButtonLayout', '', path)))),
-      button('Load Button Layout', 'Load the button names and in-game buttons from a file.',
-        () => files.open(kinds.project, (path) => bridge.run((p) => p.fileAction('loadButtonLayout', '', path)))));
-  });
-}
 
 function drawPicture(canvas, picture, black) {
   const g = canvas.getContext('2d');
@@ -31,137 +18,160 @@ function drawPicture(canvas, picture, black) {
 }
 
 // The title picture shows instead of the title copy while the picture is chosen.
-function titlePicture(pages, bridge, files, kinds) {
-  pages.decorate('LMDEdtTitle', (panel) => {
-    panel.addRow(button('LOAD script made by :  KESTO Message Center', 'Load script made with Export Option : Morwick Packed',
-      () => files.open(kinds.vantic, (path) => bridge.run((p) => p.fileAction('loadLogo', '', path)))));
-    const canvas = el('canvas', { width: 256, height: 128, class: 'screen', 'aria-label': 'Title picture' });
-    panel.addRow(canvas);
-    const refresh = () => {
-      const usePicture = bridge.value('led_UsePicTitle')?.on;
-      const black = bridge.value('led_BackgroundBlack')?.on ?? true;
-      drawPicture(canvas, JSON.parse(bridge.project.picture('SyntaxMemo2')), black);
-      canvas.hidden = !usePicture;
-      pages.showSetting('edtOLEDTitle', !usePicture);
-    };
-    for (const name of ['led_UsePicTitle', 'led_BackgroundBlack', 'SyntaxMemo2']) bridge.watch(name, refresh);
+function titlePicture({ pages, bridge }, panel) {
+  const canvas = el('canvas', { width: 256, height: 128, class: 'screen', 'aria-label': 'Title picture' });
+  panel.addRow(canvas);
+  const refresh = () => {
+    const usePicture = bridge.value('led_UsePicTitle')?.on;
+    const black = bridge.value('led_BackgroundBlack')?.on ?? true;
+    drawPicture(canvas, JSON.parse(bridge.project.picture('SyntaxMemo2')), black);
+    canvas.hidden = !usePicture;
+    pages.showSetting('edtOLEDTitle', !usePicture);
+  };
+  for (const name of ['led_UsePicTitle', 'led_BackgroundBlack', 'SyntaxMemo2']) bridge.watch(name, refresh);
+}
+
+// The window's pop-up menu of the pasted script is a choice and a button here.
+function sendControl({ pages, bridge }, part) {
+  const editor = pages.controls.get(part.setting)?.editor;
+  const target = el('select', { 'aria-label': 'Send the selected text to' },
+    ...part.menu.map((item, i) => el('option', { value: String(i) }, item.caption)));
+  const send = () => {
+    const { action, argument } = part.menu[Number(target.value)];
+    const text = editor ? editor.selection() : '';
+    bridge.run((p) => p.act(action, argument, '', text));
+  };
+  return [target, button('Send selection', 'Send the text selected in the script to the chosen place.', send)];
+}
+
+// The "Tick All" switch sits on a panel that a double click on the
+// instructions shows and hides; it starts hidden.
+function instructions({ pages }, panel, text, toggled) {
+  const node = el('pre', { class: 'instructions', title: 'Double-click to show or hide the Tick All switch.' }, text);
+  node.addEventListener('dblclick', () => {
+    const record = pages.panelOfSetting.get(toggled);
+    if (record) pages.setPanelHidden(toggled, !record.hidden);
   });
+  panel.addRow(node);
 }
 
-function existingScript(pages, bridge, slotCaptions) {
-  pages.decorate('SyMemoCustomScript', (panel) => {
-    const editor = pages.controls.get('SyMemoCustomScript')?.editor;
-    const target = el('select', { 'aria-label': 'Send the selected text to' },
-      ...slotCaptions.map((caption, i) => el('option', { value: `slot:${i + 1}` }, caption)),
-      el('option', { value: 'part:variables' }, 'Add to Variables'),
-      el('option', { value: 'part:main' }, 'Add to Main Block {...}'),
-      el('option', { value: 'part:combos' }, 'Add to Combo/Functions'));
-    const send = () => {
-      const text = editor ? editor.selection() : '';
-      const [kind, which] = target.value.split(':');
-      bridge.run((p) => (kind === 'slot' ? p.sendToSlot(Number(which), text) : p.sendToPart(which, text)));
-    };
-    panel.addRow(target, button('Send selection', 'Send the text selected in the script to the chosen place.', send),
-      button('Reset All ', 'Forget the parts and buttons taken from your script.', () => bridge.run((p) => p.resetExisting())));
-  });
+// Runs a part's action; the buttons that follow the option editor's actions
+// take the state it gives.
+function run(bridge, { action, argument }, followers, file = '', text = '') {
+  const result = bridge.run((p) => p.act(action, argument, file, text));
+  if (result && (result.modify === 'enabled' || result.modify === 'disabled'))
+    for (const node of followers) node.disabled = result.modify === 'disabled';
+  return result;
 }
 
-function asciiArt(pages, bridge, files, kinds, setting) {
-  pages.decorate(setting, (panel) => panel.addRow(
-    button('Save to File', 'Save the ASCII art text to a file.',
-      () => files.save(kinds.plain, 'AsciiArt.txt', (path) => bridge.run((p) => p.fileAction('saveLines', setting, path)))),
-    button('Load from File', 'Load the ASCII art text from a file.',
-      () => files.open(kinds.plain, (path) => bridge.run((p) => p.fileAction('loadLines', setting, path))))));
+// What a click on a part's button does, or null for a step of the fronts
+// that the page does not offer (the window's links).
+function partClick(context, b, followers) {
+  const { bridge, files, kinds, ownSteps, frontKeys } = context;
+  if (frontKeys.has(b.action)) {
+    if (!(b.action in ownSteps)) throw new Error(`The page has no step for the action "${b.action}".`);
+    return ownSteps[b.action]?.(b) ?? null;
+  }
+  if (b.file === 'open') return () => files.open(kinds[b.fileKind], (path) => run(bridge, b, followers, path)?.notice);
+  if (b.file === 'save') return () => files.save(kinds[b.fileKind], b.fileName, (path) => run(bridge, b, followers, path));
+  return () => {
+    const notice = run(bridge, b, followers)?.notice;
+    if (notice) bridge.messages.warning(notice);
+  };
 }
 
-function weaponSlots(pages, bridge, files, kinds, settings) {
-  settings.forEach((setting, i) => {
-    const slot = i + 1;
-    pages.decorate(setting, (panel) => panel.addRow(
-      button('ADD', "Add the hold time and strengths to the weapon's lines.", () => bridge.run((p) => p.addWeaponStep(slot))),
-      button('S', 'Save weapon anti recoil to the file',
-        () => files.save(kinds.project, `Weapon${slot}`, (path) => bridge.run((p) => p.fileAction('saveLines', setting, path)))),
-      button('L', 'Load weapon anti recoil  from File',
-        () => files.open(kinds.project, (path) => bridge.run((p) => p.fileAction('loadLines', setting, path))))));
-  });
+function partButton(context, b, followers) {
+  const action = partClick(context, b, followers);
+  if (!action) return null;
+  const node = action.href
+    ? el('a', { class: 'button', href: action.href, target: '_blank', rel: 'noopener', title: b.hint }, b.caption)
+    : button(b.caption, b.hint, action);
+  if (b.followsOptions) {
+    node.disabled = true;
+    followers.push(node);
+  }
+  return node;
 }
 
-// Each user mod's option editor, shown with its list and field while the
-// mod's option switch is on.
-function optionEditors(pages, bridge, files, kinds, userMods, chosenHandlers) {
-  for (const mod of userMods) {
-    let modify = null;
-    const act = (action) => () => {
-      const state = bridge.run((p) => p.optionAction(action, mod.code));
-      if (modify && (state === 'enabled' || state === 'disabled')) modify.disabled = state === 'disabled';
-    };
-    chosenHandlers.set(mod.list, act('choose'));
-    pages.decorate(mod.list, (panel) => {
-      modify = button('Modify Current', 'Give the chosen option the name in the field.', act('modify'));
-      modify.disabled = true;
-      const editor = el('div', { class: 'option-editor' },
-        button('Add to Option List', 'Add the name in the field as the last option.', act('add')),
-        modify,
-        button('Delete Current', 'Delete the chosen option.', act('delete')),
-        button('D', 'Delete All Options in List', act('deleteAll')),
-        button('L', 'Load Options from File',
-          () => files.open(kinds.project, (path) => bridge.run((p) => p.fileAction('loadOptionList', String(mod.code), path)))),
-        button('S', 'Save Options to File',
-          () => files.save(kinds.project, `OptionsM${mod.code}`, (path) => bridge.run((p) => p.fileAction('saveOptionList', String(mod.code), path)))),
-        button('Generate Main Block', 'Write one block per option into the MAIN BLOCK CODE.',
-          () => bridge.run((p) => p.generateMainBlock(mod.code))));
-      panel.addRowAfter(mod.list, editor);
-      bridge.watch(mod.optionSwitch, (v) => {
-        editor.hidden = !v.on;
-        pages.showSetting(mod.field, v.on);
-        pages.showSetting(mod.list, v.on);
-      });
+// The left strip's buttons, and the buttons that stand for the window's
+// pop-up menu of the selected mods, are where the page puts them: `strip`
+// holds the page's elements for each action.
+function leftStrip(context, part, strip) {
+  for (const item of part.menu) {
+    for (const node of strip[item.action] || []) {
+      node.textContent = item.caption;
+      node.addEventListener('click', () => run(context.bridge, item, []));
+    }
+  }
+  for (const b of part.rows.flat()) {
+    const action = partClick(context, b, []);
+    for (const node of strip[b.action] || []) {
+      node.textContent = b.caption;
+      node.title = b.hint;
+      if (action) node.addEventListener('click', action);
+    }
+  }
+}
+
+function buildPart(context, part, panel) {
+  const { pages, bridge, description, chosenHandlers } = context;
+  const followers = [];
+  const rows = part.rows.map((row) => row.map((b) => partButton(context, b, followers)).filter(Boolean))
+    .filter((row) => row.length);
+  if (part.key === 'instructions') instructions(context, panel, description.messages.instructions, part.toggledPanel);
+  if (part.key === 'generate' && rows.length) rows[0][0].classList.add('generate', 'big');
+  if (part.key === 'existingScript') rows.unshift([...sendControl(context, part), ...(rows.shift() || [])]);
+  let holder = null;
+  if (part.holder) {
+    holder = el('div', { class: 'option-editor' }, ...rows.flat());
+    if (part.afterSetting) panel.addRowAfter(part.setting, holder);
+    else panel.addRow(holder);
+  } else {
+    for (const row of rows) {
+      if (part.afterSetting) panel.addRowAfter(part.setting, row.length === 1 ? row[0] : el('div', { class: 'row' }, ...row));
+      else panel.addRow(...row);
+    }
+  }
+  if (part.key === 'titlePicture') titlePicture(context, panel);
+  if (part.chosen.action) chosenHandlers.set(part.setting, () => run(bridge, part.chosen, followers));
+  for (const name of part.hiddenAtStart) pages.showSetting(name, false);
+  if (part.shownBy) {
+    // Hiding a part keeps its settings as they are.
+    bridge.watch(part.shownBy, (v) => {
+      if (holder) holder.hidden = !v.on;
+      for (const name of part.shownWith) pages.showSetting(name, v.on);
     });
   }
 }
 
-function generatePanels(pages, generate, instructions) {
-  pages.addPanel(kGenerateTab, '', 'INSTRUCTIONS', (panel) => {
-    const text = el('pre', { class: 'instructions', title: 'Double-click to show or hide the Tick All switch.' }, instructions);
-    // The "Tick All" switch sits on a panel that a double click on the
-    // instructions shows and hides; it starts hidden.
-    text.addEventListener('dblclick', () => {
-      const record = pages.panelOfSetting.get('led_TickAll');
-      if (record) pages.setPanelHidden('led_TickAll', !record.hidden);
-    });
-    panel.addRow(text);
-  }, true);
-  pages.addPanel(kGenerateTab, '', 'GENERATE', (panel) => {
-    panel.addRow(el('button', { type: 'button', class: 'generate big', title: 'Write the script and copy it to the clipboard.', onclick: generate },
-      'G E N E R A T E'));
-    // The guide to every MOD sits beside the page in its folder, offline too.
-    panel.addRow(el('a', { class: 'button', href: 'mods.html', target: '_blank', rel: 'noopener',
-      title: 'Opens the guide to the window and its MODs.' }, 'Detailed description of the MODS'));
-  }, true);
-  pages.setPanelHidden('led_TickAll', true);
-}
-
-function modNames(pages, bridge, files, kinds) {
-  pages.addPanel(kAppSettingsTab, '', 'MOD Names', (panel) => {
-    panel.addRow(button('Restore Default MOD Names', 'Give the MODs their first names back.',
-      () => bridge.run((p) => p.restoreModNames())));
-    panel.addRow(
-      button('Save MOD Names to File', 'Save the names of all MODs to a file.',
-        () => files.save(kinds.plain, 'MODNames.txt', (path) => bridge.run((p) => p.fileAction('saveModNames', '', path)))),
-      button('Load MOD Names from File', 'Load the names of all MODs from a file.',
-        () => files.open(kinds.plain, (path) => bridge.run((p) => p.fileAction('loadModNames', '', path)))));
-  }, true);
-}
-
-export function addWindowParts({ pages, bridge, files, description, generate, chosenHandlers }) {
-  const kinds = description.files;
-  const parts = description.window;
-  generatePanels(pages, generate, description.messages.instructions);
-  buttonLayout(pages, bridge, files, kinds);
-  titlePicture(pages, bridge, files, kinds);
-  existingScript(pages, bridge, parts.existingSlots);
-  asciiArt(pages, bridge, files, kinds, parts.asciiArt);
-  weaponSlots(pages, bridge, files, kinds, parts.weaponSlots);
-  optionEditors(pages, bridge, files, kinds, parts.userMods, chosenHandlers);
-  modNames(pages, bridge, files, kinds);
+export function addWindowParts({ pages, bridge, files, description, generate, chosenHandlers, strip, setupCodes }) {
+  const context = {
+    pages, bridge, files, description, chosenHandlers,
+    kinds: description.files,
+    frontKeys: new Set(description.actions.filter((a) => a.front).map((a) => a.key)),
+    // The steps of the fronts that the page offers; null for the window's
+    // links, which the page has no addresses for.
+    ownSteps: {
+      generate: () => generate,
+      // The guide to every MOD sits beside the page in its folder, offline too.
+      openModsGuide: () => ({ href: 'mods.html' }),
+      openHomePage: null,
+      copySetupCode: () => setupCodes.copy,
+      pasteSetupCode: () => setupCodes.paste,
+      showOrHide: ({ argument }) => () => {
+        const control = pages.controls.get(argument);
+        const shown = control && !(control.closest('.row.full') || control).hidden;
+        pages.showSetting(argument, !shown);
+      },
+    },
+  };
+  for (const part of description.parts) {
+    if (part.key === 'selectedMods') leftStrip(context, part, strip);
+    // a strip or page the page lays out itself
+    if (!part.tab && !part.setting) continue;
+    const build = (panel) => buildPart(context, part, panel);
+    if (part.panel) pages.addPanel(part.tab, part.page, part.panel, build, true);
+    else pages.decorate(part.setting, build);
+    if (part.toggledPanel) pages.setPanelHidden(part.toggledPanel, true);
+  }
 }

@@ -200,3 +200,19 @@ inEachBrowser('a menu button that every start sets back is told when it is chose
   assert.equal(await setting(page, 'LMDListComboBox19').locator('option:checked').textContent(), 'PS4_GYROX');
   await page.close();
 });
+
+// The page's own buttons are the description's parts, as the window's are:
+// each with its caption and hint, but for the window's links.
+inEachBrowser('every button of the description\'s parts stands on the page with its caption and hint', async (browser) => {
+  const page = await openPage(browser);
+  const missing = await page.evaluate(() => {
+    const { pages, description } = window.brackwell;
+    pages.tabs.forEach((tab, i) => (tab.pages.length ? tab.pages : [undefined]).forEach((p) => pages.open(i, p)));
+    const shown = new Set([...document.querySelectorAll('button')].map((b) => `${b.textContent}|${b.title}`));
+    const links = new Set(['openModsGuide', 'openHomePage']);
+    return description.parts.flatMap((part) => part.rows.flat())
+      .filter((b) => !links.has(b.action) && !shown.has(`${b.caption}|${b.hint}`)).map((b) => b.objectName);
+  });
+  assert.deepEqual(missing, []);
+  await page.close();
+});

@@ -87,8 +87,14 @@ async function makeSetup(page) {
   await setting(page, 'led_SaveSelctedMODS').click();
 }
 
+// The two buttons sit on the app settings tab, as in the window.
+async function setupButton(page, caption) {
+  await showPage(page, '10 APP  SETTINGS');
+  return page.locator('button', { hasText: caption });
+}
+
 async function copyCode(page) {
-  await page.locator('#copySetupCode').click();
+  await (await setupButton(page, 'Copy setup code')).click();
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('on the clipboard'));
   const code = await page.evaluate(() => navigator.clipboard.readText());
   assert.match(code, /^BRK[A-Za-z0-9_-]+$/);
@@ -98,7 +104,7 @@ async function copyCode(page) {
 // Opens the paste dialog and waits until it tells what the code in its
 // field does: the field is filled with `code`, or from the clipboard.
 async function pasteDialog(page, code) {
-  await page.locator('#pasteSetupCode').click();
+  await (await setupButton(page, 'Paste setup code')).click();
   await page.locator('#setupCodeDialog[open]').waitFor();
   if (code !== undefined) await page.locator('#setupCodeField').fill(code);
   else await page.waitForFunction(() => document.getElementById('setupCodeField').value !== '');

@@ -14,6 +14,17 @@
 #include "store/ModNames.h"
 #include "store/Store.h"
 #include "store/WeaponSlots.h"
+#include "front/Actions.h"
+#include "front/FrontParts.h"
+#include "description/Colours.h"
+#include "description/ControlLayout.h"
+#include "description/Description.h"
+#include "description/FieldForm.h"
+#include "description/Instructions.h"
+#include "store/ModNames.h"
+#include "formats/SavedFiles.h"
+#include "store/SettingSearch.h"
+#include "store/Store.h"
 #include "usermods/UserMods.h"
 
 namespace brackwell {
@@ -60,7 +71,87 @@ void writeFileKind(JsonWriter& json, const char* name, const FileDialogKind& kin
     json.endObject();
 }
 
-void writeWindowParts(JsonWriter& json)
+void writeCall(JsonWriter& json, const ActionCall& call)
+{
+    json.key("action").value(call.key);
+    json.key("argument").value(call.argument);
+}
+
+const char* fileUseName(FileUse use)
+{
+    switch (use) {
+    case FileUse::Open: return "open";
+    case FileUse::Save: return "save";
+    case FileUse::None: break;
+    }
+    return "";
+}
+
+void writeButton(JsonWriter& json, const ButtonDef& b)
+{
+    json.beginObject();
+    json.key("caption").value(b.caption);
+    json.key("hint").value(b.hint);
+    json.key("objectName").value(b.objectName);
+    writeCall(json, b.action);
+    json.key("file").value(fileUseName(b.file));
+    json.key("fileKind").value(b.fileKind);
+    json.key("fileName").value(b.fileName);
+    json.key("followsOptions").value(b.followsOptions);
+    json.endObject();
+}
+
+void writePart(JsonWriter& json, const FrontPart& part)
+{
+    json.beginObject();
+    json.key("key").value(part.key);
+    json.key("tab").value(part.tab);
+    json.key("page").value(part.page);
+    json.key("panel").value(part.panel);
+    json.key("setting").value(part.setting);
+    json.key("afterSetting").value(part.afterSetting);
+    json.key("holder").value(part.holder);
+    json.key("headings").value(part.headings);
+    json.key("rows").beginArray();
+    for (const ButtonRow& row : part.rows) {
+        json.beginArray();
+        for (const ButtonDef& b : row)
+            writeButton(json, b);
+        json.endArray();
+    }
+    json.endArray();
+    json.key("menu").beginArray();
+    for (const MenuItemDef& item : part.menu) {
+        json.beginObject().key("caption").value(item.caption);
+        writeCall(json, item.action);
+        json.key("holds").value(item.holds);
+        json.key("separatorBefore").value(item.separatorBefore).endObject();
+    }
+    json.endArray();
+    json.key("chosen").beginObject();
+    writeCall(json, part.chosen);
+    json.endObject();
+    json.key("shownBy").value(part.shownBy);
+    json.key("shownWith").value(part.shownWith);
+    json.key("hiddenAtStart").value(part.hiddenAtStart);
+    json.key("toggledPanel").value(part.toggledPanel);
+    json.endObject();
+}
+
+void writeFrontParts(JsonWriter& json)
+{
+    json.key("parts").beginArray();
+    for (const FrontPart& part : frontParts())
+        writePart(json, part);
+    json.endArray();
+    json.key("actions").beginArray();
+    for (const Action& action : actionTable())
+        json.beginObject().key("key").value(action.key).key("front").value(action.run == nullptr).endObject();
+    json.endArray();
+}
+
+// The settings of the user mods' option editors, which the page's tests switch on.
+void writeUserMods(JsonWriter& json)
 {
     json.key("window").beginObject();
     json.key("userMods").beginArray();
@@ -73,13 +164,6 @@ void writeWindowParts(JsonWriter& json)
         json.endObject();
     }
     json.endArray();
-    json.key("weaponSlots").beginArray();
-    for (int slot = 1; slot <= 4; ++slot)
-        json.value(weaponSlotSetting(slot));
-    json.endArray();
-    json.key("asciiArt").value(kAsciiArtSetting);
-    json.key("existingSlots");
-    writeTexts(json, existingSlotCaptions());
     json.endObject();
 }
 
@@ -111,9 +195,8 @@ std::string descriptionJson()
     json.endArray();
 
     json.key("files").beginObject();
-    writeFileKind(json, "project", projectFileDialog());
-    writeFileKind(json, "plain", plainFileDialog());
-    writeFileKind(json, "vantic", vanticFileDialog());
+    for (const NamedFileKind& kind : fileKinds())
+        writeFileKind(json, kind.name, kind.kind());
     json.endObject();
 
     json.key("words").beginObject();
@@ -125,7 +208,13 @@ std::string descriptionJson()
     writeTexts(json, check::identifierFamilies());
     json.endObject();
 
-    writeWindowParts(json);
+    writeFrontParts(json);
+    writeUserMods(json);
+    json.key("search").beginObject();
+    json.key("placeholder").value(kSearchPlaceholder);
+    json.key("name").value(kSearchName);
+    json.key("hint").value(kSearchHint);
+    json.endObject();
     json.key("messages").beginObject();
     json.key("copied").value(kCopiedMessage);
     json.key("instructions").value(kInstructions);

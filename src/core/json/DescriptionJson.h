@@ -15,9 +15,16 @@ class Setting;
 //   colours   [{name, swatch}] of the colour choices
 //   files     {project|plain|vantic: {description, pattern, extension}}
 //   words     {language, builtins, families}: what code editors colour
-//   window    the settings that the window's own buttons work on: userMods
-//             [{code, list, field, optionSwitch}], weaponSlots, asciiArt,
-//             existingSlots (captions)
+//   parts     the fronts' own panels and buttons, in the order they are
+//             added: [{key, tab, page, panel, setting, afterSetting, holder,
+//             headings, rows: [[{caption, hint, objectName, action, argument,
+//             file ("", "open", "save"), fileKind, fileName, followsOptions}]],
+//             menu: [{caption, action, argument, holds, separatorBefore}], chosen: {action,
+//             argument}, shownBy, shownWith, hiddenAtStart,
+//             toggledPanel}]
+//   actions   [{key, front}] of the action table, `front` for a front's own step
+//   window    {userMods: [{code, list, field, optionSwitch}]}
+//   search    {placeholder, name, hint} of the search field
 //   messages  {copied, instructions}
 std::string descriptionJson();
 

@@ -25,6 +25,12 @@ struct SettingMatch {
     int mod = 0;          // the mod whose panel holds the setting; 0 for none
 };
 
+// The search field as the fronts show it: its placeholder, its name for
+// screen readers and its hint.
+inline constexpr const char* kSearchPlaceholder = "Find a setting (Ctrl+F)";
+inline constexpr const char* kSearchName = "Find a setting";
+inline constexpr const char* kSearchHint = "Type part of a caption, a MOD's name or number, or a setting's name.";
+
 // What the search says when it finds nothing.
 std::string nothingFoundText(std::string_view query);
 
