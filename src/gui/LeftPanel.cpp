@@ -37,7 +37,9 @@ QLabel* pictureLabel(const QString& name, int height)
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setFixedSize(kPictureWidth, height);
-    label->setScaledContents(true);
+    // The pictures are made at this size: shown as they are, not scaled
+    // into the frame's inside, which would keep a scaled copy per label.
+    label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
     return label;
 }

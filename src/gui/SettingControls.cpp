@@ -198,6 +198,14 @@ SettingControls::SettingControls(Store& store, MessageSink& messages, QObject* p
 
 SettingControls::~SettingControls() { store_.unlisten(listener_); }
 
+const QList<QIcon>& SettingControls::swatches()
+{
+    if (swatches_.isEmpty())
+        for (const Colour& c : colourTable())
+            swatches_ << swatch(c.swatch);
+    return swatches_;
+}
+
 void SettingControls::guarded(const std::function<void()>& write)
 {
     try {
@@ -274,9 +282,12 @@ QWidget* SettingControls::make(Setting& s)
     case Kind::PlainChoice:
     case Kind::ColourChoice: {
         auto* box = new ChoiceBox(s.kind() == Kind::ColourChoice);
-        if (s.kind() == Kind::ColourChoice)
-            for (const Colour& c : colourTable())
-                box->addItem(swatch(c.swatch), QString::fromLatin1(c.name));
+        if (s.kind() == Kind::ColourChoice) {
+            const std::vector<Colour>& colours = colourTable();
+            const QList<QIcon>& icons = swatches();
+            for (size_t i = 0; i < colours.size(); ++i)
+                box->addItem(icons[static_cast<qsizetype>(i)], QString::fromLatin1(colours[i].name));
+        }
         connect(box, &QComboBox::activated, this, [this, setting](int index) {
             guarded([&] { store_.setIndex(*setting, index); });
             emit indexChosen(QString::fromStdString(setting->name()));

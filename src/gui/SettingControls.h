@@ -1,6 +1,8 @@
 #pragma once
 #include "model/Store.h"
 
+#include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -53,11 +55,14 @@ protected:
 private:
     QWidget* make(Setting& s);
     void show(Setting& s, Change what);
+    // One swatch per colour of the colour table, shared by every colour choice.
+    const QList<QIcon>& swatches();
 
     Store& store_;
     MessageSink& messages_;
     int listener_ = 0;
     std::unordered_map<const Setting*, QWidget*> controls_;
+    QList<QIcon> swatches_;
 };
 
 // Captions follow the designer's notation, which Qt shares for buttons, tabs
