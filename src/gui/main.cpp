@@ -1,4 +1,5 @@
 #include "FirstFrame.h"
+#include "PanelFrameStyle.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     // the fill, most of all on a busy machine, and the first frame waits for
     // them. One helper thread does all the slices.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QApplication::setStyle(new brackwell::gui::PanelFrameStyle);
     // The desktop matches the window to its entry and icon by these names.
     QGuiApplication::setDesktopFileName(QStringLiteral("brackwell"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brackwell")));
