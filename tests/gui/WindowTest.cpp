@@ -2,6 +2,7 @@
 // pictures, the hidden "Tick All" panel, links, and the splash screen.
 #include "CodeEditor.h"
 #include "LeftPanel.h"
+#include "Pictures.h"
 #include "SplashScreen.h"
 #include "Version.h"
 #include "WindowFixture.h"
@@ -104,6 +105,22 @@ private slots:
             turning << left.turningPicture();
         }
         QCOMPARE(turning, QList<int>({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0}));
+    }
+
+    // One pixmap per picture and one icon per colour, however many widgets
+    // show them.
+    void picturesAndSwatchesAreSharedByTheWidgets()
+    {
+        TestWindow t;
+        const QPixmap shown = t.find<QLabel>("LMDLImage5")->pixmap();
+        QCOMPARE(shown.cacheKey(), pictureAt(t.window->leftPanel().turningPicture()).cacheKey());
+        QCOMPARE(pictureAt(picture::kSplash).cacheKey(), pictureAt(picture::kSplash).cacheKey());
+
+        auto* first = qobject_cast<QComboBox*>(t.window->controls().control("ProfileColor1"));
+        auto* second = qobject_cast<QComboBox*>(t.window->controls().control("ProfileColor2"));
+        QVERIFY(first && second && first->count() > 1 && first->count() == second->count());
+        for (int i = 0; i < first->count(); ++i)
+            QCOMPARE(first->itemIcon(i).cacheKey(), second->itemIcon(i).cacheKey());
     }
 
     void panelsThatShowAndHide()
