@@ -21,7 +21,7 @@ QPixmap fusionPanelFrame()
 
 } // namespace
 
-PanelFrameStyle::PanelFrameStyle()
+PanelFrameStyle::PanelFrameStyle(QStyle* base) : QProxyStyle(base)
 {
     if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
         frame_ = fusionPanelFrame();

@@ -10,7 +10,8 @@ namespace brackwell::gui {
 // to ask whether it reads the file, at the first panel the window paints.
 class PanelFrameStyle : public QProxyStyle {
 public:
-    PanelFrameStyle();
+    // Over `base`, which it takes; without one, over the desktop's style.
+    explicit PanelFrameStyle(QStyle* base = nullptr);
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
