@@ -107,9 +107,10 @@ private slots:
         QCOMPARE(turning, QList<int>({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0}));
     }
 
-    // One pixmap per picture and one icon per colour, however many widgets
-    // show them.
-    void picturesAndSwatchesAreSharedByTheWidgets()
+    // One pixmap per picture, one icon per colour and one model per list of
+    // items, however many widgets show them; a list that changes leaves the
+    // others as they are.
+    void picturesSwatchesAndItemListsAreSharedByTheWidgets()
     {
         TestWindow t;
         const QPixmap shown = t.find<QLabel>("LMDLImage5")->pixmap();
@@ -121,6 +122,21 @@ private slots:
         QVERIFY(first && second && first->count() > 1 && first->count() == second->count());
         for (int i = 0; i < first->count(); ++i)
             QCOMPARE(first->itemIcon(i).cacheKey(), second->itemIcon(i).cacheKey());
+
+        auto* fire = qobject_cast<QComboBox*>(t.window->controls().control("LMDListComboBox1"));
+        auto* aim = qobject_cast<QComboBox*>(t.window->controls().control("LMDListComboBox2"));
+        QVERIFY(fire && aim && fire->count() > 1);
+        QCOMPARE(fire->model(), aim->model());
+        const int chosen = aim->currentIndex();
+        Store& store = t.window->project().store();
+        std::vector<std::string> items = store.items("LMDListComboBox1");
+        items.push_back("EXTRA");
+        store.setItems("LMDListComboBox1", items);
+        QCOMPARE(fire->count(), static_cast<int>(items.size()));
+        QCOMPARE(fire->itemText(fire->count() - 1), QStringLiteral("EXTRA"));
+        QVERIFY(fire->model() != aim->model());
+        QCOMPARE(aim->count(), static_cast<int>(items.size()) - 1);
+        QCOMPARE(aim->currentIndex(), chosen);
     }
 
     void panelsThatShowAndHide()
