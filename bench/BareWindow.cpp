@@ -14,7 +14,9 @@ int main(int argc, char** argv)
     tabs->addTab(new QWidget, QStringLiteral("Tab"));
     window.setCentralWidget(tabs);
     window.resize(1384, 713);
-    if (brackwell::gui::quitAfterFirstFrameAsked(argc, argv))
+    if (brackwell::gui::quitAfterEveryPageAsked(argc, argv))
+        brackwell::gui::quitAfterEveryPage(&window);
+    else if (brackwell::gui::quitAfterFirstFrameAsked(argc, argv))
         brackwell::gui::quitAfterFirstFrame(&window);
     window.show();
     return app.exec();

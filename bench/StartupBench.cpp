@@ -1,8 +1,10 @@
 // Start-up of the window against a bare Qt 6 window (a main window with a tab
 // widget): each program runs in its own process until its first frame is
-// painted, several times, and the time from the start of the process to its
-// end and its peak memory are compared. The ratios printed at the end are the
-// goals of the window's start-up.
+// painted, and again until it has opened every page of its page controls.
+// The two programs start in turn within each round, so that a busy machine
+// bends both alike; the time from the start of the process to its end and
+// its peak memory are compared. The ratios printed at the end are the goals
+// of the window's start-up.
 #include "FirstFrame.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@ namespace {
 constexpr int kRuns = 7;
 constexpr double kTimeGoal = 1.2;
 constexpr double kMemoryGoal = 1.5;
+constexpr double kEveryPageMemoryGoal = 1.5;
 constexpr std::chrono::seconds kPatience{60};
 
 struct Run {
@@ -41,11 +44,11 @@ struct Run {
 
 std::map<std::string, std::vector<Run>> results;
 
-// Starts the program until its first frame; a program that does not end in
-// time is stopped and the run fails.
-Run startOnce(const char* program)
+// Starts the program with the option that ends it; a program that does not
+// end in time is stopped and the run fails.
+Run startOnce(const char* program, const char* until)
 {
-    char* args[] = {const_cast<char*>(program), const_cast<char*>(brackwell::gui::kQuitAfterFirstFrame), nullptr};
+    char* args[] = {const_cast<char*>(program), const_cast<char*>(until), nullptr};
     const auto start = std::chrono::steady_clock::now();
     // The programs' own notes on standard error would bury the results.
     posix_spawn_file_actions_t quiet;
@@ -92,26 +95,50 @@ double medianOf(const std::string& label, double Run::*field)
     return median(values);
 }
 
-void startUp(benchmark::State& state, const char* program, const char* label)
+// Each round starts the bare window and Brackwell's, in turns; the time
+// reported is Brackwell's.
+void startInTurn(benchmark::State& state, const char* until, const std::string& bareLabel,
+                 const std::string& label)
 {
-    startOnce(program);  // the first start reads the libraries from disk; it is not counted
+    // the first starts read the libraries from disk; they are not counted
+    startOnce(BARE_WINDOW_PROGRAM, until);
+    startOnce(BRACKWELL_PROGRAM, until);
+    bool bareFirst = true;
     for (auto _ : state) {
-        const Run run = startOnce(program);
-        if (!run.ok) {
-            state.SkipWithError("the program did not start and quit after its first frame");
+        Run bare, window;
+        if (bareFirst) {
+            bare = startOnce(BARE_WINDOW_PROGRAM, until);
+            window = startOnce(BRACKWELL_PROGRAM, until);
+        } else {
+            window = startOnce(BRACKWELL_PROGRAM, until);
+            bare = startOnce(BARE_WINDOW_PROGRAM, until);
+        }
+        bareFirst = !bareFirst;
+        if (!bare.ok || !window.ok) {
+            state.SkipWithError("a program did not start and quit when asked");
             return;
         }
-        state.SetIterationTime(run.seconds);
-        results[label].push_back(run);
+        state.SetIterationTime(window.seconds);
+        results[bareLabel].push_back(bare);
+        results[label].push_back(window);
     }
     state.counters["peak_MiB"] = medianOf(label, &Run::peakMiB);
+    state.counters["bare_peak_MiB"] = medianOf(bareLabel, &Run::peakMiB);
     state.counters["cpu_ms"] = medianOf(label, &Run::cpuSeconds) * 1000.0;
+    state.counters["bare_ms"] = medianOf(bareLabel, &Run::seconds) * 1000.0;
 }
 
-void printRatio(const char* what, double Run::*field, double goal = 0)
+void firstFrame(benchmark::State& state) { startInTurn(state, brackwell::gui::kQuitAfterFirstFrame, "bare", "brackwell"); }
+void everyPageOpened(benchmark::State& state)
 {
-    const double bare = medianOf("bare", field);
-    const double window = medianOf("brackwell", field);
+    startInTurn(state, brackwell::gui::kQuitAfterEveryPage, "bare every page", "brackwell every page");
+}
+
+void printRatio(const char* what, const std::string& bareLabel, const std::string& label, double Run::*field,
+                double goal = 0)
+{
+    const double bare = medianOf(bareLabel, field);
+    const double window = medianOf(label, field);
     if (bare <= 0 || window <= 0) {
         std::printf("%s: not measured\n", what);
         return;
@@ -126,10 +153,8 @@ void printRatio(const char* what, double Run::*field, double goal = 0)
 
 } // namespace
 
-BENCHMARK_CAPTURE(startUp, bare_qt_window, BARE_WINDOW_PROGRAM, "bare")
-    ->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startUp, brackwell_window, BRACKWELL_PROGRAM, "brackwell")
-    ->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrame)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(everyPageOpened)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -139,9 +164,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\nMedians of %d starts each:\n", kRuns);
-    printRatio("Time to the first frame", &Run::seconds, kTimeGoal);
-    printRatio("Peak memory at the first frame", &Run::peakMiB, kMemoryGoal);
-    printRatio("Processor time to the first frame", &Run::cpuSeconds);
+    printRatio("Time to the first frame", "bare", "brackwell", &Run::seconds, kTimeGoal);
+    printRatio("Peak memory at the first frame", "bare", "brackwell", &Run::peakMiB, kMemoryGoal);
+    printRatio("Processor time to the first frame", "bare", "brackwell", &Run::cpuSeconds);
+    printRatio("Peak memory with every page opened", "bare every page", "brackwell every page", &Run::peakMiB,
+               kEveryPageMemoryGoal);
     benchmark::Shutdown();
     return 0;
 }

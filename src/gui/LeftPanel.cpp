@@ -8,10 +8,12 @@
 #include "front/Actions.h"
 #include "front/FrontParts.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -47,7 +49,9 @@ QLabel* pictureLabel(const QString& name, int height)
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setFixedSize(kPictureWidth, height);
-    label->setScaledContents(true);
+    // The pictures are made at this size: shown as they are, not scaled
+    // into the frame's inside, which would keep a scaled copy per label.
+    label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
     return label;
 }
@@ -166,7 +170,10 @@ QWidget* LeftPanel::buildModsPanel(SettingControls& controls, const std::vector<
                                          "MODs\" on tab 2 to keep them."));
     notKept_->setObjectName(QStringLiteral("lblModsNotKept"));
     notKept_->setWordWrap(true);
-    notKept_->setStyleSheet(QStringLiteral("color: #a05000;"));
+    // by the palette: a style sheet would cost the start Qt's style sheet machinery
+    QPalette brown = notKept_->palette();
+    brown.setColor(QPalette::WindowText, QColor(0xa0, 0x50, 0x00));
+    notKept_->setPalette(brown);
     layout->addWidget(notKept_);
     listener_ = project_.store().listen([this](Setting& s, Change) {
         if (equalsIgnoreCase(s.name(), "LB_Mods") || equalsIgnoreCase(s.name(), kSaveSelectedMods))

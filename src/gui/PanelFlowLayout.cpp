@@ -27,8 +27,8 @@ PanelFlowLayout::PanelFlowLayout(QWidget* parent) : QLayout(parent)
 
 PanelFlowLayout::~PanelFlowLayout()
 {
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
+    for (const Entry& e : items_)
+        delete e.item;
 }
 
 void PanelFlowLayout::addPanel(QWidget* panel, bool wide)
@@ -38,7 +38,11 @@ void PanelFlowLayout::addPanel(QWidget* panel, bool wide)
     invalidate();
 }
 
-void PanelFlowLayout::addItem(QLayoutItem* item) { items_.push_back({item, false}); }
+void PanelFlowLayout::addItem(QLayoutItem* item)
+{
+    items_.push_back({item, false});
+    invalidate();
+}
 
 QLayoutItem* PanelFlowLayout::itemAt(int index) const
 {
@@ -49,19 +53,37 @@ QLayoutItem* PanelFlowLayout::takeAt(int index)
 {
     if (index < 0 || index >= items_.size())
         return nullptr;
+    invalidate();
     return items_.takeAt(index).item;
 }
 
 int PanelFlowLayout::columnWidth() const
 {
-    int width = kMinColumn;
-    for (const Entry& e : items_)
-        if (!e.wide && !e.item->isEmpty())
-            width = std::max(width, e.item->sizeHint().width());
-    return std::min(width, kMaxColumn);
+    if (columnWidth_ < 0) {
+        int width = kMinColumn;
+        for (const Entry& e : items_)
+            if (!e.wide && !e.item->isEmpty())
+                width = std::max(width, e.item->sizeHint().width());
+        columnWidth_ = std::min(width, kMaxColumn);
+    }
+    return columnWidth_;
 }
 
-int PanelFlowLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+int PanelFlowLayout::heightForWidth(int width) const
+{
+    if (width != heightWidth_) {
+        height_ = arrange(QRect(0, 0, width, 0), false);
+        heightWidth_ = width;
+    }
+    return height_;
+}
+
+void PanelFlowLayout::invalidate()
+{
+    columnWidth_ = -1;
+    heightWidth_ = -1;
+    QLayout::invalidate();
+}
 
 void PanelFlowLayout::setGeometry(const QRect& rect)
 {

@@ -26,6 +26,7 @@ public:
     void setGeometry(const QRect& rect) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
+    void invalidate() override;
 
 private:
     struct Entry {
@@ -36,6 +37,12 @@ private:
     int arrange(const QRect& rect, bool apply) const;
 
     QList<Entry> items_;
+    // Qt asks for the same sizes many times while it lays a page out; they
+    // hold until the panels change, which invalidates them, as Qt's own
+    // layouts keep theirs.
+    mutable int columnWidth_ = -1;
+    mutable int heightWidth_ = -1;
+    mutable int height_ = 0;
 };
 
 } // namespace brackwell::gui

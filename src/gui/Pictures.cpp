@@ -4,15 +4,16 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmapCache>
 
 #include <cstring>
 
 namespace brackwell::gui {
 
-QPixmap pictureAt(int index)
+namespace {
+
+QPixmap unpack(int index)
 {
-    if (index < 0 || index >= kPictureCount || index >= kPackedPictureCount)
-        return {};
     const PackedPicture& packed = kPackedPictures[index];
     const QByteArray pixels =
         qUncompress(reinterpret_cast<const uchar*>(kPictureBytes + packed.offset), packed.size);
@@ -21,6 +22,23 @@ QPixmap pictureAt(int index)
         return {};
     std::memcpy(image.bits(), pixels.constData(), static_cast<size_t>(pixels.size()));
     return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace
+
+QPixmap pictureAt(int index)
+{
+    if (index < 0 || index >= kPictureCount || index >= kPackedPictureCount)
+        return {};
+    // Unpacked once and shared by every widget that shows it, as long as
+    // Qt's pixmap cache keeps it.
+    const QString key = QStringLiteral("brackwell-picture-%1").arg(index);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = unpack(index);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 } // namespace brackwell::gui

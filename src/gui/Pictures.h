@@ -18,7 +18,8 @@ inline constexpr int kLogoFirst = 16;     // one per built-in title picture
 inline constexpr int kSymbolFirst = 27;
 } // namespace picture
 
-// The picture at `index`; a null pixmap outside the list.
+// The picture at `index`, one pixmap shared by all who show it; a null
+// pixmap outside the list.
 QPixmap pictureAt(int index);
 
 } // namespace brackwell::gui

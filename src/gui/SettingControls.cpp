@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
@@ -67,19 +69,6 @@ QIcon swatch(const char* colour)
     p.setPen(Qt::black);
     p.drawRect(0, 0, 15, 15);
     return QIcon(pm);
-}
-
-void fillCombo(QComboBox* box, const QStringList& items, int index)
-{
-    const QSignalBlocker block(box);
-    bool same = box->count() == items.size();
-    for (int i = 0; same && i < items.size(); ++i)
-        same = box->itemText(i) == items[i];
-    if (!same) {
-        box->clear();
-        box->addItems(items);
-    }
-    box->setCurrentIndex(index < items.size() ? index : -1);
 }
 
 void fillList(QListWidget* list, const QStringList& items, int current)
@@ -198,6 +187,48 @@ SettingControls::SettingControls(Store& store, MessageSink& messages, QObject* p
 
 SettingControls::~SettingControls() { store_.unlisten(listener_); }
 
+QStandardItemModel* SettingControls::colourItems()
+{
+    if (!colourItems_) {
+        colourItems_ = new QStandardItemModel(this);
+        for (const Colour& c : colourTable())
+            colourItems_->appendRow(new QStandardItem(swatch(c.swatch), QString::fromLatin1(c.name)));
+    }
+    return colourItems_;
+}
+
+QStringListModel* SettingControls::sharedItems(const QStringList& items)
+{
+    SharedItems& shared = sharedItems_[items];
+    if (!shared.model)
+        shared.model = new QStringListModel(items, this);
+    ++shared.users;
+    return shared.model;
+}
+
+void SettingControls::releaseItems(QStringListModel* list)
+{
+    auto it = sharedItems_.find(list->stringList());
+    if (it != sharedItems_.end() && it->second.model == list && --it->second.users == 0) {
+        sharedItems_.erase(it);
+        list->deleteLater();  // the box that left it may still be telling its views
+    }
+}
+
+void SettingControls::showItems(QComboBox* box, const QStringList& items, int index)
+{
+    const QSignalBlocker block(box);
+    // the box's first model is its own, which it deletes when given another
+    auto* shown = qobject_cast<QStringListModel*>(box->model());
+    if (!shown || shown->stringList() != items) {
+        box->setModel(sharedItems(items));
+        if (shown)
+            releaseItems(shown);
+    }
+    box->setCurrentIndex(index < items.size() ? index : -1);
+}
+
+
 std::string stepName(const QAbstractButton* button)
 {
     const QString caption = QString(button->text()).remove(QLatin1Char('&')).simplified();
@@ -283,8 +314,7 @@ QWidget* SettingControls::make(Setting& s)
     case Kind::ColourChoice: {
         auto* box = new ChoiceBox(s.kind() == Kind::ColourChoice);
         if (s.kind() == Kind::ColourChoice)
-            for (const Colour& c : colourTable())
-                box->addItem(swatch(c.swatch), QString::fromLatin1(c.name));
+            box->setModel(colourItems());
         connect(box, &QComboBox::activated, this, [this, setting](int index) {
             const ChangeStep step(store_);  // with what follows the choice
             guarded([&] { store_.setIndex(*setting, index); });
@@ -406,7 +436,7 @@ void SettingControls::show(Setting& s, Change what)
     case Kind::PlainChoice: {
         auto* box = static_cast<QComboBox*>(w);
         if (what == Change::Items || box->count() != static_cast<int>(s.items().size()))
-            fillCombo(box, toQt(s.items()), s.index());
+            showItems(box, toQt(s.items()), s.index());
         else {
             const QSignalBlocker block(box);
             box->setCurrentIndex(s.index() < box->count() ? s.index() : -1);

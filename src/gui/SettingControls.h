@@ -3,12 +3,17 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <map>
 #include <string_view>
 #include <unordered_map>
 
 class QAbstractButton;
+class QComboBox;
+class QStandardItemModel;
+class QStringListModel;
 class QWidget;
 
 namespace brackwell::gui {
@@ -55,11 +60,24 @@ protected:
 private:
     QWidget* make(Setting& s);
     void show(Setting& s, Change what);
+    // The items of the choice lists: one model per distinct list, shared by
+    // every choice that shows it (the button choices all show one list),
+    // and one model of the colour table with its swatches.
+    void showItems(QComboBox* box, const QStringList& items, int index);
+    QStringListModel* sharedItems(const QStringList& items);
+    void releaseItems(QStringListModel* list);
+    QStandardItemModel* colourItems();
 
     Store& store_;
     MessageSink& messages_;
     int listener_ = 0;
     std::unordered_map<const Setting*, QWidget*> controls_;
+    struct SharedItems {
+        QStringListModel* model = nullptr;
+        int users = 0;
+    };
+    std::map<QStringList, SharedItems> sharedItems_;
+    QStandardItemModel* colourItems_ = nullptr;
 };
 
 // Captions follow the designer's notation, which Qt shares for buttons, tabs

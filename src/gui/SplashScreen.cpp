@@ -3,30 +3,32 @@
 #include "Pictures.h"
 #include "Version.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 namespace brackwell::gui {
 
 namespace {
 
 // A window manager maps a new window a little after it is shown; until then
-// nothing painted reaches the screen. A screen that never says so is not
-// waited for longer than this.
+// nothing painted reaches the screen.
 constexpr int kMappingPatienceMs = 500;
 // A quick start would only flash the splash; it stays this long at least.
 constexpr int kLeastShownMs = 800;
 
-void waitUntilOnScreen(QWidget* widget)
+// Runs the events until `done` holds, that is until the screen has mapped a
+// window just shown and it has painted; a screen that never maps it is not
+// waited for longer than the patience.
+void waitUntil(const std::function<bool()>& done)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!(widget->windowHandle() && widget->windowHandle()->isExposed()) && waited.elapsed() < kMappingPatienceMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(kMappingPatienceMs);  // wakes the wait at the latest
+    while (!done() && patience.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Notes the first frame a window paints.
@@ -79,21 +81,22 @@ protected:
 } // namespace
 
 SplashScreen::SplashScreen(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(pictureAt(picture::kSplash))
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setFixedSize(420, 260);
-    auto* picture = new QLabel(this);
-    picture->setGeometry(rect());
-    picture->setScaledContents(true);
-    picture->setPixmap(pictureAt(picture::kSplash));
+    // The picture covers the whole window: no background is painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     version_ = new QLabel(QStringLiteral("Version : ") + QString::fromLatin1(kFileVersion), this);
     version_->setObjectName(QStringLiteral("lblVersion"));
     QFont bold = version_->font();
     bold.setBold(true);
     version_->setFont(bold);
-    version_->setStyleSheet(QStringLiteral("color: white;"));
+    QPalette white = version_->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    version_->setPalette(white);
     version_->setGeometry(12, height() - 28, width() - 24, 20);
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -107,9 +110,10 @@ void SplashScreen::showPainted()
 {
     show();
     shown_.start();
-    waitUntilOnScreen(this);
-    repaint();
-    QCoreApplication::processEvents();  // hands the painted frame to the screen
+    // On the screen once mapped and painted; the start goes on right then.
+    waitUntil([this] { return painted_; });
+    if (!painted_)
+        repaint();
 }
 
 void SplashScreen::finish(QWidget* window, std::function<void()> then)
@@ -120,10 +124,9 @@ void SplashScreen::finish(QWidget* window, std::function<void()> then)
     window->ensurePolished();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     window->show();
-    waitUntilOnScreen(window);
+    waitUntil([&firstPaint] { return firstPaint.painted(); });
     if (!firstPaint.painted())
         window->repaint();
-    QCoreApplication::processEvents();  // hands the painted frame to the screen
     windowPainted_ = firstPaint.painted();
     const qint64 rest = shown_.isValid() ? kLeastShownMs - shown_.elapsed() : 0;
     if (rest <= 0) {
@@ -142,10 +145,11 @@ void SplashScreen::finish(QWidget* window, std::function<void()> then)
     });
 }
 
-void SplashScreen::paintEvent(QPaintEvent* event)
+void SplashScreen::paintEvent(QPaintEvent*)
 {
     painted_ = true;
-    QWidget::paintEvent(event);
+    // The picture is made at the window's size: drawn as it is, not scaled.
+    QPainter(this).drawPixmap(rect(), picture_);
 }
 
 } // namespace brackwell::gui

@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -16,8 +17,8 @@ public:
     explicit SplashScreen(QWidget* parent = nullptr);
     QString versionText() const;
 
-    // Shows the splash and paints it at once, so that it is on the screen
-    // while the caller goes on with the start.
+    // Shows the splash and returns once it has painted, so that it is on the
+    // screen while the caller goes on with the start.
     void showPainted();
     // Shows `window` and closes the splash once the window has painted its
     // first frame, so that no window shows unpainted behind the splash or
@@ -33,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap picture_;
     QLabel* version_ = nullptr;
     QElapsedTimer shown_;
     bool painted_ = false;

@@ -156,6 +156,31 @@ private:
     static constexpr qreal kRadius = 3;
 };
 
+namespace {
+
+// The tab bar of the pages, which stays hidden: the strip stands in for it.
+// Qt lays out all of a tab bar's tabs again at each tab added, measuring
+// every caption; hidden, the tabs need no size, nor scroll buttons.
+class HiddenTabBar : public QTabBar {
+public:
+    HiddenTabBar() { setUsesScrollButtons(false); }
+
+protected:
+    QSize tabSizeHint(int) const override { return {1, 1}; }
+    QSize minimumTabSizeHint(int) const override { return {1, 1}; }
+};
+
+class Pages : public QTabWidget {
+public:
+    Pages()
+    {
+        setTabBar(new HiddenTabBar);
+        tabBar()->hide();
+    }
+};
+
+} // namespace
+
 WrappingTabs::WrappingTabs(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -165,8 +190,7 @@ WrappingTabs::WrappingTabs(QWidget* parent) : QWidget(parent)
     flow_ = new RowFlowLayout(strip_);
     buttons_ = new QButtonGroup(this);
     buttons_->setExclusive(true);
-    pages_ = new QTabWidget;
-    pages_->tabBar()->hide();
+    pages_ = new Pages;
     // The strip stands in for the hidden tab bar, which must take no focus.
     pages_->setFocusPolicy(Qt::NoFocus);
     pages_->tabBar()->setFocusPolicy(Qt::NoFocus);

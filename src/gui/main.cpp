@@ -1,21 +1,32 @@
 #include "FirstFrame.h"
+#include "PanelFrameStyle.h"
 #include "Startup.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QThreadPool>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt fills the tall areas of a frame in slices on the global thread pool;
+    // for a window of this size, waking a thread per slice costs more than
+    // the fill, most of all on a busy machine, and the first frame waits for
+    // them. One helper thread does all the slices.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QApplication::setStyle(new brackwell::gui::PanelFrameStyle);
     // The desktop matches the window to its entry and icon by these names.
     QGuiApplication::setDesktopFileName(QStringLiteral("brackwell"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brackwell")));
 
     brackwell::gui::WindowServices services;
     services.settings = brackwell::programSettings(brackwell::runningExecutable(argv[0]));
-    const bool measured = brackwell::gui::quitAfterFirstFrameAsked(argc, argv);
-    auto window = brackwell::gui::startWindow(services, [measured](brackwell::gui::MainWindow& w) {
-        if (measured)
+    const bool firstFrame = brackwell::gui::quitAfterFirstFrameAsked(argc, argv);
+    const bool everyPage = brackwell::gui::quitAfterEveryPageAsked(argc, argv);
+    auto window = brackwell::gui::startWindow(services, [firstFrame, everyPage](brackwell::gui::MainWindow& w) {
+        if (everyPage)
+            brackwell::gui::quitAfterEveryPage(&w);
+        else if (firstFrame)
             brackwell::gui::quitAfterFirstFrame(&w);
     });
     return app.exec();

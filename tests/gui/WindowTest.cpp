@@ -2,6 +2,7 @@
 // pictures, the hidden "Tick All" panel, links, and the splash screen.
 #include "CodeEditor.h"
 #include "LeftPanel.h"
+#include "Pictures.h"
 #include "SplashScreen.h"
 #include "Version.h"
 #include "WindowFixture.h"
@@ -107,6 +108,38 @@ private slots:
             turning << left.turningPicture();
         }
         QCOMPARE(turning, QList<int>({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0}));
+    }
+
+    // One pixmap per picture, one icon per colour and one model per list of
+    // items, however many widgets show them; a list that changes leaves the
+    // others as they are.
+    void picturesSwatchesAndItemListsAreSharedByTheWidgets()
+    {
+        TestWindow t;
+        const QPixmap shown = t.find<QLabel>("LMDLImage5")->pixmap();
+        QCOMPARE(shown.cacheKey(), pictureAt(t.window->leftPanel().turningPicture()).cacheKey());
+        QCOMPARE(pictureAt(picture::kSplash).cacheKey(), pictureAt(picture::kSplash).cacheKey());
+
+        auto* first = qobject_cast<QComboBox*>(t.window->controls().control("ProfileColor1"));
+        auto* second = qobject_cast<QComboBox*>(t.window->controls().control("ProfileColor2"));
+        QVERIFY(first && second && first->count() > 1 && first->count() == second->count());
+        for (int i = 0; i < first->count(); ++i)
+            QCOMPARE(first->itemIcon(i).cacheKey(), second->itemIcon(i).cacheKey());
+
+        auto* fire = qobject_cast<QComboBox*>(t.window->controls().control("LMDListComboBox1"));
+        auto* aim = qobject_cast<QComboBox*>(t.window->controls().control("LMDListComboBox2"));
+        QVERIFY(fire && aim && fire->count() > 1);
+        QCOMPARE(fire->model(), aim->model());
+        const int chosen = aim->currentIndex();
+        Store& store = t.window->project().store();
+        std::vector<std::string> items = store.items("LMDListComboBox1");
+        items.push_back("EXTRA");
+        store.setItems("LMDListComboBox1", items);
+        QCOMPARE(fire->count(), static_cast<int>(items.size()));
+        QCOMPARE(fire->itemText(fire->count() - 1), QStringLiteral("EXTRA"));
+        QVERIFY(fire->model() != aim->model());
+        QCOMPARE(aim->count(), static_cast<int>(items.size()) - 1);
+        QCOMPARE(aim->currentIndex(), chosen);
     }
 
     void panelsThatShowAndHide()

@@ -1,8 +1,9 @@
 #include "front/FrontParts.h"
 
 #include "description/Description.h"
-#include "store/ExistingScript.h"
 #include "formats/SavedFiles.h"
+#include "store/ExistingScript.h"
+#include "store/WeaponSlots.h"
 #include "usermods/UserMods.h"
 
 #include <algorithm>
