@@ -27,6 +27,9 @@ namespace brackwell::gui {
 
 namespace {
 
+// A label of the Preview that both fronts show alike.
+QString text(const char* key) { return QString::fromStdString(frontText("preview", key)); }
+
 constexpr int kTimerMs = 10;
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -141,7 +144,8 @@ QWidget* PreviewPage::buildButtons()
 // which a script reads with get_rumble.
 QWidget* PreviewPage::buildConsoleRumble()
 {
-    auto* box = new QGroupBox(QStringLiteral("Console rumble"));
+    const QString caption = text("consoleRumble");
+    auto* box = new QGroupBox(caption);
     box->setObjectName(QStringLiteral("PreviewConsoleRumble"));
     const QString hint = QStringLiteral("The rumble the game asks of the controller, motor by motor (0 to 100); "
                                         "the script reads it with get_rumble.");
@@ -154,7 +158,7 @@ QWidget* PreviewPage::buildConsoleRumble()
         auto* speed = new QSpinBox;
         speed->setObjectName(QStringLiteral("PreviewConsoleRumble") + name);
         speed->setRange(0, 100);
-        speed->setAccessibleName(QStringLiteral("Console rumble ") + name);
+        speed->setAccessibleName(caption + QLatin1Char(' ') + name);
         speed->setToolTip(hint);
         speed->setStatusTip(hint);
         speed->setValue(live_.controller().consoleRumble(motor));
@@ -188,11 +192,11 @@ QWidget* PreviewPage::buildSignals()
 
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(new QLabel(QStringLiteral("Light bar")));
+    layout->addWidget(new QLabel(text("lightBar")));
     layout->addWidget(light_);
-    layout->addWidget(new QLabel(QStringLiteral("Rumble A")));
+    layout->addWidget(new QLabel(text("rumbleA")));
     layout->addWidget(rumbleA_);
-    layout->addWidget(new QLabel(QStringLiteral("Rumble B")));
+    layout->addWidget(new QLabel(text("rumbleB")));
     layout->addWidget(rumbleB_);
     layout->addWidget(buildConsoleRumble());
     layout->addStretch(1);

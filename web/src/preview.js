@@ -180,8 +180,9 @@ export class PreviewPage {
     this.screen = { canvas: screen, pixels: el('canvas', { width: 128, height: 64 }) };
     this.status = el('span', { class: 'preview-status', role: 'status' });
     this.problems = el('pre', { class: 'preview-problems', hidden: true });
-    this.light = el('div', { class: 'light-bar', title: 'Light bar' });
-    this.rumble = ['Rumble A', 'Rumble B'].map((name) => el('progress', { max: 100, value: 0, 'aria-label': name }));
+    const texts = this.part.texts;
+    this.light = el('div', { class: 'light-bar', title: texts.lightBar });
+    this.rumble = [texts.rumbleA, texts.rumbleB].map((name) => el('progress', { max: 100, value: 0, 'aria-label': name }));
     this.controller = new ControllerPicture(this.module.controllerPicture(), this.core);
     this.plot = el('canvas', { width: 720, height: 256, class: 'plot', 'aria-label': 'Outputs' });
     this.play = el('button', {
@@ -201,9 +202,9 @@ export class PreviewPage {
       this.play,
       this.status);
     const signals = el('div', { class: 'signals' },
-      el('span', {}, 'Light bar'), this.light,
-      el('span', {}, 'Rumble A'), this.rumble[0],
-      el('span', {}, 'Rumble B'), this.rumble[1],
+      el('span', {}, texts.lightBar), this.light,
+      el('span', {}, texts.rumbleA), this.rumble[0],
+      el('span', {}, texts.rumbleB), this.rumble[1],
       this.consoleRumble());
     this.element = el('div', { class: 'preview', tabindex: -1, role: 'group', 'aria-label': 'Preview' },
       buttons,
@@ -223,9 +224,10 @@ export class PreviewPage {
 
   // The rumble a game sends: the script reads it with get_rumble.
   consoleRumble() {
-    const motor = el('select', { 'aria-label': 'Console rumble motor' },
+    const caption = this.part.texts.consoleRumble;
+    const motor = el('select', { 'aria-label': `${caption} motor` },
       ...['RUMBLE_A', 'RUMBLE_B', 'RUMBLE_LT', 'RUMBLE_RT'].map((name, i) => el('option', { value: i }, name)));
-    const speed = el('input', { type: 'range', min: 0, max: 100, step: 1, value: 0, 'aria-label': 'Console rumble speed' });
+    const speed = el('input', { type: 'range', min: 0, max: 100, step: 1, value: 0, 'aria-label': `${caption} speed` });
     const shown = el('output', { 'aria-hidden': 'true' }, '0');
     motor.addEventListener('change', () => {
       speed.value = String(this.core.consoleRumble(Number(motor.value)));
@@ -236,7 +238,7 @@ export class PreviewPage {
       shown.textContent = speed.value;
     });
     return el('fieldset', { class: 'console-rumble', title: 'The rumble a game sends to the controller; a script reads it with get_rumble.' },
-      el('legend', {}, 'Console rumble'), motor, speed, shown);
+      el('legend', {}, caption), motor, speed, shown);
   }
 
   // While playing, the keyboard works the controller and the focus stays on

@@ -114,6 +114,12 @@ FrontPart preview()
         button("Clear the slots", "btnPreviewClearSlots", "Forget what the script saved and power up as a new device.",
                {"clearPreviewSlots"}),
     }};
+    p.texts = {
+        {"lightBar", "Light bar"},
+        {"rumbleA", "Rumble A"},
+        {"rumbleB", "Rumble B"},
+        {"consoleRumble", "Console rumble"},
+    };
     return p;
 }
 
@@ -284,6 +290,16 @@ const ButtonDef& frontButton(const std::string& part, const std::string& action)
                     if (b.action.key == action)
                         return b;
     throw std::out_of_range("The part \"" + part + "\" has no button for \"" + action + "\".");
+}
+
+const std::string& frontText(const std::string& part, const std::string& key)
+{
+    for (const FrontPart& p : frontParts())
+        if (p.key == part)
+            for (const PartText& t : p.texts)
+                if (t.key == key)
+                    return t.text;
+    throw std::out_of_range("The part \"" + part + "\" has no text \"" + key + "\".");
 }
 
 const std::vector<NamedFileKind>& fileKinds()

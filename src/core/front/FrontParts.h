@@ -43,6 +43,13 @@ struct MenuItemDef {
 // A part of the fronts: rows of buttons on a panel of its own, or on the
 // panel of a setting. `key` tells the fronts which pieces of their own they
 // add to it (the instructions' text, the title picture).
+// A text of a part that is neither a button nor a setting: the label of
+// something the front draws itself.
+struct PartText {
+    std::string key;
+    std::string text;
+};
+
 struct FrontPart {
     std::string key;
     std::string tab;     // with `panel`: a panel of its own on this tab, before the drawn ones
@@ -59,6 +66,7 @@ struct FrontPart {
     std::vector<std::string> shownWith;
     std::vector<std::string> hiddenAtStart;  // settings that a button of the part shows and hides
     std::string toggledPanel;  // the panel of this setting starts hidden; a double click on the part shows and hides it
+    std::vector<PartText> texts;
 
     // Neither on a tab of the settings nor beside a setting: on a strip or
     // page that each front lays out itself (the left strip, the Preview).
@@ -70,6 +78,8 @@ const std::vector<FrontPart>& frontParts();
 // The button of the part `part` (its key) that runs `action`; std::out_of_range
 // when there is none.
 const ButtonDef& frontButton(const std::string& part, const std::string& action);
+// The text `key` of the part `part`; std::out_of_range when there is none.
+const std::string& frontText(const std::string& part, const std::string& key);
 
 // The kinds of file that the buttons ask for, by name ("project", "plain",
 // "vantic"), in the order the description lists them.

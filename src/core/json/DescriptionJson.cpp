@@ -135,6 +135,10 @@ void writePart(JsonWriter& json, const FrontPart& part)
     json.key("shownWith").value(part.shownWith);
     json.key("hiddenAtStart").value(part.hiddenAtStart);
     json.key("toggledPanel").value(part.toggledPanel);
+    json.key("texts").beginObject();
+    for (const PartText& t : part.texts)
+        json.key(t.key).value(t.text);
+    json.endObject();
     json.endObject();
 }
 
