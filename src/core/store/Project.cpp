@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "description/Catalogue.h"
 #include "description/Description.h"
+#include "description/SettingLabels.h"
 #include "store/LightIndication.h"
 #include "store/TitleLogo.h"
 #include "store/WeaponSlots.h"
@@ -55,6 +56,9 @@ void Project::captionClicked(std::string_view name)
 
 void Project::indexChosen(std::string_view name)
 {
+    // A choice and all it sets off (a console's buttons) are one step.
+    const Setting* chosen = store_.find(name);
+    const ChangeStep step(store_, chosen ? "change of " + settingTitle(chosen->def()) : std::string());
     if (equalsIgnoreCase(name, "LMDRadioGroup1"))
         changeConsole(store_, store_.index("LMDRadioGroup1"));
     else if (equalsIgnoreCase(name, "ComboBox1"))
