@@ -4,6 +4,7 @@
 #include "description/DescriptionBuilder.h"
 #include "description/Logos.h"
 #include "description/TitleLength.h"
+#include "description/tabs/PanelRows.h"
 
 namespace brackwell::description {
 
@@ -62,10 +63,10 @@ std::vector<SettingDef> buttonLayoutTab()
     d.code("SyntaxMemo2", "Picture data", builtInLogoLines(0)).asHidden();
 
     d.page("Add Your Script to Generated script");
-    d.panel("Existing script");
-    d.sw("led_ExistingScript", "Add existing script")
-        .withHint("Merge the parts of your existing script into the generated script.");
-    d.code("SyMemoCustomScript", "Paste your script here");
+    addSwitchedEditor(d, "Existing script",
+                      make::sw("led_ExistingScript", "Add existing script")
+                          .withHint("Merge the parts of your existing script into the generated script."),
+                      make::code("SyMemoCustomScript", "Paste your script here"));
     return d.take();
 }
 

@@ -41,4 +41,11 @@ std::vector<SettingDef> tabOfPages(std::string_view tab, const std::vector<PageR
     return d.take();
 }
 
+void addSwitchedEditor(DescriptionBuilder& d, std::string_view panel, SettingDef toggle, SettingDef editor)
+{
+    d.panel(panel);
+    d.add(std::move(toggle));
+    d.add(std::move(editor));
+}
+
 } // namespace brackwell::description

@@ -29,6 +29,9 @@ struct PageRows {
 };
 
 void addPanel(DescriptionBuilder& d, const PanelRow& row);
+// A panel of one switch over one editor whose text the switch puts into the
+// script.
+void addSwitchedEditor(DescriptionBuilder& d, std::string_view panel, SettingDef toggle, SettingDef editor);
 void addPanels(DescriptionBuilder& d, const std::vector<PanelRow>& rows);
 void addPages(DescriptionBuilder& d, const std::vector<PageRows>& pages);
 // A tab whose pages hold standard panels only.
