@@ -166,6 +166,7 @@ inEachBrowser('a code copied on the page gives the same script on the command li
   assert.ok(reading.applicable);
   assert.match(reading.told, /^The setup code changes \d+ settings? and selects 2 MODs: Rapid Fire, Antirecoil\./);
   await closeDialog(to, '#setupCodeApply');
+  await to.locator('#modList li').nth(1).waitFor();  // the list is drawn with the next frame
   assert.equal(await modRows(to), 2);
   assert.equal(await pageScript(to), script);
   await from.close();
