@@ -5,7 +5,6 @@
 #include "Messages.h"
 #include "Set.h"
 #include "Share.h"
-#include "Signals.h"
 #include "Simulate.h"
 #include "StandardStreams.h"
 
@@ -13,6 +12,7 @@
 
 #include "base/Printable.h"
 #include "base/Errors.h"
+#include "files/FileSizeLimit.h"
 
 #include <new>
 
@@ -22,7 +22,7 @@ int runCommand(int argc, char** argv)
 {
     const bool inputOpen = brackwell::cli::guardClosedStandardStreams();
     brackwell::cli::useBinaryStandardStreams();
-    brackwell::cli::reportFileSizeLimitAsError();
+    brackwell::reportFileSizeLimitAsError();
     CLI::App app{"Brackwell: writes complete scripts for the KESTO adapter"};
     app.set_version_flag("--version", std::string("brackwell-cli ") + brackwell::kFileVersion,
                          "Print the version and exit");

@@ -1,6 +1,7 @@
 #include "FirstFrame.h"
 #include "PanelFrameStyle.h"
 #include "Startup.h"
+#include "files/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // A save past the user's file-size limit is told as a failed save; the
+    // window is not ended by the system's signal.
+    brackwell::reportFileSizeLimitAsError();
     // Qt fills the tall areas of a frame in slices on the global thread pool;
     // for a window of this size, waking a thread per slice costs more than
     // the fill, most of all on a busy machine, and the first frame waits for

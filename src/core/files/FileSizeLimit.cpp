@@ -1,8 +1,8 @@
-#include "Signals.h"
+#include "files/FileSizeLimit.h"
 
 #include <csignal>
 
-namespace brackwell::cli {
+namespace brackwell {
 
 void reportFileSizeLimitAsError()
 {
@@ -11,4 +11,4 @@ void reportFileSizeLimitAsError()
 #endif
 }
 
-} // namespace brackwell::cli
+} // namespace brackwell
