@@ -9,8 +9,6 @@
 #include "description/Description.h"
 #include "description/SettingLabels.h"
 #include "front/FrontParts.h"
-#include "description/Description.h"
-#include "description/SettingLabels.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,7 +12,6 @@
 #endif
 #include <windows.h>
 #else
-#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>

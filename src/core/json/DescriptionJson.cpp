@@ -16,15 +16,7 @@
 #include "store/WeaponSlots.h"
 #include "front/Actions.h"
 #include "front/FrontParts.h"
-#include "description/Colours.h"
-#include "description/ControlLayout.h"
-#include "description/Description.h"
-#include "description/FieldForm.h"
-#include "description/Instructions.h"
-#include "store/ModNames.h"
-#include "formats/SavedFiles.h"
 #include "store/SettingSearch.h"
-#include "store/Store.h"
 #include "usermods/UserMods.h"
 
 namespace brackwell {
