@@ -128,7 +128,9 @@ inEachBrowser('a settings zip whose user mod code holds any of the texts opens, 
     writeFileSync(zip, zipSync({ ...files, 'brackwell_MOD1_main.txt': strToU8(text) }));
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.locator('#openSettings').click()]);
     await chooser.setFiles(zip);
-    await page.waitForFunction(([n, count]) => window.brackwell.bridge.value(n).items.length === count, [kMain, linesOf(text).length]);
+    // the open is done when the code holds the new text: two texts of the corpus have as many lines
+    await page.waitForFunction(([n, lines]) => JSON.stringify(window.brackwell.bridge.value(n).items) === JSON.stringify(lines),
+      [kMain, linesOf(text)]);
     assert.deepEqual(await coreLines(page, kMain), linesOf(text), name);
     await showPage(page, '3 BASIC MODs', '3d USER MODS 1 - 2');
     assert.ok(await setting(page, kMain).isVisible(), name);
