@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "LeftPanel.h"
+#include "files/FileSizeLimit.h"
 #include "formats/ChoicesFile.h"
 #include "formats/KeptSettings.h"
 #include "formats/SettingsFile.h"
@@ -19,6 +20,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 using namespace brackwell;
 using namespace brackwell::gui;
@@ -188,6 +191,39 @@ private slots:
         u.messages->answers = {[] { return FailedSave::CloseWithoutSaving; }};
         QVERIFY(u.window->close());
         QCOMPARE(u.messages->failedSaves.size(), 1);
+    }
+
+    // A save past the user's file-size limit (ulimit -f) is a failed save
+    // like any other: the window is not ended by the system's signal, it
+    // says so and stays open, and nothing is lost once the limit is gone.
+    void aSavePastTheFileSizeLimitIsAFailedSave()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const SettingsLocation where = settingsAt(dir.filePath(QStringLiteral("brackwell.ini")).toStdString());
+        TestWindow t(where);
+        t.window->loadSettings();
+        t.window->project().store().setText("LMDEdtTitle", "Not lost");
+
+        reportFileSizeLimitAsError();  // as the window's start does
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 512;  // smaller than any settings file
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        t.messages->answers = {[&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            return FailedSave::TryAgain;
+        }};
+        const bool closed = t.window->close();
+        setrlimit(RLIMIT_FSIZE, &before);
+
+        QVERIFY(closed);  // the second try, with the limit gone, saved
+        QCOMPARE(t.messages->failedSaves.size(), 1);
+        QVERIFY(t.messages->failedSaves.first().contains(QStringLiteral("brackwell.ini")));
+        Project saved;
+        loadSettings(saved, where);
+        QCOMPARE(saved.store().text("LMDEdtTitle"), std::string("Not lost"));
     }
 
     // Steady Aim lit by its caption selects nothing, and is lit again at the
