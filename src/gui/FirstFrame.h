@@ -1,10 +1,9 @@
 #pragma once
 // Ends a program as soon as its window has painted its first frame, or its
 // first frame as a whole window, or once it has then opened every page of its
-// page controls. The start-up benchmark
-// starts each program with one of these options and measures the time and
-// memory up to that moment. Header-only, so that the bare Qt window it is
-// compared with needs nothing of Brackwell.
+// page controls. The start-up benchmark starts each program with one of these
+// options and measures the time and memory up to that moment. Header-only, so
+// that the bare Qt window it is compared with needs nothing of Brackwell.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -31,7 +30,6 @@ inline bool optionGiven(int argc, char** argv, const char* option)
             return true;
     return false;
 }
-
 
 // Turns to every page of the page controls shown in `area`, and to the pages
 // of the page controls on those pages, as a user clicking through them
