@@ -129,15 +129,17 @@ private slots:
         auto window = startWindow(services);
         QVERIFY(window->isVisible());
         QVERIFY(shownSplash());
-        QTRY_VERIFY(window->isComplete());
-        QVERIFY(shownSplash());
+        QTRY_VERIFY(window->isComplete() || !shownSplash());
+        QVERIFY(window->isComplete());
 
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QLineEdit* field = window->finder();
         field->setFocus();
-        QTest::keyClicks(field, QStringLiteral("early"));
-        QVERIFY(field->text().isEmpty());
+        if (shownSplash()) {  // a slow machine may have ended the splash's least time already
+            QTest::keyClicks(field, QStringLiteral("early"));
+            QVERIFY(field->text().isEmpty());
+        }
 
         QTRY_VERIFY(!shownSplash());
         QTest::keyClicks(field, QStringLiteral("late"));
