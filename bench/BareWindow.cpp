@@ -14,10 +14,7 @@ int main(int argc, char** argv)
     tabs->addTab(new QWidget, QStringLiteral("Tab"));
     window.setCentralWidget(tabs);
     window.resize(1384, 713);
-    if (brackwell::gui::quitAfterEveryPageAsked(argc, argv))
-        brackwell::gui::quitAfterEveryPage(&window);
-    else if (brackwell::gui::quitAfterFirstFrameAsked(argc, argv))
-        brackwell::gui::quitAfterFirstFrame(&window);
+    brackwell::gui::quitWhenAsked(argc, argv, &window);
     window.show();
     return app.exec();
 }

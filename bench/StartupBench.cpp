@@ -1,6 +1,7 @@
 // Start-up of the window against a bare Qt 6 window (a main window with a tab
 // widget): each program runs in its own process until its first frame is
-// painted, and again until it has opened every page of its page controls.
+// painted, again until its window is whole (the bare window is whole at its
+// first frame), and again until it has opened every page of its page controls.
 // The two programs start in turn within each round, so that a busy machine
 // bends both alike; the time from the start of the process to its end and
 // its peak memory are compared. The ratios printed at the end are the goals
@@ -129,6 +130,12 @@ void startInTurn(benchmark::State& state, const char* until, const std::string& 
 }
 
 void firstFrame(benchmark::State& state) { startInTurn(state, brackwell::gui::kQuitAfterFirstFrame, "bare", "brackwell"); }
+// The window may show before it is whole; it is whole once every control of
+// its first page is built and painted. The bare window is whole at its first frame.
+void windowComplete(benchmark::State& state)
+{
+    startInTurn(state, brackwell::gui::kQuitAfterCompleteWindow, "bare complete", "brackwell complete");
+}
 void everyPageOpened(benchmark::State& state)
 {
     startInTurn(state, brackwell::gui::kQuitAfterEveryPage, "bare every page", "brackwell every page");
@@ -154,6 +161,7 @@ void printRatio(const char* what, const std::string& bareLabel, const std::strin
 } // namespace
 
 BENCHMARK(firstFrame)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(windowComplete)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(everyPageOpened)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -167,6 +175,7 @@ int main(int argc, char** argv)
     printRatio("Time to the first frame", "bare", "brackwell", &Run::seconds, kTimeGoal);
     printRatio("Peak memory at the first frame", "bare", "brackwell", &Run::peakMiB, kMemoryGoal);
     printRatio("Processor time to the first frame", "bare", "brackwell", &Run::cpuSeconds);
+    printRatio("Time to the whole window", "bare complete", "brackwell complete", &Run::seconds);
     printRatio("Peak memory with every page opened", "bare every page", "brackwell every page", &Run::peakMiB,
                kEveryPageMemoryGoal);
     benchmark::Shutdown();

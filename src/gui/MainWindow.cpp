@@ -80,6 +80,17 @@ WrappingTabs* stripAround(QWidget* w)
 } // namespace
 
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : MainWindow(std::move(services), ShellOnly{}, parent)
+{
+    completeWindow();
+}
+
+std::unique_ptr<MainWindow> MainWindow::shell(WindowServices services)
+{
+    return std::unique_ptr<MainWindow>(new MainWindow(std::move(services), ShellOnly{}));
+}
+
+MainWindow::MainWindow(WindowServices services, ShellOnly, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services))
 {
     setObjectName(QStringLiteral("FormKESTO"));
@@ -106,6 +117,17 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
     controls_ = std::make_unique<SettingControls>(project_.store(), *services_.messages);
     menuBar()->addMenu(new UndoMenu(project_.store(), menuBar()));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    placeOnScreen();
+    held_->hold(false);
+}
+
+void MainWindow::completeWindow()
+{
+    if (pages_)
+        return;
+    // What goes wrong while the window is built is told with the start's other problems.
+    held_->hold(true);
     pages_ = std::make_unique<SettingsPages>(*controls_);
     std::vector<Setting*> leftSettings;
     QWidget* tabs = pages_->build(project_.store(), leftSettings);
@@ -128,7 +150,6 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     layout->addWidget(left_);
     layout->addWidget(withFinder(tabs), 1);
     setCentralWidget(central);
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     connectLeftPanel();
 
     connect(controls_.get(), &SettingControls::indexChosen, this, &MainWindow::indexChosen);
@@ -141,7 +162,13 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     pages_->onPageBuilt([this] { orderFocus(); });
     orderFocus();
 
-    placeOnScreen();
+    // A shell already on the screen stays where it is; what was added may
+    // need more room than is left there.
+    if (isVisible())
+        keepOnScreen();
+    else
+        placeOnScreen();
+    complete_ = true;
     held_->hold(false);
 }
 
@@ -412,7 +439,8 @@ void MainWindow::loadSettings()
     }
     project_.store().forgetSteps();  // the settings read at the start are no change to undo
     held_->hold(false);
-    tabs()->setCurrentIndex(0);
+    if (isComplete())
+        tabs()->setCurrentIndex(0);
     placeOnScreen();
 }
 

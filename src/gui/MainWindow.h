@@ -60,6 +60,15 @@ public:
     explicit MainWindow(WindowServices services = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The window's shell alone: its caption, menus, status bar, size and
+    // place, and the project with its settings store. It shows at once;
+    // completeWindow then builds the pages and the left strip. Nothing but
+    // loadSettings and completeWindow is called on it until then.
+    static std::unique_ptr<MainWindow> shell(WindowServices services);
+    // Builds what the shell leaves out; nothing when the window is whole.
+    void completeWindow();
+    bool isComplete() const { return complete_; }
+
     Project& project() { return project_; }
     SettingControls& controls() { return *controls_; }
     LeftPanel& leftPanel() { return *left_; }
@@ -110,6 +119,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct ShellOnly {};
+    MainWindow(WindowServices services, ShellOnly, QWidget* parent = nullptr);
     // The window's own panels and buttons: the fronts' parts of the description.
     void buildWindowPanels();
     void buildPart(const FrontPart& part);
@@ -178,6 +189,7 @@ private:
     QWidget* instructions_ = nullptr;
     QList<QPushButton*> ownButtons_;  // the buttons the window adds to the panels
     bool placed_ = false;             // kept on the screen since first shown
+    bool complete_ = false;           // the pages and the left strip are built
     bool closing_ = false;            // a close waits for the settings
     QMargins fittedFrame_;            // the frame the window was last fitted with
     // The parts that a switch shows, with the box round their rows.

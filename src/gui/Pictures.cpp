@@ -2,25 +2,31 @@
 
 #include "PictureData.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPixmapCache>
 
-#include <cstring>
+#include <zlib.h>
 
 namespace brackwell::gui {
 
 namespace {
 
+// qCompress writes the length of the pixels in 4 bytes before zlib's stream.
+constexpr int kLengthBytes = 4;
+
 QPixmap unpack(int index)
 {
     const PackedPicture& packed = kPackedPictures[index];
-    const QByteArray pixels =
-        qUncompress(reinterpret_cast<const uchar*>(kPictureBytes + packed.offset), packed.size);
     QImage image(packed.width, packed.height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || pixels.size() != image.sizeInBytes())
+    if (image.isNull() || packed.size <= kLengthBytes)
         return {};
-    std::memcpy(image.bits(), pixels.constData(), static_cast<size_t>(pixels.size()));
+    // Straight into the picture's pixels: no copy of them is made on the way.
+    const auto wanted = static_cast<uLongf>(image.sizeInBytes());
+    uLongf length = wanted;
+    const auto* stream = reinterpret_cast<const Bytef*>(kPictureBytes + packed.offset + kLengthBytes);
+    if (uncompress(image.bits(), &length, stream, static_cast<uLong>(packed.size - kLengthBytes)) != Z_OK ||
+        length != wanted)
+        return {};
     return QPixmap::fromImage(std::move(image));
 }
 

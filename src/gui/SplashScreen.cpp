@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace brackwell::gui {
 
 namespace {
@@ -116,8 +118,12 @@ void SplashScreen::showPainted()
         repaint();
 }
 
-void SplashScreen::finish(QWidget* window, std::function<void()> then)
+void SplashScreen::showUnder(QWidget* window)
 {
+    if (std::exchange(under_, window) == window)
+        return;
+    if (!inputHeld_)
+        inputHeld_ = new InputHeld(this);
     // The window is laid out before it shows, so that its first frame is
     // painted at once rather than shown black while its layouts settle.
     FirstPaint firstPaint(window);
@@ -128,21 +134,24 @@ void SplashScreen::finish(QWidget* window, std::function<void()> then)
     if (!firstPaint.painted())
         window->repaint();
     windowPainted_ = firstPaint.painted();
+}
+
+void SplashScreen::finish(QWidget* window, std::function<void()> then)
+{
+    showUnder(window);
     const qint64 rest = shown_.isValid() ? kLeastShownMs - shown_.elapsed() : 0;
-    if (rest <= 0) {
-        close();
+    auto close = [this, then = std::move(then)] {
+        delete std::exchange(inputHeld_, nullptr);
+        QWidget::close();
         if (then)
             then();
+    };
+    if (rest <= 0) {
+        close();
         return;
     }
     // Over the painted window a moment longer, which takes no input till then.
-    auto* held = new InputHeld(this);
-    QTimer::singleShot(rest, this, [this, held, then = std::move(then)] {
-        delete held;
-        close();
-        if (then)
-            then();
-    });
+    QTimer::singleShot(rest, this, std::move(close));
 }
 
 void SplashScreen::paintEvent(QPaintEvent*)

@@ -12,16 +12,25 @@ std::unique_ptr<MainWindow> startWindow(WindowServices services, const std::func
     auto* splash = new SplashScreen;
     splash->showPainted();
 
-    auto window = std::make_unique<MainWindow>(std::move(services));
+    // The window's shell, placed where the settings keep it, is on the
+    // screen first, under the splash; its pages and left strip are built in
+    // the next turn of the events, while the splash still takes the input,
+    // and the splash closes over the whole window.
+    auto window = MainWindow::shell(std::move(services));
     window->loadSettings();
     if (beforeShow)
         beforeShow(*window);
+    QObject::connect(window.get(), &QObject::destroyed, splash, &QObject::deleteLater);
+    splash->showUnder(window.get());
 
     QPointer<MainWindow> shown = window.get();
-    splash->finish(window.get(), [splash, shown] {
-        splash->deleteLater();
-        if (shown)
-            QTimer::singleShot(0, shown, [shown] { shown->showStartupProblems(); });
+    QTimer::singleShot(0, window.get(), [splash, shown] {
+        shown->completeWindow();
+        splash->finish(shown, [splash, shown] {
+            splash->deleteLater();
+            if (shown)
+                QTimer::singleShot(0, shown, [shown] { shown->showStartupProblems(); });
+        });
     });
     return window;
 }

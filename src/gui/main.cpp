@@ -25,13 +25,8 @@ int main(int argc, char** argv)
 
     brackwell::gui::WindowServices services;
     services.settings = brackwell::programSettings(brackwell::runningExecutable(argv[0]));
-    const bool firstFrame = brackwell::gui::quitAfterFirstFrameAsked(argc, argv);
-    const bool everyPage = brackwell::gui::quitAfterEveryPageAsked(argc, argv);
-    auto window = brackwell::gui::startWindow(services, [firstFrame, everyPage](brackwell::gui::MainWindow& w) {
-        if (everyPage)
-            brackwell::gui::quitAfterEveryPage(&w);
-        else if (firstFrame)
-            brackwell::gui::quitAfterFirstFrame(&w);
+    auto window = brackwell::gui::startWindow(services, [argc, argv](brackwell::gui::MainWindow& w) {
+        brackwell::gui::quitWhenAsked(argc, argv, &w, [&w] { return w.isComplete(); });
     });
     return app.exec();
 }

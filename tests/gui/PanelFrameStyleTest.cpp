@@ -42,6 +42,26 @@ private slots:
             delete plain;
         }
     }
+
+    // Its standard icons, read only when first drawn, are the same pictures,
+    // and say so once the style they were read from is gone.
+    void standardIconsAreTheStylesOwn()
+    {
+        QStyle* plain = QStyleFactory::create(QStringLiteral("Fusion"));
+        auto* ours = new PanelFrameStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (QStyle::StandardPixmap icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning,
+                                            QStyle::SP_ArrowBack}) {
+            const QIcon theirs = plain->standardIcon(icon);
+            const QIcon mine = ours->standardIcon(icon);
+            QCOMPARE(mine.isNull(), theirs.isNull());
+            QCOMPARE(mine.availableSizes(), theirs.availableSizes());
+            QCOMPARE(mine.pixmap(32, QIcon::Disabled).toImage(), theirs.pixmap(32, QIcon::Disabled).toImage());
+        }
+        const QIcon late = ours->standardIcon(QStyle::SP_MessageBoxWarning);
+        delete ours;
+        QVERIFY(late.isNull());
+        delete plain;
+    }
 };
 
 QTEST_MAIN(PanelFrameStyleTest)

@@ -119,6 +119,33 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("late"));
     }
 
+    // The program's start shows the window's shell under the splash and
+    // builds the rest right after; the window is whole before the splash
+    // goes, and what the user types meanwhile reaches no half-built window.
+    void theWindowIsWholeBeforeTheSplashGoes()
+    {
+        WindowServices services;
+        services.messages = std::make_shared<RecordedMessages>();
+        auto window = startWindow(services);
+        QVERIFY(window->isVisible());
+        QVERIFY(shownSplash());
+        QTRY_VERIFY(window->isComplete() || !shownSplash());
+        QVERIFY(window->isComplete());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLineEdit* field = window->finder();
+        field->setFocus();
+        if (shownSplash()) {  // a slow machine may have ended the splash's least time already
+            QTest::keyClicks(field, QStringLiteral("early"));
+            QVERIFY(field->text().isEmpty());
+        }
+
+        QTRY_VERIFY(!shownSplash());
+        QTest::keyClicks(field, QStringLiteral("late"));
+        QCOMPARE(field->text(), QStringLiteral("late"));
+    }
+
     // A settings path that leads round in a loop of links is told, not
     // read as a first start.
     void aSettingsPathThatLoopsIsTold()
