@@ -109,7 +109,11 @@ QScrollArea* flowArea(QWidget* holder, PanelFlowLayout*& flow)
 
 } // namespace
 
-SettingsPages::SettingsPages(SettingControls& controls) : controls_(controls) {}
+SettingsPages::SettingsPages(SettingControls& controls) : controls_(controls)
+{
+    QObject::connect(&controls_, &SettingControls::replaced, &controls_,
+                     [this](const QString& name) { controlReplaced(name.toStdString()); });
+}
 SettingsPages::~SettingsPages() = default;
 
 QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
@@ -209,6 +213,8 @@ void SettingsPages::buildAll()
 {
     for (auto& pg : pages_)
         buildPage(*pg);
+    for (const auto& [name, pg] : pageOfSetting_)
+        controls_.inUse(name);
 }
 
 void SettingsPages::whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use)
@@ -216,10 +222,25 @@ void SettingsPages::whenBuilt(const std::string& settingName, std::function<void
     auto it = pageOfSetting_.find(settingName);
     if (it == pageOfSetting_.end())
         return;
+    uses_.emplace(settingName, use);
     whenBuilt(*it->second, [this, settingName, use = std::move(use)] {
         if (QWidget* control = controls_.control(settingName))
             use(control);
     });
+}
+
+// A control that came in place of another gets what the window did to the
+// one before, and its place in the order of Tab.
+void SettingsPages::controlReplaced(const std::string& settingName)
+{
+    QWidget* control = controls_.control(settingName);
+    if (!control)
+        return;
+    const auto [from, to] = uses_.equal_range(settingName);
+    for (auto it = from; it != to; ++it)
+        it->second(control);
+    if (pageBuilt_)
+        pageBuilt_();
 }
 
 QWidget* SettingsPages::reveal(const std::string& settingName)
@@ -235,7 +256,7 @@ QWidget* SettingsPages::reveal(const std::string& settingName)
         tabs_->setCurrentWidget(pg.holder);
     }
     buildPage(pg);
-    QWidget* control = controls_.control(settingName);
+    QWidget* control = controls_.inUse(settingName);
     Panel& outer = *panelOfSetting_.at(settingName);
     for (auto& sub : outer.subpages)
         if (control && sub->grid->parentWidget()->isAncestorOf(control))

@@ -48,9 +48,11 @@ public:
     QWidget* build(Store& store, std::vector<Setting*>& leftPanel);
     void finish();
 
-    // Makes the controls of every page now.
+    // Makes the controls of every page now, each in full (code editors
+    // rather than their stand-ins).
     void buildAll();
-    // Runs `use` with a setting's control once its page is built.
+    // Runs `use` with a setting's control once its page is built, and again
+    // with each control that comes in its place.
     void whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use);
     // Shows the tab, page and page-control tab of a setting, builds the page,
     // and returns the control; null for a setting without one.
@@ -105,6 +107,7 @@ private:
     QGroupBox* boxOf(Panel& panel) const;
     void whenBuilt(Page& page, std::function<void()> step);
     void buildShownPages();
+    void controlReplaced(const std::string& settingName);
     void buildPage(Page& page);
     void layOut(Page& page);
     void addToPanel(Panel& outer, Setting& setting);
@@ -124,6 +127,7 @@ private:
     std::map<std::string, Page*> pageOfSetting_;
     std::map<std::string, bool> shownLater_;  // shown or hidden before their page was built
     std::map<std::string, QLabel*> captionOf_;
+    std::multimap<std::string, std::function<void(QWidget*)>> uses_;
     bool finished_ = false;
     std::function<void()> pageBuilt_;
 };
