@@ -293,6 +293,17 @@ void SettingControls::dress(QWidget* w, const Setting& s)
     }
 }
 
+void SettingControls::release(const Setting& s)
+{
+    auto it = controls_.find(&s);
+    if (it == controls_.end())
+        return;
+    if (auto* box = qobject_cast<QComboBox*>(it->second))
+        if (auto* shared = qobject_cast<QStringListModel*>(box->model()))
+            releaseItems(shared);
+    controls_.erase(it);
+}
+
 QWidget* SettingControls::inUse(std::string_view name)
 {
     Setting* s = store_.find(name);

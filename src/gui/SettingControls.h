@@ -39,6 +39,8 @@ public:
     // The same, ready for the player's hands: a code editor's stand-in view
     // is swapped for the editor first.
     QWidget* inUse(std::string_view name);
+    // Unbinds a setting's control, which its holder is about to delete.
+    void release(const Setting& setting);
     // Whether the control shows its caption itself (no label needed beside it).
     static bool showsOwnCaption(Kind kind);
     // Whether the control wants the full width of its panel.

@@ -35,8 +35,11 @@ class WrappingTabs;
 // lays out the page that shows.
 // A page's controls are made when the page is first shown, so that the
 // window opens fast; what the window adds to a panel waits for its page too.
-// Every setting lives in the store all the same, so nothing depends on a
-// control being there.
+// When the player turns to another page, the settings' controls of the page
+// left are given back, to be made again when it shows: the window's memory
+// holds one page of controls rather than all of them. The panels, what the
+// window added to them and the scroll position stay. Every setting lives in
+// the store all the same, so nothing depends on a control being there.
 class SettingsPages {
 public:
     explicit SettingsPages(SettingControls& controls);
@@ -96,8 +99,11 @@ public:
     // The nested page control of a top-level tab, or null.
     QTabWidget* nestedTabs(const std::string& tab) const;
 
+    struct Spot;
+
 private:
     struct Panel;
+    struct Kept;
     struct Page;
     Page& page(const std::string& tab, const std::string& page);
     Panel& subpage(Panel& outer, const std::string& name);
@@ -109,6 +115,9 @@ private:
     void buildShownPages();
     void controlReplaced(const std::string& settingName);
     void buildPage(Page& page);
+    void release(Page& page);
+    void restore(Page& page);
+    QLabel* captionLabel(const Setting& setting);
     void layOut(Page& page);
     void addToPanel(Panel& outer, Setting& setting);
     void addSetting(Panel& panel, Setting& setting);
@@ -129,6 +138,7 @@ private:
     std::map<std::string, QLabel*> captionOf_;
     std::multimap<std::string, std::function<void(QWidget*)>> uses_;
     bool finished_ = false;
+    bool keepBuilt_ = false;  // pages stay built once all are built at once
     std::function<void()> pageBuilt_;
 };
 
