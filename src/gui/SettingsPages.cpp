@@ -137,10 +137,11 @@ QScrollArea* flowArea(QWidget* holder, PanelFlowLayout*& flow)
 
 SettingsPages::SettingsPages(SettingControls& controls) : controls_(controls)
 {
-    QObject::connect(&controls_, &SettingControls::replaced, &controls_,
-                     [this](const QString& name) { controlReplaced(name.toStdString()); });
+    replacedLink_ = QObject::connect(&controls_, &SettingControls::replaced, &controls_,
+                                     [this](const QString& name) { controlReplaced(name.toStdString()); });
 }
-SettingsPages::~SettingsPages() = default;
+
+SettingsPages::~SettingsPages() { QObject::disconnect(replacedLink_); }
 
 QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
 {

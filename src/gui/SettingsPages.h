@@ -1,6 +1,7 @@
 #pragma once
 #include "store/Store.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -140,6 +141,7 @@ private:
     bool finished_ = false;
     bool keepBuilt_ = false;  // pages stay built once all are built at once
     std::function<void()> pageBuilt_;
+    QMetaObject::Connection replacedLink_;
 };
 
 } // namespace brackwell::gui
