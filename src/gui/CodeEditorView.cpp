@@ -1,9 +1,11 @@
 #include "CodeEditorView.h"
 
+#include "VanticLooks.h"
+#include "VanticTokens.h"
+
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,10 +15,11 @@ namespace brackwell::gui {
 
 namespace {
 
-constexpr QColor kMarginPaper(0xe8, 0xe8, 0xe8);
-constexpr QColor kMarginInk(0x70, 0x70, 0x70);
-constexpr QColor kTextInk(0x20, 0x20, 0x20);
-constexpr int kTextIndent = 4;
+constexpr QColor kMarginPaper(0xe0, 0xe0, 0xe0);
+constexpr QColor kMarginInk(0x00, 0x00, 0x00);
+constexpr int kSymbolMargin = 16;  // the editor's margin for marks, right of the line numbers
+constexpr int kNumberGap = 2;
+constexpr int kTextIndent = 1;
 
 // The editor's viewport, which takes its mouse events.
 QWidget* viewportOf(QWidget* editor)
@@ -32,9 +35,7 @@ CodeEditorView::CodeEditorView(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
+    setFont(tokenFont(TokenClass::Default));
 }
 
 void CodeEditorView::setLines(const QStringList& lines)
@@ -45,7 +46,10 @@ void CodeEditorView::setLines(const QStringList& lines)
     update();
 }
 
-int CodeEditorView::marginWidth() const { return fontMetrics().horizontalAdvance(QStringLiteral("00000")); }
+int CodeEditorView::marginWidth() const
+{
+    return fontMetrics().horizontalAdvance(QStringLiteral("00000")) + kSymbolMargin;
+}
 
 void CodeEditorView::paintEvent(QPaintEvent* event)
 {
@@ -53,20 +57,48 @@ void CodeEditorView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = contentsRect();
     painter.setClipRect(area);
+    painter.fillRect(area, Qt::white);
     const int margin = marginWidth();
     painter.fillRect(QRect(area.topLeft(), QSize(margin, area.height())), kMarginPaper);
-    const QFontMetrics metrics = fontMetrics();
-    const int shown = std::min<int>(static_cast<int>(lines_.size()), area.height() / metrics.height() + 1);
-    for (int i = 0; i < std::max(shown, 1); ++i) {
-        const QRect row(area.left(), area.top() + i * metrics.height(), area.width(), metrics.height());
+    const int lineHeight = fontMetrics().height();
+    // the lines that show; an empty editor still shows its first line's number
+    const int shown = std::min(area.height() / lineHeight + 1, std::max(static_cast<int>(lines_.size()), 1));
+    bool inComment = false;
+    for (int i = 0; i < shown; ++i) {
+        const QRect row(area.left(), area.top() + i * lineHeight, area.width(), lineHeight);
         painter.setPen(kMarginInk);
-        painter.drawText(QRect(row.left(), row.top(), margin - kTextIndent, row.height()), Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
-        if (i < shown) {
-            painter.setPen(kTextInk);
-            painter.drawText(row.adjusted(margin + kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                             lines_[i]);
-        }
+        painter.setFont(font());
+        painter.drawText(QRect(row.left(), row.top(), margin - kSymbolMargin - kNumberGap, row.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
+        if (i < lines_.size())
+            drawLine(painter, row.adjusted(margin + kTextIndent, 0, 0, 0), lines_[i], inComment);
     }
+}
+
+// Draws one line in the editor's colours, token by token.
+void CodeEditorView::drawLine(QPainter& painter, const QRect& row, const QString& line, bool& inComment) const
+{
+    const QByteArray bytes = line.toUtf8();
+    int x = row.left();
+    auto draw = [&](size_t from, size_t length, TokenClass cls) {
+        if (length == 0 || x > row.right())
+            return;
+        const QString piece = QString::fromUtf8(bytes.constData() + from, static_cast<qsizetype>(length));
+        const QFont font = tokenFont(cls);
+        painter.setFont(font);
+        painter.setPen(tokenLook(cls).colour);
+        painter.drawText(QRect(x, row.top(), row.right() - x + 1, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         piece);
+        x += QFontMetrics(font).horizontalAdvance(piece);
+    };
+    size_t pos = 0;
+    for (const Token& t : tokenizeVantic(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                         inComment)) {
+        draw(pos, t.start - pos, TokenClass::Default);
+        draw(t.start, t.length, t.cls);
+        pos = t.start + t.length;
+    }
+    draw(pos, static_cast<size_t>(bytes.size()) - pos, TokenClass::Default);
 }
 
 QWidget* CodeEditorView::want()

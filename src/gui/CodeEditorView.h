@@ -2,6 +2,8 @@
 #include <QFrame>
 #include <QStringList>
 
+class QPainter;
+
 namespace brackwell::gui {
 
 // What a code editor shows until the player first uses it: its lines and
@@ -39,6 +41,7 @@ private:
     // Asks for the editor; the editor's viewport, or null when none came.
     QWidget* want();
     int marginWidth() const;
+    void drawLine(QPainter& painter, const QRect& row, const QString& line, bool& inComment) const;
 
     QStringList lines_;
     QWidget* editor_ = nullptr;
