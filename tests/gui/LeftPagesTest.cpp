@@ -163,6 +163,27 @@ private slots:
         QVERIFY(store.lines("smUserMOD1_Main").empty());
     }
 
+    // "Go to" of a finding opens the editor on its page, made again, at the
+    // finding's line.
+    void aFindingGoesToAnEditorOfALeftPage()
+    {
+        TestWindow t({}, false);
+        MainWindow& w = *t.window;
+        w.project().store().click("ledRCode_56");
+        w.project().store().setItems("smUserMOD1_Main", {"set_val(PS4_R2, 0);", "nobody_declared_me = 1;"});
+        QVERIFY(w.goToSetting("smUserMOD1_Main"));
+        leaveEveryPage(t);
+        t.findings->answer = {FindingsAnswer::GoTo, 0};
+        QVERIFY(!w.generate());
+        QCOMPARE(t.findings->asked.size(), size_t{1});
+        auto* editor = t.find<CodeEditor>("smUserMOD1_Main");
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(editor));
+        int line = 0, index = 0;
+        editor->getCursorPosition(&line, &index);
+        QCOMPARE(line, 1);
+    }
+
     // Until it is used, an editor is a view of the store's lines; focus, a
     // click and the wheel over text longer than it shows bring the editor
     // in its place, with the window's pop-up menu. The wheel over text that
