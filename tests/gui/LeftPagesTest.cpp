@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("editor");
         QTest::newRow("focus") << "focus" << 1 << true;
-        QTest::newRow("click") << "click" << 1 << true;
+        QTest::newRow("click on the third line") << "click" << 3 << true;
         QTest::newRow("wheel over long text") << "wheel" << 200 << true;
         QTest::newRow("wheel over short text") << "wheel" << 1 << false;
     }
@@ -220,7 +220,9 @@ private slots:
         if (use == "focus") {
             view->setFocus(Qt::TabFocusReason);
         } else if (use == "click") {
-            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, 5));
+            const int lineHeight = view->fontMetrics().height();
+            const QPoint third(view->width() - 10, view->contentsRect().top() + lineHeight * 5 / 2);
+            QTest::mouseClick(view, Qt::LeftButton, {}, third);
         } else {
             QWheelEvent wheel = wheelDown(view);
             QCoreApplication::sendEvent(view, &wheel);
@@ -238,6 +240,11 @@ private slots:
         QVERIFY(real->isVisible());
         if (use != "wheel")
             QCOMPARE(w.focusWidget(), static_cast<QWidget*>(real));
+        if (use == "click") {
+            int line = 0, index = 0;
+            real->getCursorPosition(&line, &index);
+            QCOMPARE(line, 2);  // where the click was
+        }
         QVERIFY(real->findChild<QMenu*>(QStringLiteral("pupAddScript")));
         QTRY_VERIFY(!t.find<CodeEditorView>("SyMemoCustomScript"));
         real->setText(QStringLiteral("x"));
