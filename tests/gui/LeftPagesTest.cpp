@@ -6,6 +6,7 @@
 #include "CodeEditorView.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +216,9 @@ private slots:
         QVERIFY(!t.find<CodeEditor>("SyMemoCustomScript"));
         QCOMPARE(view->lines().size(), lines);
         QCOMPARE(view->lines().front(), QStringLiteral("define MY_FIRE = PS4_R2;"));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(read && read->role() == QAccessible::EditableText);
+        QVERIFY(!read->text(QAccessible::Name).isEmpty());
         const QRect place = view->geometry();
 
         if (use == "focus") {
