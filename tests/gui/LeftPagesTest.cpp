@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,8 +187,8 @@ private slots:
     }
 
     // Until it is used, an editor is a view of the store's lines; focus, a
-    // click and the wheel over text longer than it shows bring the editor
-    // in its place, with the window's pop-up menu. The wheel over text that
+    // click, its pop-up menu and the wheel over text longer than it shows
+    // bring the editor in its place, with the window's pop-up menu. The wheel over text that
     // all shows leaves the view as it is.
     void anEditorComesInWhenFirstUsed_data()
     {
@@ -196,6 +197,7 @@ private slots:
         QTest::addColumn<bool>("editor");
         QTest::newRow("focus") << "focus" << 1 << true;
         QTest::newRow("click on the third line") << "click" << 3 << true;
+        QTest::newRow("menu") << "menu" << 1 << true;
         QTest::newRow("wheel over long text") << "wheel" << 200 << true;
         QTest::newRow("wheel over short text") << "wheel" << 1 << false;
     }
@@ -227,6 +229,10 @@ private slots:
             const int lineHeight = view->fontMetrics().height();
             const QPoint third(view->width() - 10, view->contentsRect().top() + lineHeight * 5 / 2);
             QTest::mouseClick(view, Qt::LeftButton, {}, third);
+        } else if (use == "menu") {
+            const QPoint at(view->width() / 2, 10);
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+            QCoreApplication::sendEvent(view, &menu);
         } else {
             QWheelEvent wheel = wheelDown(view);
             QCoreApplication::sendEvent(view, &wheel);
@@ -242,14 +248,17 @@ private slots:
         QCOMPARE(real->lines().size(), lines);
         QCOMPARE(real->geometry(), place);
         QVERIFY(real->isVisible());
-        if (use != "wheel")
+        if (use == "focus" || use == "click")
             QCOMPARE(w.focusWidget(), static_cast<QWidget*>(real));
         if (use == "click") {
             int line = 0, index = 0;
             real->getCursorPosition(&line, &index);
             QCOMPARE(line, 2);  // where the click was
         }
-        QVERIFY(real->findChild<QMenu*>(QStringLiteral("pupAddScript")));
+        auto* menu = real->findChild<QMenu*>(QStringLiteral("pupAddScript"));
+        QVERIFY(menu);
+        QCOMPARE(menu->isVisible(), use == "menu");  // the menu asked for comes up
+        menu->hide();
         QTRY_VERIFY(!t.find<CodeEditorView>("SyMemoCustomScript"));
         real->setText(QStringLiteral("x"));
         QCOMPARE(store.lines("SyMemoCustomScript"), std::vector<std::string>{"x"});
