@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "CodeEditorView.h"
 #include "LedSwitch.h"
 #include "WrappingTabs.h"
 
@@ -70,6 +71,9 @@ QAccessibleInterface* describe(const QString&, QObject* object)
                                [](const QAbstractButton* b) { return b->isChecked(); });
     if (WrappingTabs::isStrip(widget))
         return new QAccessibleWidget(widget, QAccessible::PageTabList);
+    // a code editor's stand-in reads as the editor it turns into when focused
+    if (qobject_cast<CodeEditorView*>(object))
+        return new QAccessibleWidget(widget, QAccessible::EditableText);
     return nullptr;
 }
 

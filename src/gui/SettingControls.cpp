@@ -1,6 +1,7 @@
 #include "SettingControls.h"
 
 #include "CodeEditor.h"
+#include "CodeEditorView.h"
 #include "Dialogs.h"
 #include "LedSwitch.h"
 #include "base/Errors.h"
@@ -273,6 +274,14 @@ QWidget* SettingControls::control(std::string_view name) const
 QWidget* SettingControls::create(Setting& s)
 {
     QWidget* w = make(s);
+    dress(w, s);
+    controls_[&s] = w;
+    show(s, Change::Items);
+    return w;
+}
+
+void SettingControls::dress(QWidget* w, const Setting& s)
+{
     w->setObjectName(qs(s.name()));
     // a caption reads as its text, as it names the controls of its row
     if (s.kind() != Kind::Caption)
@@ -282,9 +291,53 @@ QWidget* SettingControls::create(Setting& s)
         w->setToolTip(hint);
         w->setStatusTip(hint);
     }
-    controls_[&s] = w;
+}
+
+void SettingControls::release(const Setting& s)
+{
+    auto it = controls_.find(&s);
+    if (it == controls_.end())
+        return;
+    if (auto* box = qobject_cast<QComboBox*>(it->second))
+        if (auto* shared = qobject_cast<QStringListModel*>(box->model()))
+            releaseItems(shared);
+    controls_.erase(it);
+}
+
+QWidget* SettingControls::inUse(std::string_view name)
+{
+    Setting* s = store_.find(name);
+    if (!s)
+        return nullptr;
+    auto it = controls_.find(s);
+    if (it == controls_.end())
+        return nullptr;
+    if (auto* view = qobject_cast<CodeEditorView*>(it->second))
+        swapInEditor(*s, view);
+    return it->second;
+}
+
+void SettingControls::swapInEditor(Setting& s, CodeEditorView* view)
+{
+    CodeEditor* editor = makeEditor(s);
+    dress(editor, s);
+    controls_[&s] = editor;
     show(s, Change::Items);
-    return w;
+    view->handOver(editor);
+    emit replaced(QString::fromStdString(s.name()));
+}
+
+CodeEditor* SettingControls::makeEditor(Setting& s)
+{
+    Setting* setting = &s;
+    auto* editor = new CodeEditor;
+    editor->setMinimumHeight(kEditorHeight);
+    editor->installEventFilter(this);
+    connect(editor, &CodeEditor::textChanged, this, [this, setting, editor] {
+        store_.editing(*setting);
+        guarded([&] { store_.setItems(*setting, fromQt(editor->lines())); });
+    });
+    return editor;
 }
 
 QWidget* SettingControls::make(Setting& s)
@@ -343,14 +396,11 @@ QWidget* SettingControls::make(Setting& s)
         return group;
     }
     case Kind::CodeText: {
-        auto* editor = new CodeEditor;
-        editor->setMinimumHeight(160);
-        editor->installEventFilter(this);
-        connect(editor, &CodeEditor::textChanged, this, [this, setting, editor] {
-            store_.editing(*setting);
-            guarded([&] { store_.setItems(*setting, fromQt(editor->lines())); });
-        });
-        return editor;
+        // the editor itself comes when the player first uses it
+        auto* view = new CodeEditorView;
+        view->setMinimumHeight(kEditorHeight);
+        connect(view, &CodeEditorView::wanted, this, [this, setting, view] { swapInEditor(*setting, view); });
+        return view;
     }
     case Kind::PlainText: {
         auto* edit = new QPlainTextEdit;
@@ -467,8 +517,12 @@ void SettingControls::show(Setting& s, Change what)
         break;
     }
     case Kind::CodeText: {
-        auto* editor = static_cast<CodeEditor*>(w);
         const QStringList lines = toQt(s.lines());
+        if (auto* view = qobject_cast<CodeEditorView*>(w)) {
+            view->setLines(lines);
+            break;
+        }
+        auto* editor = static_cast<CodeEditor*>(w);
         if (editor->lines() != lines) {
             const QSignalBlocker block(editor);
             editor->setLines(lines);

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace brackwell::gui {
 
+class CodeEditor;
+class CodeEditorView;
 class MessageSink;
 
 // Creates the control of each setting and keeps it bound to the store: every
@@ -34,6 +36,11 @@ public:
     QWidget* create(Setting& setting);
     // The bound control of a setting, or null.
     QWidget* control(std::string_view name) const;
+    // The same, ready for the player's hands: a code editor's stand-in view
+    // is swapped for the editor first.
+    QWidget* inUse(std::string_view name);
+    // Unbinds a setting's control, which its holder is about to delete.
+    void release(const Setting& setting);
     // Whether the control shows its caption itself (no label needed beside it).
     static bool showsOwnCaption(Kind kind);
     // Whether the control wants the full width of its panel.
@@ -53,12 +60,19 @@ signals:
     void indexChosen(const QString& name);
     // The user clicked a caption (some captions act as their switch's label).
     void captionClicked(const QString& name);
+    // A setting's control was replaced by another (a code editor came in
+    // place of its stand-in view); `control` gives the new one.
+    void replaced(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* make(Setting& s);
+    // Names the control after its setting and gives it the setting's hint.
+    static void dress(QWidget* w, const Setting& s);
+    CodeEditor* makeEditor(Setting& s);
+    void swapInEditor(Setting& s, CodeEditorView* view);
     void show(Setting& s, Change what);
     // The items of the choice lists: one model per distinct list, shared by
     // every choice that shows it (the button choices all show one list),
@@ -67,6 +81,8 @@ private:
     QStringListModel* sharedItems(const QStringList& items);
     void releaseItems(QStringListModel* list);
     QStandardItemModel* colourItems();
+
+    static constexpr int kEditorHeight = 160;
 
     Store& store_;
     MessageSink& messages_;

@@ -5,7 +5,11 @@
 #include "WrappingTabs.h"
 #include "description/Description.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +45,20 @@ struct SettingsPages::Panel {
     std::vector<std::unique_ptr<Panel>> subpages;
 };
 
+// Where a released control or caption stood, and how.
+struct SettingsPages::Spot {
+    QGridLayout* grid = nullptr;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    bool hidden = false;
+    QString buddy;  // the setting a caption names, by its control's name
+};
+
+struct SettingsPages::Kept {
+    Setting* setting = nullptr;
+    Spot control;
+    std::optional<Spot> caption;
+};
+
 struct SettingsPages::Page {
     std::string tab;
     std::string page;
@@ -52,6 +70,14 @@ struct SettingsPages::Page {
     // what the window adds to the panels. Run when the page is first shown.
     std::vector<std::function<void()>> pending;
     bool built = false;
+    // The settings whose controls the page holds, in the order they are made.
+    std::vector<Setting*> settings;
+    // A page the player left gives its settings' controls back, keeping its
+    // panels and what the window added to them; `kept` says where each
+    // control stood, to make it again there when the page shows again.
+    bool released = false;
+    std::vector<Kept> kept;
+    QPoint scrolled;
 };
 
 namespace {
@@ -109,8 +135,13 @@ QScrollArea* flowArea(QWidget* holder, PanelFlowLayout*& flow)
 
 } // namespace
 
-SettingsPages::SettingsPages(SettingControls& controls) : controls_(controls) {}
-SettingsPages::~SettingsPages() = default;
+SettingsPages::SettingsPages(SettingControls& controls) : controls_(controls)
+{
+    replacedLink_ = QObject::connect(&controls_, &SettingControls::replaced, &controls_,
+                                     [this](const QString& name) { controlReplaced(name.toStdString()); });
+}
+
+SettingsPages::~SettingsPages() { QObject::disconnect(replacedLink_); }
 
 QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
 {
@@ -135,6 +166,7 @@ QWidget* SettingsPages::build(Store& store, std::vector<Setting*>& leftPanel)
         Panel* outer = &panelEntry(*pg, place.panel, false);
         panelOfSetting_[s->name()] = outer;
         pageOfSetting_[s->name()] = pg;
+        pg->settings.push_back(s.get());
         pg->pending.push_back([this, outer, setting = s.get()] { addToPanel(*outer, *setting); });
     }
     auto buildShown = [this] { buildShownPages(); };
@@ -171,7 +203,7 @@ std::pair<SettingsPages::Page*, SettingsPages::Panel*> SettingsPages::placeOf(co
 
 void SettingsPages::whenBuilt(Page& pg, std::function<void()> step)
 {
-    if (pg.built)
+    if (pg.built && !pg.released)
         step();
     else
         pg.pending.push_back(std::move(step));
@@ -188,27 +220,147 @@ void SettingsPages::buildShownPages()
     for (auto& pg : pages_)
         if (pg->holder == shown)
             buildPage(*pg);
+    if (keepBuilt_)
+        return;
+    for (auto& pg : pages_)
+        if (pg->holder != shown && pg->built && !pg->released)
+            release(*pg);
 }
 
 void SettingsPages::buildPage(Page& pg)
 {
-    if (pg.built)
+    if (pg.built && !pg.released)
         return;
-    pg.built = true;
-    pg.scroll = flowArea(pg.holder, pg.flow);
-    std::vector<std::function<void()>> steps = std::move(pg.pending);
-    for (auto& step : steps)
-        step();
-    layOut(pg);
-    pg.scroll->show();  // at once, with all it holds, rather than at the next turn of the event loop
+    if (pg.released) {
+        restore(pg);
+    } else {
+        pg.built = true;
+        pg.scroll = flowArea(pg.holder, pg.flow);
+        std::vector<std::function<void()>> steps = std::move(pg.pending);
+        for (auto& step : steps)
+            step();
+        layOut(pg);
+        pg.scroll->show();  // at once, with all it holds, rather than at the next turn of the event loop
+    }
     if (pageBuilt_)
         pageBuilt_();
 }
 
+namespace {
+
+SettingsPages::Spot spotOf(QWidget* w)
+{
+    SettingsPages::Spot spot;
+    spot.grid = qobject_cast<QGridLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr);
+    if (spot.grid) {
+        const int index = spot.grid->indexOf(w);
+        if (index >= 0)
+            spot.grid->getItemPosition(index, &spot.row, &spot.column, &spot.rows, &spot.columns);
+        else
+            spot.grid = nullptr;
+    }
+    spot.hidden = w->isHidden();
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+        spot.buddy = label->buddy()->objectName();
+    return spot;
+}
+
+// A widget that has the focus may be the one whose event turned the page:
+// it leaves its place now and goes when that event is done.
+void letGo(QWidget* w)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == w || w->isAncestorOf(focus))) {
+        focus->clearFocus();  // ends an edit in progress, as leaving the control does
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+        return;
+    }
+    delete w;
+}
+
+void place(QWidget* w, const SettingsPages::Spot& spot)
+{
+    if (spot.grid)
+        spot.grid->addWidget(w, spot.row, spot.column, spot.rows, spot.columns);
+    w->setVisible(!spot.hidden);
+}
+
+} // namespace
+
+void SettingsPages::release(Page& pg)
+{
+    if (pg.scroll)
+        pg.scrolled = QPoint(pg.scroll->horizontalScrollBar()->value(), pg.scroll->verticalScrollBar()->value());
+    for (Setting* s : pg.settings) {
+        QWidget* control = controls_.control(s->name());
+        if (!control)
+            continue;
+        Kept kept{s, spotOf(control), std::nullopt};
+        if (auto it = captionOf_.find(s->name()); it != captionOf_.end()) {
+            kept.caption = spotOf(it->second);
+            letGo(it->second);
+            captionOf_.erase(it);
+        }
+        controls_.release(*s);
+        letGo(control);
+        pg.kept.push_back(std::move(kept));
+    }
+    pg.released = true;
+}
+
+void SettingsPages::restore(Page& pg)
+{
+    std::map<QString, QLabel*> namers;  // captions by the control they name
+    for (const Kept& kept : pg.kept) {
+        Setting& s = *kept.setting;
+        QWidget* control = controls_.create(s);
+        place(control, kept.control);
+        if (auto* label = qobject_cast<QLabel*>(control); label && !kept.control.buddy.isEmpty())
+            namers[kept.control.buddy] = label;
+        if (kept.caption) {
+            QLabel* label = captionLabel(s);
+            place(label, *kept.caption);
+            if (!kept.caption->buddy.isEmpty())
+                namers[kept.caption->buddy] = label;
+        }
+    }
+    for (const Kept& kept : pg.kept)
+        if (auto it = namers.find(QString::fromStdString(kept.setting->name())); it != namers.end())
+            it->second->setBuddy(controls_.control(kept.setting->name()));
+    std::vector<Kept> kept = std::move(pg.kept);
+    pg.released = false;
+    for (const Kept& k : kept) {
+        const std::string& name = k.setting->name();
+        if (auto it = shownLater_.find(name); it != shownLater_.end()) {
+            const bool visible = it->second;
+            shownLater_.erase(it);
+            showSetting(name, visible);
+        }
+        const auto [from, to] = uses_.equal_range(name);
+        for (auto it = from; it != to; ++it)
+            if (QWidget* control = controls_.control(name))
+                it->second(control);
+    }
+    std::vector<std::function<void()>> steps = std::move(pg.pending);
+    for (auto& step : steps)
+        step();
+    // the scroll bars reach their range once the page is laid out again
+    QTimer::singleShot(0, pg.scroll, [scroll = pg.scroll, at = pg.scrolled] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        scroll->horizontalScrollBar()->setValue(at.x());
+        scroll->verticalScrollBar()->setValue(at.y());
+    });
+}
+
 void SettingsPages::buildAll()
 {
+    keepBuilt_ = true;
     for (auto& pg : pages_)
         buildPage(*pg);
+    for (const auto& [name, pg] : pageOfSetting_)
+        controls_.inUse(name);
 }
 
 void SettingsPages::whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use)
@@ -216,10 +368,25 @@ void SettingsPages::whenBuilt(const std::string& settingName, std::function<void
     auto it = pageOfSetting_.find(settingName);
     if (it == pageOfSetting_.end())
         return;
+    uses_.emplace(settingName, use);
     whenBuilt(*it->second, [this, settingName, use = std::move(use)] {
         if (QWidget* control = controls_.control(settingName))
             use(control);
     });
+}
+
+// A control that came in place of another gets what the window did to the
+// one before, and its place in the order of Tab.
+void SettingsPages::controlReplaced(const std::string& settingName)
+{
+    QWidget* control = controls_.control(settingName);
+    if (!control)
+        return;
+    const auto [from, to] = uses_.equal_range(settingName);
+    for (auto it = from; it != to; ++it)
+        it->second(control);
+    if (pageBuilt_)
+        pageBuilt_();
 }
 
 QWidget* SettingsPages::reveal(const std::string& settingName)
@@ -235,7 +402,7 @@ QWidget* SettingsPages::reveal(const std::string& settingName)
         tabs_->setCurrentWidget(pg.holder);
     }
     buildPage(pg);
-    QWidget* control = controls_.control(settingName);
+    QWidget* control = controls_.inUse(settingName);
     Panel& outer = *panelOfSetting_.at(settingName);
     for (auto& sub : outer.subpages)
         if (control && sub->grid->parentWidget()->isAncestorOf(control))
@@ -405,14 +572,6 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
 {
     QWidget* control = controls_.create(s);
     const Kind kind = s.kind();
-    const QString hint = QString::fromStdString(s.def().hint);
-    auto captionLabel = [&](const QString& text) {
-        auto* label = new QLabel(text);
-        label->setToolTip(hint);
-        label->setStatusTip(hint);
-        captionOf_[s.name()] = label;
-        return label;
-    };
 
     if (kind == Kind::Caption) {
         // a caption heads the row of the controls that bear the same caption
@@ -428,7 +587,7 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         endRow(p);
         const QString caption = plainText(s.def().caption);
         if (!SettingControls::showsOwnCaption(kind) && !caption.isEmpty())
-            p.grid->addWidget(captionLabel(caption), p.row++, 0, 1, -1);
+            p.grid->addWidget(captionLabel(s), p.row++, 0, 1, -1);
         p.grid->addWidget(control, p.row++, 0, 1, -1);
         p.wide = p.wide || SettingControls::isWide(s);
         p.editor = p.editor || kind == Kind::CodeText || kind == Kind::PlainText;
@@ -442,7 +601,7 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         p.rowLabel = nullptr;
         p.column = 0;
         if (!caption.isEmpty()) {
-            p.rowLabel = captionLabel(caption);
+            p.rowLabel = captionLabel(s);
             p.grid->addWidget(p.rowLabel, p.row, p.column++);
         }
     }
@@ -451,6 +610,16 @@ void SettingsPages::addSetting(Panel& p, Setting& s)
         addHeading(p, p.column, QString::fromStdString(s.def().column));
     p.grid->addWidget(control, p.row, p.column++);
     p.rowControls.push_back(control);
+}
+
+QLabel* SettingsPages::captionLabel(const Setting& s)
+{
+    auto* label = new QLabel(plainText(s.def().caption));
+    const QString hint = QString::fromStdString(s.def().hint);
+    label->setToolTip(hint);
+    label->setStatusTip(hint);
+    captionOf_[s.name()] = label;
+    return label;
 }
 
 // A screen reader names a control by the label whose buddy it is. A choice

@@ -1,6 +1,7 @@
 #pragma once
 #include "store/Store.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +36,11 @@ class WrappingTabs;
 // lays out the page that shows.
 // A page's controls are made when the page is first shown, so that the
 // window opens fast; what the window adds to a panel waits for its page too.
-// Every setting lives in the store all the same, so nothing depends on a
-// control being there.
+// When the player turns to another page, the settings' controls of the page
+// left are given back, to be made again when it shows: the window's memory
+// holds one page of controls rather than all of them. The panels, what the
+// window added to them and the scroll position stay. Every setting lives in
+// the store all the same, so nothing depends on a control being there.
 class SettingsPages {
 public:
     explicit SettingsPages(SettingControls& controls);
@@ -48,9 +52,11 @@ public:
     QWidget* build(Store& store, std::vector<Setting*>& leftPanel);
     void finish();
 
-    // Makes the controls of every page now.
+    // Makes the controls of every page now, each in full (code editors
+    // rather than their stand-ins).
     void buildAll();
-    // Runs `use` with a setting's control once its page is built.
+    // Runs `use` with a setting's control once its page is built, and again
+    // with each control that comes in its place.
     void whenBuilt(const std::string& settingName, std::function<void(QWidget*)> use);
     // Shows the tab, page and page-control tab of a setting, builds the page,
     // and returns the control; null for a setting without one.
@@ -94,8 +100,11 @@ public:
     // The nested page control of a top-level tab, or null.
     QTabWidget* nestedTabs(const std::string& tab) const;
 
+    struct Spot;
+
 private:
     struct Panel;
+    struct Kept;
     struct Page;
     Page& page(const std::string& tab, const std::string& page);
     Panel& subpage(Panel& outer, const std::string& name);
@@ -105,7 +114,11 @@ private:
     QGroupBox* boxOf(Panel& panel) const;
     void whenBuilt(Page& page, std::function<void()> step);
     void buildShownPages();
+    void controlReplaced(const std::string& settingName);
     void buildPage(Page& page);
+    void release(Page& page);
+    void restore(Page& page);
+    QLabel* captionLabel(const Setting& setting);
     void layOut(Page& page);
     void addToPanel(Panel& outer, Setting& setting);
     void addSetting(Panel& panel, Setting& setting);
@@ -124,8 +137,11 @@ private:
     std::map<std::string, Page*> pageOfSetting_;
     std::map<std::string, bool> shownLater_;  // shown or hidden before their page was built
     std::map<std::string, QLabel*> captionOf_;
+    std::multimap<std::string, std::function<void(QWidget*)>> uses_;
     bool finished_ = false;
+    bool keepBuilt_ = false;  // pages stay built once all are built at once
     std::function<void()> pageBuilt_;
+    QMetaObject::Connection replacedLink_;
 };
 
 } // namespace brackwell::gui

@@ -1,38 +1,13 @@
 #include "VanticLexer.h"
 
+#include "VanticLooks.h"
 #include "VanticTokens.h"
 
 #include <Qsci/qsciscintilla.h>
-#include <QFontDatabase>
 
 namespace brackwell::gui {
 
 namespace {
-
-struct StyleLook {
-    const char* name;
-    QColor colour;
-    bool bold;
-    bool italic;
-};
-
-// One entry per TokenClass, in its order.
-const StyleLook kLooks[kTokenClassCount] = {
-    {"Default", QColor(0x20, 0x20, 0x20), false, false},
-    {"String", QColor(0xa3, 0x15, 0x15), false, false},
-    {"Identifier", QColor(0x00, 0x00, 0x00), false, false},
-    {"Reserved word", QColor(0x00, 0x00, 0xc0), true, false},
-    {"Hexadecimal number", QColor(0x80, 0x00, 0x80), false, false},
-    {"Number with fraction", QColor(0x80, 0x00, 0x80), false, false},
-    {"Whole number", QColor(0x80, 0x00, 0x80), false, false},
-    {"Define", QColor(0x00, 0x70, 0x70), true, false},
-    {"Line beginning with #", QColor(0x80, 0x50, 0x00), false, false},
-    {"Comment", QColor(0x00, 0x80, 0x00), false, true},
-    {"Operator", QColor(0x60, 0x60, 0x60), false, false},
-    {"Bracket or separator", QColor(0x40, 0x40, 0x40), true, false},
-    {"Character", QColor(0xa3, 0x15, 0x15), false, false},
-    {"Device name", QColor(0xc0, 0x40, 0x00), true, false},
-};
 
 bool valid(int style) { return style >= 0 && style < kTokenClassCount; }
 
@@ -42,22 +17,17 @@ VanticLexer::VanticLexer(QObject* parent) : QsciLexerCustom(parent) {}
 
 QString VanticLexer::description(int style) const
 {
-    return valid(style) ? QString::fromLatin1(kLooks[style].name) : QString();
+    return valid(style) ? QString::fromLatin1(tokenLook(static_cast<TokenClass>(style)).name) : QString();
 }
 
 QColor VanticLexer::defaultColor(int style) const
 {
-    return valid(style) ? kLooks[style].colour : QsciLexerCustom::defaultColor(style);
+    return valid(style) ? tokenLook(static_cast<TokenClass>(style)).colour : QsciLexerCustom::defaultColor(style);
 }
 
 QFont VanticLexer::defaultFont(int style) const
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (valid(style)) {
-        font.setBold(kLooks[style].bold);
-        font.setItalic(kLooks[style].italic);
-    }
-    return font;
+    return valid(style) ? tokenFont(static_cast<TokenClass>(style)) : tokenFont(TokenClass::Default);
 }
 
 QColor VanticLexer::defaultPaper(int) const { return Qt::white; }
