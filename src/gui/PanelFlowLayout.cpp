@@ -12,12 +12,37 @@ namespace {
 constexpr int kMinColumn = 250;
 constexpr int kMaxColumn = 440;
 
-int itemHeight(QLayoutItem* item, int width)
-{
-    const int h = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
-    return std::max(h, item->minimumSize().height());
-}
 } // namespace
+
+QSize PanelFlowLayout::Entry::sizeHint() const
+{
+    if (!hint.isValid())
+        hint = item->sizeHint();
+    return hint;
+}
+
+QSize PanelFlowLayout::Entry::minimumSize() const
+{
+    if (!least.isValid())
+        least = item->minimumSize();
+    return least;
+}
+
+int PanelFlowLayout::Entry::heightAt(int width) const
+{
+    if (width != heightWidth) {
+        const int h = item->hasHeightForWidth() ? item->heightForWidth(width) : sizeHint().height();
+        height = std::max(h, minimumSize().height());
+        heightWidth = width;
+    }
+    return height;
+}
+
+void PanelFlowLayout::Entry::forget() const
+{
+    hint = least = QSize();
+    heightWidth = -1;
+}
 
 PanelFlowLayout::PanelFlowLayout(QWidget* parent) : QLayout(parent)
 {
@@ -34,13 +59,13 @@ PanelFlowLayout::~PanelFlowLayout()
 void PanelFlowLayout::addPanel(QWidget* panel, bool wide)
 {
     addChildWidget(panel);
-    items_.push_back({new QWidgetItem(panel), wide});
+    items_.emplace_back(new QWidgetItem(panel), wide);
     invalidate();
 }
 
 void PanelFlowLayout::addItem(QLayoutItem* item)
 {
-    items_.push_back({item, false});
+    items_.emplace_back(item, false);
     invalidate();
 }
 
@@ -63,7 +88,7 @@ int PanelFlowLayout::columnWidth() const
         int width = kMinColumn;
         for (const Entry& e : items_)
             if (!e.wide && !e.item->isEmpty())
-                width = std::max(width, e.item->sizeHint().width());
+                width = std::max(width, e.sizeHint().width());
         columnWidth_ = std::min(width, kMaxColumn);
     }
     return columnWidth_;
@@ -82,6 +107,8 @@ void PanelFlowLayout::invalidate()
 {
     columnWidth_ = -1;
     heightWidth_ = -1;
+    for (const Entry& e : items_)
+        e.forget();
     QLayout::invalidate();
 }
 
@@ -103,7 +130,7 @@ QSize PanelFlowLayout::minimumSize() const
     int width = 0;
     for (const Entry& e : items_)
         if (!e.item->isEmpty())
-            width = std::max(width, e.item->minimumSize().width());
+            width = std::max(width, e.minimumSize().width());
     const QMargins m = contentsMargins();
     return {width + m.left() + m.right(), 0};
 }
@@ -128,10 +155,11 @@ int PanelFlowLayout::arrange(const QRect& rect, bool apply) const
     std::vector<int> bottoms(static_cast<size_t>(columns), area.top());
 
     for (int i = 0; i < visible.size(); ++i) {
-        QLayoutItem* item = visible[i]->item;
-        if (visible[i]->wide) {
+        const Entry& entry = *visible[i];
+        QLayoutItem* item = entry.item;
+        if (entry.wide) {
             const int top = *std::max_element(bottoms.begin(), bottoms.end());
-            int height = itemHeight(item, area.width());
+            int height = entry.heightAt(area.width());
             if (i == visible.size() - 1 && rect.height() > 0)
                 height = std::max(height, area.bottom() + 1 - top);
             if (apply)
@@ -141,7 +169,7 @@ int PanelFlowLayout::arrange(const QRect& rect, bool apply) const
         }
         const auto shortest = std::min_element(bottoms.begin(), bottoms.end());
         const int column = static_cast<int>(shortest - bottoms.begin());
-        const int height = itemHeight(item, colWidth);
+        const int height = entry.heightAt(colWidth);
         if (apply)
             item->setGeometry(QRect(area.left() + column * (colWidth + gap), *shortest, colWidth, height));
         *shortest += height + gap;

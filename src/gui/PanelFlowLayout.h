@@ -29,9 +29,23 @@ public:
     void invalidate() override;
 
 private:
+    // A panel with the sizes measured of it since the panels last changed:
+    // a panel's item measures its panel afresh each time it is asked.
     struct Entry {
+        Entry(QLayoutItem* panel, bool wideAcross) : item(panel), wide(wideAcross) {}
+
         QLayoutItem* item;
         bool wide;
+        mutable QSize hint;   // invalid until measured
+        mutable QSize least;  // invalid until measured
+        mutable int heightWidth = -1;
+        mutable int height = 0;
+
+        QSize sizeHint() const;
+        QSize minimumSize() const;
+        // Its height at `width`, never below its least.
+        int heightAt(int width) const;
+        void forget() const;
     };
     int columnWidth() const;
     int arrange(const QRect& rect, bool apply) const;

@@ -97,14 +97,24 @@ public:
         });
     }
 
+    // The caption is set once; the size is measured again only when the font changes.
     QSize sizeHint() const override
     {
-        const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
-        return {caption.width() + 2 * kPadX, caption.height() + 2 * kPadY};
+        if (!size_.isValid()) {
+            const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+            size_ = {caption.width() + 2 * kPadX, caption.height() + 2 * kPadY};
+        }
+        return size_;
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            size_ = QSize();
+        QAbstractButton::changeEvent(event);
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
@@ -151,6 +161,7 @@ protected:
 
 private:
     WrappingTabs& strip_;
+    mutable QSize size_;  // invalid until measured
     static constexpr int kPadX = 7;
     static constexpr int kPadY = 3;
     static constexpr qreal kRadius = 3;
