@@ -71,7 +71,7 @@ private:
         inCombo_ = false;
     }
 
-    void statements(const std::vector<StmtPtr>& body)
+    void statements(const List<StmtPtr>& body)
     {
         for (const StmtPtr& s : body)
             statement(*s);

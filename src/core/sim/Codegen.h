@@ -113,7 +113,7 @@ private:
     // ---- statements and routines (CodegenStatements.cpp)
     void routine(const syntax::Routine& r);
     void statement(const syntax::Stmt& s);
-    void block(const std::vector<syntax::StmtPtr>& body);
+    void block(const syntax::List<syntax::StmtPtr>& body);
     void ifStatement(const syntax::Stmt& s);
     void whileStatement(const syntax::Stmt& s);
     void doStatement(const syntax::Stmt& s);

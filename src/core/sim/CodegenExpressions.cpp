@@ -115,8 +115,8 @@ const Expr& Codegen::indexRoot(const Expr& e, std::vector<const Expr*>& indexes)
 {
     const Expr* at = &e;
     while (at->kind == Expr::Index) {
-        indexes.insert(indexes.begin(), at->kids[1].get());
-        at = at->kids[0].get();
+        indexes.insert(indexes.begin(), at->kids[1]);
+        at = at->kids[0];
     }
     return *at;
 }

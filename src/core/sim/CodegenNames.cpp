@@ -183,7 +183,7 @@ std::vector<DataSymbol*> Codegen::dependencies(const DataSymbol& symbol)
             namesIn(*size, out);
     std::vector<const syntax::Initialiser*> items;
     if (d.start)
-        items.push_back(d.start.get());
+        items.push_back(d.start);
     while (!items.empty()) {
         const syntax::Initialiser* item = items.back();
         items.pop_back();
@@ -239,7 +239,7 @@ void Codegen::resolveDeclared(DataSymbol& symbol)
     const syntax::Declarator& d = *symbol.declarator;
     if (d.dimensions.size() > 2)
         reject(d, quoted(d.name) + " has more than two dimensions");
-    const syntax::Initialiser* start = d.start.get();
+    const syntax::Initialiser* start = d.start;
     const bool braced = start && start->braced;
     size_t widest = 0;
     if (braced)
@@ -290,7 +290,7 @@ void Codegen::sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d
 std::vector<int32_t> Codegen::startValues(const syntax::Declarator& d, const DataSymbol& symbol)
 {
     std::vector<int32_t> values(static_cast<size_t>(symbol.size), 0);
-    const syntax::Initialiser* start = d.start.get();
+    const syntax::Initialiser* start = d.start;
     if (!start)
         return values;
     if (!start->braced) {
@@ -320,7 +320,7 @@ std::vector<int32_t> Codegen::startValues(const syntax::Declarator& d, const Dat
 void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, const syntax::Declarator& d)
 {
     auto& table = program_.table;
-    const syntax::Initialiser* start = d.start.get();
+    const syntax::Initialiser* start = d.start;
     auto textOf = [&](const syntax::Initialiser& item) {
         if (item.braced || item.value->kind != Expr::Text)
             reject(item, quoted(d.name) + " holds texts: each value is a text in double quotes");

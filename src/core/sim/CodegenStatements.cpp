@@ -81,7 +81,7 @@ void Codegen::routine(const syntax::Routine& r)
     compiled.stackDepth = maxDepth_;
 }
 
-void Codegen::block(const std::vector<syntax::StmtPtr>& body)
+void Codegen::block(const syntax::List<syntax::StmtPtr>& body)
 {
     scopes_.emplace_back();
     for (const syntax::StmtPtr& s : body)
