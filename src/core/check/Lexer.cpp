@@ -90,11 +90,17 @@ bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 
 Token Lexer::next()
 {
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+    while (pos_ < size) {
+        const char c = text[pos_];
         if (c == ' ' || c == '\t') {
-            ++pos_;
-            ++column_;
+            // A tab counts as one column, as every character does.
+            size_t end = pos_ + 1;
+            while (end < size && (text[end] == ' ' || text[end] == '\t'))
+                ++end;
+            column_ += static_cast<int>(end - pos_);
+            pos_ = end;
             continue;
         }
         if (c == '\n' || c == '\r' || c == '\f' || c == '\v') {
@@ -107,9 +113,16 @@ Token Lexer::next()
         const int line = line_, column = column_;
         auto token = [&](TokenKind kind, uint8_t symbol = 0) {
             lineHasCode_ = true;
-            return Token{kind, symbol, text_.substr(start, pos_ - start), line, column};
+            return Token{kind, symbol, std::string_view(text + start, pos_ - start), line, column};
         };
-        if (c == '/' && peek(1) == '/') {
+        if (isIdentStart(c)) {
+            advanceWhile(isIdentChar);
+            const uint8_t symbol = keywordSymbol(std::string_view(text + start, pos_ - start));
+            return token(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
+        } else if (isDigit(c)) {
+            number(line, column);
+            return token(TokenKind::Number);
+        } else if (c == '/' && peek(1) == '/') {
             skipToLineEnd();
         } else if (c == '/' && peek(1) == '*') {
             blockComment(line, column);
@@ -124,14 +137,7 @@ Token Lexer::next()
         } else if (c == '\'') {
             character(line, column);
             return token(TokenKind::Number);
-        } else if (isDigit(c)) {
-            number(line, column);
-            return token(TokenKind::Number);
-        } else if (isIdentStart(c)) {
-            advanceWhile(isIdentChar);
-            const uint8_t symbol = keywordSymbol(text_.substr(start, pos_ - start));
-            return token(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
-        } else if (const uint8_t symbol = punctSymbol(text_.substr(pos_)); symbol != 0) {
+        } else if (const uint8_t symbol = punctSymbol(std::string_view(text + pos_, size - pos_)); symbol != 0) {
             pos_ += kSymbols[symbol].size();
             column_ += static_cast<int>(kSymbols[symbol].size());
             return token(TokenKind::Punct, symbol);
@@ -185,7 +191,8 @@ void Lexer::step()
 }
 
 // Moves over ASCII characters that satisfy `accepts`.
-void Lexer::advanceWhile(bool (*accepts)(char))
+template <typename Accepts>
+void Lexer::advanceWhile(Accepts accepts)
 {
     const size_t start = pos_;
     while (pos_ < text_.size() && accepts(text_[pos_]))
@@ -210,9 +217,19 @@ void Lexer::jumpTo(size_t end)
     pos_ = end;
 }
 
+// Moves to `end` within the line, counting the characters passed.
+void Lexer::moveWithinLine(size_t end)
+{
+    int characters = 0;
+    for (size_t at = pos_; at < end; ++at)
+        characters += (static_cast<unsigned char>(text_[at]) & 0xC0) != 0x80;
+    column_ += characters;
+    pos_ = end;
+}
+
 void Lexer::report(int line, int column, std::string message) { problems_.add(line, column, std::move(message)); }
 
-void Lexer::skipToLineEnd() { jumpTo(std::min(text_.find('\n', pos_), text_.size())); }
+void Lexer::skipToLineEnd() { moveWithinLine(std::min(text_.find('\n', pos_), text_.size())); }
 
 void Lexer::blockComment(int line, int column)
 {
@@ -228,17 +245,22 @@ void Lexer::blockComment(int line, int column)
 // A string ends at a quote that is not doubled, and within its line.
 void Lexer::string(int line, int column)
 {
-    step();
-    while (pos_ < text_.size() && text_[pos_] != '\n') {
-        if (text_[pos_] == '"') {
-            if (peek(1) != '"') {
-                step();
-                return;
-            }
-            step();
+    const size_t size = text_.size();
+    size_t at = pos_ + 1;
+    for (;;) {
+        while (at < size && text_[at] != '"' && text_[at] != '\n')
+            ++at;
+        if (at < size && text_[at] == '"' && at + 1 < size && text_[at + 1] == '"') {
+            at += 2;
+            continue;
         }
-        step();
+        break;
     }
+    if (at < size && text_[at] == '"') {
+        moveWithinLine(at + 1);
+        return;
+    }
+    moveWithinLine(at);
     report(line, column, "string is not closed: '\"' is missing before the end of the line");
 }
 
@@ -262,24 +284,21 @@ void Lexer::number(int line, int column)
     const size_t start = pos_;
     bool wellFormed = true;
     if (text_[pos_] == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
-        step();
-        step();
+        pos_ += 2;
+        column_ += 2;
         wellFormed = pos_ < text_.size() && isHexDigit(text_[pos_]);
-        while (pos_ < text_.size() && isHexDigit(text_[pos_]))
-            step();
+        advanceWhile(isHexDigit);
     } else {
-        while (pos_ < text_.size() && isDigit(text_[pos_]))
-            step();
+        advanceWhile(isDigit);
         if (pos_ < text_.size() && text_[pos_] == '.' && isDigit(peek(1))) {
-            step();
-            while (pos_ < text_.size() && isDigit(text_[pos_]))
-                step();
+            ++pos_;
+            ++column_;
+            advanceWhile(isDigit);
         }
     }
     if (pos_ < text_.size() && isIdentChar(text_[pos_])) {
         wellFormed = false;
-        while (pos_ < text_.size() && isIdentChar(text_[pos_]))
-            step();
+        advanceWhile(isIdentChar);
     }
     if (!wellFormed)
         report(line, column, "malformed number '" + std::string(text_.substr(start, pos_ - start)) + "'");

@@ -70,9 +70,13 @@ private:
     void sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d, size_t listed, size_t widest);
     std::vector<int32_t> startValues(const syntax::Declarator& d, const DataSymbol& symbol);
     DataSymbol* findData(std::string_view name);
+    static std::optional<int32_t> knownValue(const DataSymbol& symbol);
+    std::optional<int32_t> undeclaredValue(std::string_view name);
     std::optional<int32_t> constant(const syntax::Expr& e);
     std::optional<int32_t> constantChain(const syntax::Expr& e);
-    int32_t requireConstant(const syntax::Expr& e, std::string_view what);
+    // `what` must be known before the script runs; `name`, if any, is
+    // the name whose value it is.
+    int32_t requireConstant(const syntax::Expr& e, std::string_view what, std::string_view name = {});
     std::optional<int32_t> sizeOf(const syntax::Expr& e);
     std::optional<int32_t> constantElement(const syntax::Expr& e);
     static Op binaryOp(uint8_t symbol);
@@ -139,6 +143,9 @@ private:
     std::unordered_map<std::string_view, int> combos_;
     std::unordered_map<std::string, int> texts_;  // literal texts already in the table
     std::vector<std::unordered_map<std::string_view, DataSymbol>> scopes_;
+    // What a name that declares no data stands for: a constant of the
+    // device's, or nothing (a function, a combo, a name the adapter lacks).
+    std::unordered_map<std::string_view, std::optional<int32_t>> undeclared_;
 
     // The routine being compiled.
     const syntax::Routine* routine_ = nullptr;

@@ -25,6 +25,10 @@ uint8_t operatorOfAssignment(uint8_t assignment)
 // Pushes the value of an expression.
 void Codegen::value(const Expr& e)
 {
+    if (e.kind == Expr::Name) {
+        name(e);
+        return;
+    }
     if (const auto c = constant(e)) {
         emit(Op::Push, *c);
         return;
@@ -32,9 +36,6 @@ void Codegen::value(const Expr& e)
     switch (e.kind) {
     case Expr::Text:
         emit(Op::Push, addText(e.text, e));
-        return;
-    case Expr::Name:
-        name(e);
         return;
     case Expr::Index:
         index(e);
@@ -61,6 +62,7 @@ void Codegen::value(const Expr& e)
         return;
     case Expr::Sizeof:
         reject(e, "sizeof needs the name of a variable, a table or a text");
+    case Expr::Name:  // pushed above
     case Expr::Number:
         break;
     }
@@ -95,11 +97,17 @@ void Codegen::effect(const Expr& e)
     emit(Op::Pop);
 }
 
+// Pushes what a name stands for: a variable's value, or a value known
+// before the script runs.
 void Codegen::name(const Expr& e)
 {
     const DataSymbol* s = findData(e.text);
     if (s && s->kind == DataSymbol::Variable) {
         emit(Op::Load, s->place);
+        return;
+    }
+    if (const auto known = s ? knownValue(*s) : undeclaredValue(e.text)) {
+        emit(Op::Push, *known);
         return;
     }
     // A function of the script's or the device's without its brackets.

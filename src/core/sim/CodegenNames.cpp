@@ -139,13 +139,13 @@ DataSymbol& Codegen::resolve(DataSymbol& symbol)
         std::vector<DataSymbol*> needs;
         size_t next = 0;
     };
+    if (symbol.resolved)
+        return symbol;
     std::vector<Pending> stack;
     const auto push = [&](DataSymbol& s) {
         s.resolving = true;
         stack.push_back({&s, dependencies(s)});
     };
-    if (symbol.resolved)
-        return symbol;
     push(symbol);
     while (!stack.empty()) {
         Pending& top = stack.back();
@@ -294,13 +294,13 @@ std::vector<int32_t> Codegen::startValues(const syntax::Declarator& d, const Dat
     if (!start)
         return values;
     if (!start->braced) {
-        values[0] = requireConstant(*start->value, "the start value of " + quoted(d.name));
+        values[0] = requireConstant(*start->value, "the start value of", d.name);
         return values;
     }
     auto put = [&](size_t at, const syntax::Initialiser& item) {
         if (item.braced || at >= values.size())
             reject(item, "more values than " + quoted(d.name) + " has places");
-        values[at] = requireConstant(*item.value, "the start value of " + quoted(d.name));
+        values[at] = requireConstant(*item.value, "the start value of", d.name);
     };
     const size_t columns = static_cast<size_t>(symbol.columns);
     for (size_t r = 0; r < start->items.size(); ++r) {
@@ -376,6 +376,26 @@ DataSymbol* Codegen::findData(std::string_view name)
     return nullptr;
 }
 
+std::optional<int32_t> Codegen::knownValue(const DataSymbol& s)
+{
+    switch (s.kind) {
+    case DataSymbol::Define:
+    case DataSymbol::Number: return s.value;
+    case DataSymbol::Variable: return std::nullopt;
+    default: return s.place;  // a table or text stands for its handle
+    }
+}
+
+// A script names the device's constants over and over (PS4_R2 in every
+// other line): each name is looked up once.
+std::optional<int32_t> Codegen::undeclaredValue(std::string_view name)
+{
+    auto [it, fresh] = undeclared_.try_emplace(name);
+    if (fresh && !functions_.contains(name) && !combos_.contains(name))
+        it->second = deviceConstant(name);
+    return it->second;
+}
+
 std::optional<int32_t> Codegen::sizeOf(const Expr& e)
 {
     if (e.kind != Expr::Name)
@@ -395,19 +415,10 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
         if (e.text.find('.') != std::string_view::npos)
             reject(e, "the adapter holds whole numbers only, not '" + std::string(e.text) + "'");
         return e.value;
-    case Expr::Name: {
-        if (const DataSymbol* s = findData(e.text)) {
-            switch (s->kind) {
-            case DataSymbol::Define:
-            case DataSymbol::Number: return s->value;
-            case DataSymbol::Variable: return std::nullopt;
-            default: return s->place;  // a table or text stands for its handle
-            }
-        }
-        if (functions_.contains(e.text) || combos_.contains(e.text))
-            return std::nullopt;
-        return deviceConstant(e.text);
-    }
+    case Expr::Name:
+        if (const DataSymbol* s = findData(e.text))
+            return knownValue(*s);
+        return undeclaredValue(e.text);
     case Expr::Unary: {
         const auto v = constant(e.kid());
         if (!v || e.op == check::Sym("+").id)
@@ -482,11 +493,14 @@ std::optional<int32_t> Codegen::constantElement(const Expr& e)
     return place >= 0 && place < static_cast<int64_t>(table.size()) ? table[static_cast<size_t>(place)] : 0;
 }
 
-int32_t Codegen::requireConstant(const Expr& e, std::string_view what)
+// The message is put together only when it is told: a table of thousands of
+// values asks for each of them.
+int32_t Codegen::requireConstant(const Expr& e, std::string_view what, std::string_view name)
 {
     if (const auto v = constant(e))
         return *v;
-    reject(e, std::string(what) + " must be a number known before the script runs");
+    reject(e, std::string(what) + (name.empty() ? "" : " " + quoted(name)) +
+                  " must be a number known before the script runs");
 }
 
 Op Codegen::binaryOp(uint8_t symbol)
