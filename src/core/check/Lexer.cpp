@@ -27,6 +27,16 @@ constexpr Buckets bucketByFirstCharacter(size_t first, size_t last)
     return buckets;
 }
 constexpr Buckets kPunctuation = bucketByFirstCharacter(1, kFirstKeyword);
+
+// The symbol of each character that is a symbol alone and begins no longer
+// one (brackets, ';', ','), 0 for the others: most separators need no search.
+constexpr std::array<uint8_t, 128> kAlone = [] {
+    std::array<uint8_t, 128> alone{};
+    for (size_t c = 0; c < alone.size(); ++c)
+        if (kPunctuation[c][0] != 0 && kPunctuation[c][1] == 0 && kSymbols[kPunctuation[c][0]].size() == 1)
+            alone[c] = kPunctuation[c][0];
+    return alone;
+}();
 constexpr Buckets kWords = bucketByFirstCharacter(kFirstKeyword, kSymbols.size());
 
 bool sameText(std::string_view a, std::string_view b)
@@ -61,6 +71,8 @@ uint8_t punctSymbol(std::string_view rest)
     const auto first = static_cast<unsigned char>(rest[0]);
     if (first >= kPunctuation.size())
         return 0;
+    if (const uint8_t alone = kAlone[first])
+        return alone;
     uint8_t single = 0;
     for (uint8_t id : kPunctuation[first]) {
         if (id == 0)
@@ -194,10 +206,13 @@ void Lexer::step()
 template <typename Accepts>
 void Lexer::advanceWhile(Accepts accepts)
 {
-    const size_t start = pos_;
-    while (pos_ < text_.size() && accepts(text_[pos_]))
-        ++pos_;
-    column_ += static_cast<int>(pos_ - start);
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+    size_t end = pos_;
+    while (end < size && accepts(text[end]))
+        ++end;
+    column_ += static_cast<int>(end - pos_);
+    pos_ = end;
 }
 
 // Moves to `end` at once, counting the lines and characters passed.

@@ -19,23 +19,34 @@ public:
 
     std::vector<Reference> run(const Script& script)
     {
+        // Each kind of item is walked in turn, and the uses within each come
+        // in the order of the text. They go in text order as a whole, so
+        // that a name wrong at every use is reported at its first.
+        std::vector<size_t> runs;
         for (const Define& d : script.defines) {
             inDefine_ = true;
             expression(*d.value);
             inDefine_ = false;
         }
+        runs.push_back(out_.size());
         for (const Declaration& d : script.declarations)
             declaration(d);
+        runs.push_back(out_.size());
         for (const DataSegment& segment : script.data)
             for (const ExprPtr& byte : segment.bytes)
                 expression(*byte);
+        runs.push_back(out_.size());
         for (const Routine& r : script.routines)
             routine(r);
-        // Each kind of item was walked in turn; the uses go in text order,
-        // so that a name wrong at every use is reported at its first.
-        std::stable_sort(out_.begin(), out_.end(), [](const Reference& a, const Reference& b) {
+        const auto earlier = [](const Reference& a, const Reference& b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
-        });
+        };
+        runs.push_back(out_.size());
+        for (size_t i = 0; i + 1 < runs.size(); ++i)
+            std::inplace_merge(out_.begin(), out_.begin() + static_cast<long>(runs[i]),
+                               out_.begin() + static_cast<long>(runs[i + 1]), earlier);
+        if (!std::is_sorted(out_.begin(), out_.end(), earlier))
+            std::stable_sort(out_.begin(), out_.end(), earlier);
         return std::move(out_);
     }
 
@@ -163,6 +174,9 @@ private:
         const bool local = isLocal(e.text);
         const Builtin* builtin = local ? nullptr : findBuiltin(e.text);
         const bool namesCombo = builtin && builtin->kind == Builtin::ComboFunction;
+        // The call's name stands before its arguments.
+        if (!local)
+            use(e, Reference::Call, static_cast<int>(e.kids.size()));
         for (size_t i = 0; i < e.kids.size(); ++i) {
             if (i == 0 && namesCombo)
                 comboArgument(e, e.kid(0));
@@ -171,8 +185,6 @@ private:
         }
         if (local)
             report(e, quoted(e.text) + " is not a function", e.text);
-        else
-            use(e, Reference::Call, static_cast<int>(e.kids.size()));
     }
 
     void comboArgument(const Expr& function, const Expr& argument)
