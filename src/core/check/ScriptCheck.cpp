@@ -2,13 +2,13 @@
 
 #include "check/Builtins.h"
 #include "check/Lexer.h"
+#include "check/NameTable.h"
 #include "check/Parser.h"
 #include "check/Reading.h"
 #include "check/References.h"
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace brackwell {
@@ -90,10 +90,10 @@ private:
 
     Meaning& meaning(std::string_view name)
     {
-        auto [it, fresh] = names_.try_emplace(name);
+        auto [m, fresh] = names_.tryEmplace(name);
         if (fresh)
-            it->second.builtin = findBuiltin(name);
-        return it->second;
+            m->builtin = findBuiltin(name);
+        return *m;
     }
 
     void resolve(const Reference& use)
@@ -161,7 +161,7 @@ private:
 
     const syntax::Script& script_;
     Findings& problems_;
-    std::unordered_map<std::string_view, Meaning> names_;
+    NameTable<Meaning> names_;
 };
 
 

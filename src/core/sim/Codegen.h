@@ -1,6 +1,7 @@
 #pragma once
 #include "sim/DeviceNames.h"
 #include "sim/Program.h"
+#include "check/NameTable.h"
 #include "check/Syntax.h"
 
 #include <optional>
@@ -138,14 +139,16 @@ private:
     const syntax::Script& script_;
     Program& program_;
 
-    std::unordered_map<std::string_view, DataSymbol> globals_;
-    std::unordered_map<std::string_view, int> functions_;
-    std::unordered_map<std::string_view, int> combos_;
+    // Filled before the first routine is compiled: what they hold stays
+    // where it is while the routines are.
+    check::NameTable<DataSymbol> globals_;
+    check::NameTable<int> functions_;
+    check::NameTable<int> combos_;
     std::unordered_map<std::string, int> texts_;  // literal texts already in the table
-    std::vector<std::unordered_map<std::string_view, DataSymbol>> scopes_;
+    std::vector<check::NameTable<DataSymbol>> scopes_;
     // What a name that declares no data stands for: a constant of the
     // device's, or nothing (a function, a combo, a name the adapter lacks).
-    std::unordered_map<std::string_view, std::optional<int32_t>> undeclared_;
+    check::NameTable<std::optional<int32_t>> undeclared_;
 
     // The routine being compiled.
     const syntax::Routine* routine_ = nullptr;

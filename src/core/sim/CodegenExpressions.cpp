@@ -264,8 +264,8 @@ void Codegen::call(const Expr& e, bool keep)
             value(*a);
         return static_cast<int>(e.kids.size());
     };
-    if (auto f = functions_.find(e.text); f != functions_.end()) {
-        emit(Op::Call, f->second, arguments());
+    if (const int* f = functions_.find(e.text)) {
+        emit(Op::Call, *f, arguments());
     } else if (e.text == "combo_run" || e.text == "combo_stop") {
         comboCall(e, e.text == "combo_run" ? Op::ComboRun : Op::ComboStop);
         if (keep)
@@ -287,10 +287,10 @@ void Codegen::call(const Expr& e, bool keep)
 void Codegen::comboCall(const Expr& e, Op op)
 {
     const Expr& arg = *e.kids.at(0);
-    const auto c = arg.kind == Expr::Name ? combos_.find(arg.text) : combos_.end();
-    if (c == combos_.end())
+    const int* c = arg.kind == Expr::Name ? combos_.find(arg.text) : nullptr;
+    if (!c)
         reject(arg, quoted(e.text) + " expects the name of a combo");
-    emit(op, c->second);
+    emit(op, *c);
 }
 
 // Operators of one strength, left to right.

@@ -198,8 +198,8 @@ std::vector<DataSymbol*> Codegen::dependencies(const DataSymbol& symbol)
 void Codegen::namesIn(const Expr& e, std::vector<DataSymbol*>& out)
 {
     if (e.kind == Expr::Name) {
-        if (auto it = globals_.find(e.text); it != globals_.end() && !it->second.resolved)
-            out.push_back(&it->second);
+        if (DataSymbol* s = globals_.find(e.text); s && !s->resolved)
+            out.push_back(s);
         return;
     }
     for (const syntax::ExprPtr& kid : e.kids)
@@ -369,10 +369,10 @@ int Codegen::addText(std::string_view quotedText, const syntax::Node& at)
 DataSymbol* Codegen::findData(std::string_view name)
 {
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-        if (auto it = scope->find(name); it != scope->end())
-            return &it->second;
-    if (auto it = globals_.find(name); it != globals_.end())
-        return &resolve(it->second);
+        if (DataSymbol* s = scope->find(name))
+            return s;
+    if (DataSymbol* s = globals_.find(name))
+        return &resolve(*s);
     return nullptr;
 }
 
@@ -390,10 +390,10 @@ std::optional<int32_t> Codegen::knownValue(const DataSymbol& s)
 // other line): each name is looked up once.
 std::optional<int32_t> Codegen::undeclaredValue(std::string_view name)
 {
-    auto [it, fresh] = undeclared_.try_emplace(name);
+    auto [value, fresh] = undeclared_.tryEmplace(name);
     if (fresh && !functions_.contains(name) && !combos_.contains(name))
-        it->second = deviceConstant(name);
-    return it->second;
+        *value = deviceConstant(name);
+    return *value;
 }
 
 std::optional<int32_t> Codegen::sizeOf(const Expr& e)
