@@ -28,6 +28,26 @@ inline uint64_t nameHash(std::string_view name)
     return h ^ (h >> 29);
 }
 
+// Whether two names are spelled alike, compared where they stand: they are
+// short, and names with the same hash almost always are the same.
+inline bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // Values by name, in one array of slots instead of one allocation per name.
 // The names are views of the script's text, which must outlive the table.
 // Adding a name may move every value: a pointer or reference to a value
@@ -35,17 +55,23 @@ inline uint64_t nameHash(std::string_view name)
 template <typename V>
 class NameTable {
 public:
-    V* find(std::string_view name) { return const_cast<V*>(std::as_const(*this).find(name)); }
-    const V* find(std::string_view name) const
+    V* find(std::string_view name) { return find(name, nameHash(name)); }
+    const V* find(std::string_view name) const { return find(name, nameHash(name)); }
+    // With the name's hash already worked out, for a name looked up in
+    // several tables in turn.
+    V* find(std::string_view name, uint64_t hash)
+    {
+        return const_cast<V*>(std::as_const(*this).find(name, hash));
+    }
+    const V* find(std::string_view name, uint64_t hash) const
     {
         if (slots_.empty())
             return nullptr;
-        const uint64_t h = nameHash(name);
-        for (size_t i = h & mask();; i = (i + 1) & mask()) {
+        for (size_t i = hash & mask();; i = (i + 1) & mask()) {
             const Slot& s = slots_[i];
             if (!s.used)
                 return nullptr;
-            if (s.hash == h && s.name == name)
+            if (s.hash == hash && sameName(s.name, name))
                 return &s.value;
         }
     }
@@ -70,7 +96,7 @@ public:
                 ++size_;
                 return {&s.value, true};
             }
-            if (s.hash == h && s.name == name)
+            if (s.hash == h && sameName(s.name, name))
                 return {&s.value, false};
         }
     }

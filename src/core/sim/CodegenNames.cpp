@@ -368,10 +368,11 @@ int Codegen::addText(std::string_view quotedText, const syntax::Node& at)
 
 DataSymbol* Codegen::findData(std::string_view name)
 {
+    const uint64_t hash = check::nameHash(name);
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-        if (DataSymbol* s = scope->find(name))
+        if (DataSymbol* s = scope->find(name, hash))
             return s;
-    if (DataSymbol* s = globals_.find(name))
+    if (DataSymbol* s = globals_.find(name, hash))
         return &resolve(*s);
     return nullptr;
 }
