@@ -101,12 +101,23 @@ bool isFamilySuffix(std::string_view suffix)
     });
 }
 
+// Compared where they stand: names differ early, and the check asks about
+// every call of a script.
+bool comesBefore(std::string_view a, std::string_view b)
+{
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
 } // namespace
 
 const Builtin* findBuiltin(std::string_view name)
 {
     auto it = std::lower_bound(kBuiltins.begin(), kBuiltins.end(), name,
-                               [](const Entry& e, std::string_view n) { return e.name < n; });
+                               [](const Entry& e, std::string_view n) { return comesBefore(e.name, n); });
     if (it != kBuiltins.end() && it->name == name)
         return &it->builtin;
     for (std::string_view family : kFamilies)

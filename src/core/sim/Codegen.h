@@ -73,6 +73,7 @@ private:
     DataSymbol* findData(std::string_view name);
     static std::optional<int32_t> knownValue(const DataSymbol& symbol);
     std::optional<int32_t> undeclaredValue(std::string_view name);
+    std::optional<DeviceCall> deviceFunction(std::string_view name);
     std::optional<int32_t> constant(const syntax::Expr& e);
     std::optional<int32_t> constantChain(const syntax::Expr& e);
     // `what` must be known before the script runs; `name`, if any, is
@@ -149,6 +150,7 @@ private:
     // What a name that declares no data stands for: a constant of the
     // device's, or nothing (a function, a combo, a name the adapter lacks).
     check::NameTable<std::optional<int32_t>> undeclared_;
+    check::NameTable<std::optional<DeviceCall>> deviceCalls_;  // by name, looked up once
 
     // The routine being compiled.
     const syntax::Routine* routine_ = nullptr;

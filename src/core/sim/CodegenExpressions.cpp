@@ -275,7 +275,7 @@ void Codegen::call(const Expr& e, bool keep)
         comboCall(e, Op::ComboRunning);
     } else if (e.text == "wait" || e.text == "call") {
         reject(e, quoted(e.text) + " stands only as a statement of its own in a combo");
-    } else if (const auto device = deviceCall(e.text)) {
+    } else if (const auto device = deviceFunction(e.text)) {
         emit(Op::Device, static_cast<int32_t>(*device), arguments());
     } else {
         reject(e, quoted(e.text) + " is not a function the adapter knows");

@@ -397,6 +397,14 @@ std::optional<int32_t> Codegen::undeclaredValue(std::string_view name)
     return *value;
 }
 
+std::optional<DeviceCall> Codegen::deviceFunction(std::string_view name)
+{
+    auto [call, fresh] = deviceCalls_.tryEmplace(name);
+    if (fresh)
+        *call = deviceCall(name);
+    return *call;
+}
+
 std::optional<int32_t> Codegen::sizeOf(const Expr& e)
 {
     if (e.kind != Expr::Name)
