@@ -48,10 +48,11 @@ inline bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-// Values by name, in one array of slots instead of one allocation per name.
-// The names are views of the script's text, which must outlive the table.
-// Adding a name may move every value: a pointer or reference to a value
-// stays good only until the next name is added.
+// Values by name: the names and values one after another in one array, and
+// an array of places in it to find them by, instead of one allocation per
+// name. The names are views of the script's text, which must outlive the
+// table. Adding a name may move every value: a pointer or reference to a
+// value stays good only until the next name is added.
 template <typename V>
 class NameTable {
 public:
@@ -65,14 +66,15 @@ public:
     }
     const V* find(std::string_view name, uint64_t hash) const
     {
-        if (slots_.empty())
+        if (entries_.empty())
             return nullptr;
         for (size_t i = hash & mask();; i = (i + 1) & mask()) {
-            const Slot& s = slots_[i];
-            if (!s.used)
+            const uint32_t at = slots_[i];
+            if (at == kFree)
                 return nullptr;
-            if (s.hash == hash && sameName(s.name, name))
-                return &s.value;
+            const Entry& e = entries_[at];
+            if (e.hash == hash && sameName(e.name, name))
+                return &e.value;
         }
     }
     bool contains(std::string_view name) const { return find(name) != nullptr; }
@@ -86,18 +88,18 @@ public:
     // The value of `name`, added as V() if the name is new; and whether it is.
     std::pair<V*, bool> tryEmplace(std::string_view name)
     {
-        if ((size_ + 1) * 4 > slots_.size() * 3)
-            grow();
-        const uint64_t h = nameHash(name);
-        for (size_t i = h & mask();; i = (i + 1) & mask()) {
-            Slot& s = slots_[i];
-            if (!s.used) {
-                s = Slot{name, h, true, V()};
-                ++size_;
-                return {&s.value, true};
+        if ((entries_.size() + 1) * 4 > slots_.size() * 3)
+            spread(slots_.empty() ? kFirstSlots : slots_.size() * 2);
+        const uint64_t hash = nameHash(name);
+        for (size_t i = hash & mask();; i = (i + 1) & mask()) {
+            const uint32_t at = slots_[i];
+            if (at == kFree) {
+                slots_[i] = static_cast<uint32_t>(entries_.size());
+                return {&entries_.emplace_back(Entry{name, hash, V()}).value, true};
             }
-            if (s.hash == h && sameName(s.name, name))
-                return {&s.value, false};
+            Entry& e = entries_[at];
+            if (e.hash == hash && sameName(e.name, name))
+                return {&e.value, false};
         }
     }
     V& operator[](std::string_view name) { return *tryEmplace(name).first; }
@@ -105,36 +107,39 @@ public:
     // Room for `count` names without growing.
     void reserve(size_t count)
     {
-        while (count * 4 > slots_.size() * 3)
-            grow();
+        entries_.reserve(count);
+        size_t slots = slots_.empty() ? kFirstSlots : slots_.size();
+        while (count * 4 > slots * 3)
+            slots *= 2;
+        if (slots > slots_.size())
+            spread(slots);
     }
 
 private:
-    struct Slot {
+    struct Entry {
         std::string_view name;
-        uint64_t hash = 0;
-        bool used = false;
-        V value{};
+        uint64_t hash;
+        V value;
     };
+    static constexpr uint32_t kFree = UINT32_MAX;
+    static constexpr size_t kFirstSlots = 8;
 
     size_t mask() const { return slots_.size() - 1; }
 
-    void grow()
+    // Lays the places out again over `count` slots.
+    void spread(size_t count)
     {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
-        for (Slot& s : old) {
-            if (!s.used)
-                continue;
-            size_t i = s.hash & mask();
-            while (slots_[i].used)
+        slots_.assign(count, kFree);
+        for (size_t at = 0; at < entries_.size(); ++at) {
+            size_t i = entries_[at].hash & mask();
+            while (slots_[i] != kFree)
                 i = (i + 1) & mask();
-            slots_[i] = std::move(s);
+            slots_[i] = static_cast<uint32_t>(at);
         }
     }
 
-    std::vector<Slot> slots_;
-    size_t size_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> slots_;
 };
 
 } // namespace brackwell::check

@@ -67,7 +67,7 @@ private:
 
     void declareAll()
     {
-        names_.reserve(script_.globals.size() * 2 + 64);
+        names_.reserve(script_.globals.size());
         for (const syntax::Global& d : script_.globals) {
             Meaning& m = names_[d.name];
             const syntax::Global*& slot = d.isCode() ? m.code : m.data;

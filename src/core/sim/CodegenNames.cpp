@@ -73,6 +73,10 @@ void Codegen::reject(const syntax::Node& at, std::string message)
 
 void Codegen::registerNames()
 {
+    size_t data = script_.defines.size();
+    for (const syntax::Declaration& decl : script_.declarations)
+        data += decl.names.size();
+    globals_.reserve(data);
     for (const syntax::Define& d : script_.defines) {
         DataSymbol& s = globals_[d.name];
         s.kind = DataSymbol::Define;
