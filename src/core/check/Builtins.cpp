@@ -126,6 +126,21 @@ const Builtin* findBuiltin(std::string_view name)
     return nullptr;
 }
 
+bool isComboFunction(std::string_view name)
+{
+    static constexpr uint64_t kLengths = [] {
+        uint64_t lengths = 0;
+        for (const Entry& e : kBuiltins)
+            if (e.builtin.kind == Builtin::ComboFunction)
+                lengths |= uint64_t{1} << e.name.size();
+        return lengths;
+    }();
+    if (name.size() >= 64 || ((kLengths >> name.size()) & 1) == 0)
+        return false;
+    const Builtin* builtin = findBuiltin(name);
+    return builtin && builtin->kind == Builtin::ComboFunction;
+}
+
 std::vector<std::string_view> builtinNames()
 {
     std::vector<std::string_view> names;

@@ -50,7 +50,8 @@ inline bool sameName(std::string_view a, std::string_view b)
 
 // Values by name: the names and values one after another in one array, and
 // an array of places in it to find them by, instead of one allocation per
-// name. The names are views of the script's text, which must outlive the
+// name. A place keeps a part of its name's hash, so that looking a name up
+// reads only the entries whose hash matches. The names are views of the script's text, which must outlive the
 // table. Adding a name may move every value: a pointer or reference to a
 // value stays good only until the next name is added.
 template <typename V>
@@ -68,11 +69,14 @@ public:
     {
         if (entries_.empty())
             return nullptr;
+        const uint32_t tag = tagOf(hash);
         for (size_t i = hash & mask();; i = (i + 1) & mask()) {
-            const uint32_t at = slots_[i];
-            if (at == kFree)
+            const Slot slot = slots_[i];
+            if (slot.at == kFree)
                 return nullptr;
-            const Entry& e = entries_[at];
+            if (slot.tag != tag)
+                continue;
+            const Entry& e = entries_[slot.at];
             if (e.hash == hash && sameName(e.name, name))
                 return &e.value;
         }
@@ -91,13 +95,16 @@ public:
         if ((entries_.size() + 1) * 4 > slots_.size() * 3)
             spread(slots_.empty() ? kFirstSlots : slots_.size() * 2);
         const uint64_t hash = nameHash(name);
+        const uint32_t tag = tagOf(hash);
         for (size_t i = hash & mask();; i = (i + 1) & mask()) {
-            const uint32_t at = slots_[i];
-            if (at == kFree) {
-                slots_[i] = static_cast<uint32_t>(entries_.size());
+            const Slot slot = slots_[i];
+            if (slot.at == kFree) {
+                slots_[i] = {static_cast<uint32_t>(entries_.size()), tag};
                 return {&entries_.emplace_back(Entry{name, hash, V()}).value, true};
             }
-            Entry& e = entries_[at];
+            if (slot.tag != tag)
+                continue;
+            Entry& e = entries_[slot.at];
             if (e.hash == hash && sameName(e.name, name))
                 return {&e.value, false};
         }
@@ -121,25 +128,30 @@ private:
         uint64_t hash;
         V value;
     };
+    struct Slot {
+        uint32_t at;   // the entry's place, kFree for none
+        uint32_t tag;  // the high half of the entry's hash
+    };
     static constexpr uint32_t kFree = UINT32_MAX;
     static constexpr size_t kFirstSlots = 8;
 
+    static uint32_t tagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
     size_t mask() const { return slots_.size() - 1; }
 
     // Lays the places out again over `count` slots.
     void spread(size_t count)
     {
-        slots_.assign(count, kFree);
+        slots_.assign(count, Slot{kFree, 0});
         for (size_t at = 0; at < entries_.size(); ++at) {
             size_t i = entries_[at].hash & mask();
-            while (slots_[i] != kFree)
+            while (slots_[i].at != kFree)
                 i = (i + 1) & mask();
-            slots_[i] = static_cast<uint32_t>(at);
+            slots_[i] = {static_cast<uint32_t>(at), tagOf(entries_[at].hash)};
         }
     }
 
     std::vector<Entry> entries_;
-    std::vector<uint32_t> slots_;
+    std::vector<Slot> slots_;
 };
 
 } // namespace brackwell::check

@@ -172,8 +172,7 @@ private:
     void call(const Expr& e)
     {
         const bool local = isLocal(e.text);
-        const Builtin* builtin = local ? nullptr : findBuiltin(e.text);
-        const bool namesCombo = builtin && builtin->kind == Builtin::ComboFunction;
+        const bool namesCombo = !local && isComboFunction(e.text);
         // The call's name stands before its arguments.
         if (!local)
             use(e, Reference::Call, static_cast<int>(e.kids.size()));
