@@ -90,8 +90,9 @@ Expr* Parser::makeAt(const Expr& first, Expr::Kind kind)
 Expr* Parser::gathered(Expr::Kind kind, size_t kids, size_t ops)
 {
     Expr* e = makeAt(*exprs_[kids], kind);
-    e->kids = take(exprs_, kids);
-    e->ops = take(ops_, ops);
+    e->kids = out_.nodes->copy(exprs_.data() + kids, exprs_.size() - kids, ops_.data() + ops, ops_.size() - ops);
+    exprs_.resize(kids);
+    ops_.resize(ops);
     return e;
 }
 

@@ -68,15 +68,18 @@ public:
         return new (room(sizeof(N), alignof(N))) N();
     }
 
-    // A copy of `items` that lives as long as the store.
+    // A copy of `items` that lives as long as the store, and right after
+    // it a copy of `bytes`.
     template <typename T>
-    List<T> copy(const T* items, size_t count)
+    List<T> copy(const T* items, size_t count, const uint8_t* bytes = nullptr, size_t byteCount = 0)
     {
         static_assert(std::is_trivially_destructible_v<T> && std::is_trivially_copyable_v<T>);
         if (count == 0)
             return {};
-        T* first = static_cast<T*>(room(sizeof(T) * count, alignof(T)));
+        T* first = static_cast<T*>(room(sizeof(T) * count + byteCount, alignof(T)));
         std::memcpy(static_cast<void*>(first), items, sizeof(T) * count);
+        if (byteCount != 0)
+            std::memcpy(first + count, bytes, byteCount);
         return {first, count};
     }
 
@@ -149,7 +152,14 @@ struct Expr : Node {
     int32_t value = 0;
     std::string_view text;
     List<ExprPtr> kids;
-    List<uint8_t> ops;  // Chain and Assign: the operators' symbols
+
+    // Chain and Assign: the operators' symbols, one between each two kids.
+    // They are kept right after the kids, so that a node holds one list.
+    List<const uint8_t> ops() const
+    {
+        const bool between = (kind == Chain || kind == Assign) && !kids.empty();
+        return {reinterpret_cast<const uint8_t*>(kids.end()), between ? kids.size() - 1 : 0};
+    }
 
     // The kid of a call, an index, a unary operator or an increment.
     const Expr& kid(size_t i = 0) const { return *kids[i]; }

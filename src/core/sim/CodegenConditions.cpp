@@ -9,7 +9,7 @@ namespace {
 
 using syntax::Expr;
 
-bool isChainOf(const Expr& e, check::Sym op) { return e.kind == Expr::Chain && e.ops.front() == op.id; }
+bool isChainOf(const Expr& e, check::Sym op) { return e.kind == Expr::Chain && e.ops().front() == op.id; }
 bool isNot(const Expr& e) { return e.kind == Expr::Unary && e.op == check::Sym("!").id; }
 
 } // namespace

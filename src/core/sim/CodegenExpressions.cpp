@@ -82,7 +82,7 @@ void Codegen::effect(const Expr& e)
         call(e, false);
         return;
     case Expr::Chain:
-        if (e.ops.front() == check::Sym(",").id) {
+        if (e.ops().front() == check::Sym(",").id) {
             for (const syntax::ExprPtr& kid : e.kids)
                 effect(*kid);
             return;
@@ -222,7 +222,7 @@ void Codegen::assign(const Expr& e, bool keep)
     places.reserve(targets);
     for (size_t i = 0; i < targets; ++i) {
         const Target t = target(e.kid(i));
-        if (e.ops[i] != check::Sym("=").id) {
+        if (e.ops()[i] != check::Sym("=").id) {
             if (t.offsetPushed) {
                 emit(Op::Dup);
                 emit(Op::LoadAt, t.place);
@@ -234,8 +234,8 @@ void Codegen::assign(const Expr& e, bool keep)
     }
     value(e.kid(targets));
     for (size_t i = targets; i-- > 0;) {
-        if (e.ops[i] != check::Sym("=").id)
-            emit(binaryOp(operatorOfAssignment(e.ops[i])));
+        if (e.ops()[i] != check::Sym("=").id)
+            emit(binaryOp(operatorOfAssignment(e.ops()[i])));
         const bool kept = i > 0 || keep;
         if (places[i].offsetPushed)
             emit(kept ? Op::StoreAtKeep : Op::StoreAt, places[i].place);
@@ -296,7 +296,7 @@ void Codegen::comboCall(const Expr& e, Op op)
 // Operators of one strength, left to right.
 void Codegen::chain(const Expr& e)
 {
-    const uint8_t op = e.ops.front();
+    const uint8_t op = e.ops().front();
     if (op == check::Sym("&&").id || op == check::Sym("||").id) {
         logical(e);
         return;
@@ -310,14 +310,14 @@ void Codegen::chain(const Expr& e)
     value(e.kid(0));
     for (size_t i = 1; i < e.kids.size(); ++i) {
         value(e.kid(i));
-        emit(binaryOp(e.ops[i - 1]));
+        emit(binaryOp(e.ops()[i - 1]));
     }
 }
 
 // && and || give 1 or 0 and stop as soon as the answer is known.
 void Codegen::logical(const Expr& e)
 {
-    const bool all = e.ops.front() == check::Sym("&&").id;
+    const bool all = e.ops().front() == check::Sym("&&").id;
     const int before = depth_;
     std::vector<int> shortCuts;
     for (size_t i = 0; i + 1 < e.kids.size(); ++i) {

@@ -466,7 +466,7 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
 // script ends the folding there, before the rest is looked at.
 std::optional<int32_t> Codegen::constantChain(const Expr& e)
 {
-    const uint8_t op = e.ops.front();
+    const uint8_t op = e.ops().front();
     if (op == check::Sym(",").id)
         return std::nullopt;
     const bool all = op == check::Sym("&&").id, any = op == check::Sym("||").id;
@@ -477,7 +477,7 @@ std::optional<int32_t> Codegen::constantChain(const Expr& e)
         const auto next = constant(e.kid(i));
         if (!next)
             return std::nullopt;
-        value = all || any ? int32_t{*next != 0} : arith::apply(binaryOp(e.ops[i - 1]), *value, *next);
+        value = all || any ? int32_t{*next != 0} : arith::apply(binaryOp(e.ops()[i - 1]), *value, *next);
     }
     return value;
 }
