@@ -115,7 +115,9 @@ private:
         // Whole units of the widest alignment, rounded up: their size need
         // not divide the block's (24 bytes where a long double takes 16).
         const size_t units = (size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-        return blocks_.insert(where, std::make_unique_for_overwrite<std::max_align_t[]>(units))->get();
+        // Left unset: every node is set as it is made (new T[n] of a plain
+        // type, since not every standard library has make_unique_for_overwrite).
+        return blocks_.insert(where, Block(new std::max_align_t[units]))->get();
     }
 
     static constexpr size_t kFirstBlock = 512;
