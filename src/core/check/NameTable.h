@@ -21,9 +21,19 @@ inline uint64_t nameHash(std::string_view name)
         h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
         h ^= h >> 31;
     }
+    // The last one to seven characters, read as two pieces that may overlap.
+    const size_t left = name.size() - i;
+    const char* tail = name.data() + i;
     uint64_t rest = 0;
-    for (; i < name.size(); ++i)
-        rest = (rest << 8) | static_cast<unsigned char>(name[i]);
+    if (left >= 4) {
+        uint32_t first, last;
+        std::memcpy(&first, tail, 4);
+        std::memcpy(&last, tail + left - 4, 4);
+        rest = first | (uint64_t{last} << 32);
+    } else if (left > 0) {
+        rest = static_cast<unsigned char>(tail[0]) | (uint64_t{static_cast<unsigned char>(tail[left / 2])} << 8) |
+               (uint64_t{static_cast<unsigned char>(tail[left - 1])} << 16);
+    }
     h = (h ^ rest) * 0x94D049BB133111EBull;
     return h ^ (h >> 29);
 }
