@@ -39,7 +39,7 @@ public:
         for (const Routine& r : script.routines)
             routine(r);
         const auto earlier = [](const Reference& a, const Reference& b) {
-            return a.line != b.line ? a.line < b.line : a.column < b.column;
+            return a.at->line != b.at->line ? a.at->line < b.at->line : a.at->column < b.at->column;
         };
         runs.push_back(out_.size());
         for (size_t i = 0; i + 1 < runs.size(); ++i)
@@ -69,7 +69,7 @@ private:
 
     void use(const Expr& at, Reference::Use kind, int arguments = 0)
     {
-        out_.push_back({at.text, at.line, at.column, arguments, kind, inCombo_, inDefine_});
+        out_.push_back({&at, arguments, kind, inCombo_, inDefine_});
     }
 
     void routine(const Routine& r)

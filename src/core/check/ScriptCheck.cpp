@@ -56,11 +56,11 @@ private:
     };
 
     // A problem about the name a use names.
-    void report(const Reference& use, std::string message) { problems_.add(use, std::move(message), use.name); }
+    void report(const Reference& use, std::string message) { problems_.add(*use.at, std::move(message), use.name()); }
 
     void undeclared(const Reference& use)
     {
-        Problem p{use.line, use.column, quoted(use.name) + " is not declared", std::string(use.name)};
+        Problem p{use.at->line, use.at->column, quoted(use.name()) + " is not declared", std::string(use.name())};
         p.undeclared = true;
         problems_.add(std::move(p));
     }
@@ -98,7 +98,7 @@ private:
 
     void resolve(const Reference& use)
     {
-        Meaning& m = meaning(use.name);
+        Meaning& m = meaning(use.name());
         const syntax::Global* code = m.code;
         const Builtin* builtin = code || m.data ? nullptr : m.builtin;
         if (!code && !m.data && !builtin) {
@@ -107,30 +107,30 @@ private:
             return;
         }
         if (use.inDefine && !fixedWhenCompiled(use, m)) {
-            report(use, quoted(use.name) + " is not known when the script is compiled: a define's value must be");
+            report(use, quoted(use.name()) + " is not known when the script is compiled: a define's value must be");
             return;
         }
         switch (use.use) {
         case Reference::Value:
-            if (builtin && use.name.starts_with("SPVAR_"))
+            if (builtin && use.name().starts_with("SPVAR_"))
                 checkStorageSlot(use, m);
             break;
         case Reference::Call:
             if (code && code->kind == syntax::Global::Function) {
                 if (code->parameters != use.arguments)
-                    report(use, argumentCount(use.name, code->parameters, use.arguments));
+                    report(use, argumentCount(use.name(), code->parameters, use.arguments));
             } else if (builtin && builtin->kind != Builtin::Constant) {
                 if (builtin->arguments != use.arguments)
-                    report(use, argumentCount(use.name, builtin->arguments, use.arguments));
+                    report(use, argumentCount(use.name(), builtin->arguments, use.arguments));
                 else if (builtin->onlyInCombo && !use.inCombo)
-                    report(use, quoted(use.name) + " stands only in a combo");
+                    report(use, quoted(use.name()) + " stands only in a combo");
             } else {
-                report(use, quoted(use.name) + " is not a function");
+                report(use, quoted(use.name()) + " is not a function");
             }
             break;
         case Reference::ComboName:
             if (!code || code->kind != syntax::Global::Combo)
-                report(use, quoted(use.name) + " is not a combo");
+                report(use, quoted(use.name()) + " is not a combo");
             break;
         }
     }
@@ -149,14 +149,14 @@ private:
 
     void checkStorageSlot(const Reference& use, Meaning& m)
     {
-        const int slot = storageSlot(use.name);
+        const int slot = storageSlot(use.name());
         if ((slot >= 1 && slot <= kStorageSlots) || std::exchange(m.reported, true))
             return;
         const std::string range = "SPVAR_1 to SPVAR_" + std::to_string(kStorageSlots);
         if (slot > kStorageSlots)
-            report(use, quoted(use.name) + " is beyond the device's storage slots, " + range);
+            report(use, quoted(use.name()) + " is beyond the device's storage slots, " + range);
         else
-            report(use, quoted(use.name) + " is not a storage slot; the device has " + range);
+            report(use, quoted(use.name()) + " is not a storage slot; the device has " + range);
     }
 
     const syntax::Script& script_;
