@@ -100,11 +100,11 @@ public:
     }
 
     // The value of `name`, added as V() if the name is new; and whether it is.
-    std::pair<V*, bool> tryEmplace(std::string_view name)
+    std::pair<V*, bool> tryEmplace(std::string_view name) { return tryEmplace(name, nameHash(name)); }
+    std::pair<V*, bool> tryEmplace(std::string_view name, uint64_t hash)
     {
         if ((entries_.size() + 1) * 4 > slots_.size() * 3)
             spread(slots_.empty() ? kFirstSlots : slots_.size() * 2);
-        const uint64_t hash = nameHash(name);
         const uint32_t tag = tagOf(hash);
         for (size_t i = hash & mask();; i = (i + 1) & mask()) {
             const Slot slot = slots_[i];

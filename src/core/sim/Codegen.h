@@ -71,8 +71,11 @@ private:
     void sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d, size_t listed, size_t widest);
     std::vector<int32_t> startValues(const syntax::Declarator& d, const DataSymbol& symbol);
     DataSymbol* findData(std::string_view name);
+    DataSymbol* findData(std::string_view name, uint64_t hash);
+    // What a name stands for when it is known before the script runs.
+    std::optional<int32_t> nameValue(std::string_view name);
     static std::optional<int32_t> knownValue(const DataSymbol& symbol);
-    std::optional<int32_t> undeclaredValue(std::string_view name);
+    std::optional<int32_t> undeclaredValue(std::string_view name, uint64_t hash);
     std::optional<DeviceCall> deviceFunction(std::string_view name);
     std::optional<int32_t> constant(const syntax::Expr& e);
     std::optional<int32_t> constantChain(const syntax::Expr& e);

@@ -101,12 +101,13 @@ void Codegen::effect(const Expr& e)
 // before the script runs.
 void Codegen::name(const Expr& e)
 {
-    const DataSymbol* s = findData(e.text);
+    const uint64_t hash = check::nameHash(e.text);
+    const DataSymbol* s = findData(e.text, hash);
     if (s && s->kind == DataSymbol::Variable) {
         emit(Op::Load, s->place);
         return;
     }
-    if (const auto known = s ? knownValue(*s) : undeclaredValue(e.text)) {
+    if (const auto known = s ? knownValue(*s) : undeclaredValue(e.text, hash)) {
         emit(Op::Push, *known);
         return;
     }

@@ -370,15 +370,24 @@ int Codegen::addText(std::string_view quotedText, const syntax::Node& at)
     return it->second;
 }
 
-DataSymbol* Codegen::findData(std::string_view name)
+DataSymbol* Codegen::findData(std::string_view name) { return findData(name, check::nameHash(name)); }
+
+DataSymbol* Codegen::findData(std::string_view name, uint64_t hash)
 {
-    const uint64_t hash = check::nameHash(name);
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
         if (DataSymbol* s = scope->find(name, hash))
             return s;
     if (DataSymbol* s = globals_.find(name, hash))
         return &resolve(*s);
     return nullptr;
+}
+
+std::optional<int32_t> Codegen::nameValue(std::string_view name)
+{
+    const uint64_t hash = check::nameHash(name);
+    if (const DataSymbol* s = findData(name, hash))
+        return knownValue(*s);
+    return undeclaredValue(name, hash);
 }
 
 std::optional<int32_t> Codegen::knownValue(const DataSymbol& s)
@@ -393,9 +402,9 @@ std::optional<int32_t> Codegen::knownValue(const DataSymbol& s)
 
 // A script names the device's constants over and over (PS4_R2 in every
 // other line): each name is looked up once.
-std::optional<int32_t> Codegen::undeclaredValue(std::string_view name)
+std::optional<int32_t> Codegen::undeclaredValue(std::string_view name, uint64_t hash)
 {
-    auto [value, fresh] = undeclared_.tryEmplace(name);
+    auto [value, fresh] = undeclared_.tryEmplace(name, hash);
     if (fresh && !functions_.contains(name) && !combos_.contains(name))
         *value = deviceConstant(name);
     return *value;
@@ -429,9 +438,7 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
             reject(e, "the adapter holds whole numbers only, not '" + std::string(e.text) + "'");
         return e.value;
     case Expr::Name:
-        if (const DataSymbol* s = findData(e.text))
-            return knownValue(*s);
-        return undeclaredValue(e.text);
+        return nameValue(e.text);
     case Expr::Unary: {
         const auto v = constant(e.kid());
         if (!v || e.op == check::Sym("+").id)
