@@ -32,26 +32,6 @@ Script Parser::run()
 
 // ---- tokens
 
-// The end of the script stays ahead once reached.
-Token Parser::next()
-{
-    const Token t = ahead_;
-    if (t.kind != TokenKind::End) {
-        previous_ = t;
-        ++taken_;
-        ahead_ = lexer_.next();
-    }
-    return t;
-}
-
-bool Parser::accept(Sym symbol)
-{
-    if (!peek().is(symbol))
-        return false;
-    next();
-    return true;
-}
-
 Token Parser::expect(Sym symbol, std::string_view where)
 {
     if (!peek().is(symbol))

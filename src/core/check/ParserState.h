@@ -68,8 +68,25 @@ private:
     // and no more than one token is held.
     Token peek() const { return ahead_; }
     const Token& previous() const { return previous_; }
-    Token next();
-    bool accept(Sym symbol);
+    // Written here, so that every reader of the parser takes its tokens
+    // without a call. The end of the script stays ahead once reached.
+    Token next()
+    {
+        const Token t = ahead_;
+        if (t.kind != TokenKind::End) {
+            previous_ = t;
+            ++taken_;
+            ahead_ = lexer_.next();
+        }
+        return t;
+    }
+    bool accept(Sym symbol)
+    {
+        if (!ahead_.is(symbol))
+            return false;
+        next();
+        return true;
+    }
     Token expect(Sym symbol, std::string_view where = {});
     Token expectName(std::string_view where);
 
