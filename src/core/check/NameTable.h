@@ -61,9 +61,10 @@ inline bool sameName(std::string_view a, std::string_view b)
 // Values by name: the names and values one after another in one array, and
 // an array of places in it to find them by, instead of one allocation per
 // name. A place keeps a part of its name's hash, so that looking a name up
-// reads only the entries whose hash matches. The names are views of the script's text, which must outlive the
-// table. Adding a name may move every value: a pointer or reference to a
-// value stays good only until the next name is added.
+// reads only the entries whose hash matches. The names are views of text
+// that must outlive the table: the script's, mostly. Adding a name may move
+// every value: a pointer or reference to a value stays good only until the
+// next name is added.
 template <typename V>
 class NameTable {
 public:

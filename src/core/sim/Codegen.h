@@ -4,10 +4,10 @@
 #include "check/NameTable.h"
 #include "check/Syntax.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The compiler's working parts, shared by its source files.
@@ -68,6 +68,7 @@ private:
     void fillVariable(DataSymbol& symbol, const syntax::Declarator& d);
     void fillTable(DataSymbol& symbol, const syntax::Declaration& decl, const syntax::Declarator& d);
     int addText(std::string_view quoted, const syntax::Node& at);
+    std::string_view unquoted(std::string_view token);
     void sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d, size_t listed, size_t widest);
     std::vector<int32_t> startValues(const syntax::Declarator& d, const DataSymbol& symbol);
     DataSymbol* findData(std::string_view name);
@@ -148,7 +149,8 @@ private:
     check::NameTable<DataSymbol> globals_;
     check::NameTable<int> functions_;
     check::NameTable<int> combos_;
-    std::unordered_map<std::string, int> texts_;  // literal texts already in the table
+    check::NameTable<int> texts_;  // literal texts already in the table, by their text
+    std::vector<std::unique_ptr<std::string>> unquotedTexts_;  // the texts that doubled a quote
     std::vector<check::NameTable<DataSymbol>> scopes_;
     // What a name that declares no data stands for: a constant of the
     // device's, or nothing (a function, a combo, a name the adapter lacks).

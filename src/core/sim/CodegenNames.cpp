@@ -334,7 +334,7 @@ void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, con
         if (!start)
             reject(d, quoted(d.name) + " needs its text");
         symbol.place = textOf(*start);
-        symbol.size = static_cast<int>(unquote(start->value->text).size()) + 1;
+        symbol.size = static_cast<int>(unquoted(start->value->text).size()) + 1;
         return;
     }
     if (symbol.kind == DataSymbol::TextTable) {
@@ -357,17 +357,29 @@ void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, con
 }
 
 // Puts a text into the table once, with its closing 0, and gives its place.
+// The text of a string token as a view: of the script itself, or, for a
+// text that doubles a quote, of a copy kept with the compiler. Most texts
+// are then looked up and kept without a copy.
+std::string_view Codegen::unquoted(std::string_view token)
+{
+    const std::string_view inner = token.substr(1, token.size() >= 2 ? token.size() - 2 : 0);
+    if (inner.find("\"\"") == std::string_view::npos)
+        return inner;
+    return *unquotedTexts_.emplace_back(std::make_unique<std::string>(unquote(token)));
+}
+
 int Codegen::addText(std::string_view quotedText, const syntax::Node& at)
 {
-    const std::string text = unquote(quotedText);
-    auto [it, fresh] = texts_.try_emplace(text, static_cast<int>(program_.table.size()));
+    const std::string_view text = unquoted(quotedText);
+    auto [place, fresh] = texts_.tryEmplace(text);
     if (fresh) {
+        *place = static_cast<int>(program_.table.size());
         claimTable(text.size() + 1, at);
         for (unsigned char c : text)
             program_.table.push_back(c);
         program_.table.push_back(0);
     }
-    return it->second;
+    return *place;
 }
 
 DataSymbol* Codegen::findData(std::string_view name) { return findData(name, check::nameHash(name)); }
