@@ -98,6 +98,27 @@ constexpr std::array<bool, 256> kIdentChars = [] {
 bool isIdentChar(char c) { return kIdentChars[static_cast<unsigned char>(c)]; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// What a character can begin, so that the lexer takes one turning per token
+// instead of asking about each kind in turn.
+enum class CharClass : uint8_t { Other, Blank, Break, Letter, Digit, Quote, Apostrophe, Slash, Hash };
+
+constexpr std::array<CharClass, 256> kClasses = [] {
+    std::array<CharClass, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        classes[c] = ch == ' ' || ch == '\t'                            ? CharClass::Blank
+                     : ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v' ? CharClass::Break
+                     : isIdentStart(ch)                                 ? CharClass::Letter
+                     : isDigit(ch)                                      ? CharClass::Digit
+                     : ch == '"'                                        ? CharClass::Quote
+                     : ch == '\''                                       ? CharClass::Apostrophe
+                     : ch == '/'                                        ? CharClass::Slash
+                     : ch == '#'                                        ? CharClass::Hash
+                                                                        : CharClass::Other;
+    }
+    return classes;
+}();
+
 } // namespace
 
 Token Lexer::next()
@@ -106,7 +127,14 @@ Token Lexer::next()
     const size_t size = text_.size();
     while (pos_ < size) {
         const char c = text[pos_];
-        if (c == ' ' || c == '\t') {
+        const size_t start = pos_;
+        const int line = line_, column = column_;
+        auto token = [&](TokenKind kind, uint8_t symbol = 0) {
+            lineHasCode_ = true;
+            return Token{kind, symbol, std::string_view(text + start, pos_ - start), line, column};
+        };
+        switch (kClasses[static_cast<unsigned char>(c)]) {
+        case CharClass::Blank: {
             // A tab counts as one column, as every character does.
             size_t end = pos_ + 1;
             while (end < size && (text[end] == ' ' || text[end] == '\t'))
@@ -115,47 +143,53 @@ Token Lexer::next()
             pos_ = end;
             continue;
         }
-        if (c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+        case CharClass::Break:
             if (c == '\n')
                 lineHasCode_ = false;
             step();
             continue;
-        }
-        const size_t start = pos_;
-        const int line = line_, column = column_;
-        auto token = [&](TokenKind kind, uint8_t symbol = 0) {
-            lineHasCode_ = true;
-            return Token{kind, symbol, std::string_view(text + start, pos_ - start), line, column};
-        };
-        if (isIdentStart(c)) {
+        case CharClass::Letter: {
             advanceWhile(isIdentChar);
             const uint8_t symbol = keywordSymbol(std::string_view(text + start, pos_ - start));
             return token(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
-        } else if (isDigit(c)) {
+        }
+        case CharClass::Digit:
             number(line, column);
             return token(TokenKind::Number);
-        } else if (c == '/' && peek(1) == '/') {
-            skipToLineEnd();
-        } else if (c == '/' && peek(1) == '*') {
-            blockComment(line, column);
-        } else if (c == '#' && !lineHasCode_) {
-            // A line for a preprocessor, which the adapter's compiler does
-            // not have: told once, and the rest of the line is left unread.
-            report(line, column, std::string(kHashLine));
-            skipToLineEnd();
-        } else if (c == '"') {
+        case CharClass::Quote:
             string(line, column);
             return token(TokenKind::String);
-        } else if (c == '\'') {
+        case CharClass::Apostrophe:
             character(line, column);
             return token(TokenKind::Number);
-        } else if (const uint8_t symbol = punctSymbol(std::string_view(text + pos_, size - pos_)); symbol != 0) {
+        case CharClass::Slash:
+            if (peek(1) == '/') {
+                skipToLineEnd();
+                continue;
+            }
+            if (peek(1) == '*') {
+                blockComment(line, column);
+                continue;
+            }
+            break;
+        case CharClass::Hash:
+            if (!lineHasCode_) {
+                // A line for a preprocessor, which the adapter's compiler does
+                // not have: told once, and the rest of the line is left unread.
+                report(line, column, std::string(kHashLine));
+                skipToLineEnd();
+                continue;
+            }
+            break;
+        case CharClass::Other:
+            break;
+        }
+        if (const uint8_t symbol = punctSymbol(std::string_view(text + pos_, size - pos_)); symbol != 0) {
             pos_ += kSymbols[symbol].size();
             column_ += static_cast<int>(kSymbols[symbol].size());
             return token(TokenKind::Punct, symbol);
-        } else {
-            strayCharacters(start, line, column);
         }
+        strayCharacters(start, line, column);
     }
     return {TokenKind::End, 0, {}, line_, column_};
 }
