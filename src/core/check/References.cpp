@@ -1,6 +1,7 @@
 #include "check/References.h"
 
 #include "check/Builtins.h"
+#include "check/NameTable.h"
 
 #include <algorithm>
 #include <string>
@@ -62,8 +63,9 @@ private:
     bool isLocal(std::string_view name) const
     {
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-            if (std::find(scope->begin(), scope->end(), name) != scope->end())
-                return true;
+            for (std::string_view local : *scope)
+                if (sameName(local, name))
+                    return true;
         return false;
     }
 
