@@ -125,6 +125,8 @@ public:
     // Room for `count` names without growing.
     void reserve(size_t count)
     {
+        if (count == 0)
+            return;
         entries_.reserve(count);
         size_t slots = slots_.empty() ? kFirstSlots : slots_.size();
         while (count * 4 > slots * 3)

@@ -77,6 +77,7 @@ private:
     void routine(const Routine& r)
     {
         Scope scope(*this);
+        scopes_.back().reserve(r.parameters.size());
         for (const Token& parameter : r.parameters)
             scopes_.back().push_back(parameter.text);
         inCombo_ = r.kind == Routine::Combo;

@@ -64,7 +64,7 @@ void Codegen::routine(const syntax::Routine& r)
                                                                                               : program_.main)];
     routine_ = &r;
     depth_ = maxDepth_ = 0;
-    scopes_.emplace_back();
+    scopes_.emplace_back().reserve(r.parameters.size());
     compiled.firstParameter = program_.memorySize;
     for (const check::Token& parameter : r.parameters) {
         DataSymbol& s = scopes_.back()[parameter.text];
