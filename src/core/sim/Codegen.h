@@ -91,6 +91,7 @@ private:
 
     // ---- expressions (CodegenExpressions.cpp)
     void value(const syntax::Expr& e);
+    void computed(const syntax::Expr& e);
     void effect(const syntax::Expr& e);
     void name(const syntax::Expr& e);
     void index(const syntax::Expr& e);

@@ -42,7 +42,7 @@ void Codegen::jumpWhen(const Expr& e, bool wanted, std::vector<int>& targets)
     } else if (const DataSymbol* v = plainVariable(e)) {
         targets.push_back(emit(wanted ? Op::JumpIfAt : Op::JumpIfNotAt, 0, v->place));
     } else {
-        value(e);
+        computed(e);
         targets.push_back(emit(wanted ? Op::JumpIf : Op::JumpIfNot));
     }
 }

@@ -33,7 +33,17 @@ void Codegen::value(const Expr& e)
         emit(Op::Push, *c);
         return;
     }
+    computed(e);
+}
+
+// Pushes the value of an expression that constant() found unknown before
+// the script runs.
+void Codegen::computed(const Expr& e)
+{
     switch (e.kind) {
+    case Expr::Name:
+        name(e);
+        return;
     case Expr::Text:
         emit(Op::Push, addText(e.text, e));
         return;
@@ -62,7 +72,6 @@ void Codegen::value(const Expr& e)
         return;
     case Expr::Sizeof:
         reject(e, "sizeof needs the name of a variable, a table or a text");
-    case Expr::Name:  // pushed above
     case Expr::Number:
         break;
     }
@@ -93,7 +102,7 @@ void Codegen::effect(const Expr& e)
     }
     if (constant(e))
         return;
-    value(e);
+    computed(e);
     emit(Op::Pop);
 }
 
