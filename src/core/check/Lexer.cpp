@@ -278,7 +278,17 @@ void Lexer::moveWithinLine(size_t end)
 
 void Lexer::report(int line, int column, std::string message) { problems_.add(line, column, std::move(message)); }
 
-void Lexer::skipToLineEnd() { moveWithinLine(std::min(text_.find('\n', pos_), text_.size())); }
+// Moves to the line break that ends the line, or to the end of the text.
+// The break sets the column afresh, so the characters passed are counted
+// only on the text's last line.
+void Lexer::skipToLineEnd()
+{
+    const size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos)
+        moveWithinLine(text_.size());
+    else
+        pos_ = end;
+}
 
 void Lexer::blockComment(int line, int column)
 {
