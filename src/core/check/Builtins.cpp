@@ -101,18 +101,44 @@ bool isFamilySuffix(std::string_view suffix)
     });
 }
 
+// Compared where they stand: names differ early, and the check asks about
+// every call of a script.
+bool comesBefore(std::string_view a, std::string_view b)
+{
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
 } // namespace
 
 const Builtin* findBuiltin(std::string_view name)
 {
     auto it = std::lower_bound(kBuiltins.begin(), kBuiltins.end(), name,
-                               [](const Entry& e, std::string_view n) { return e.name < n; });
+                               [](const Entry& e, std::string_view n) { return comesBefore(e.name, n); });
     if (it != kBuiltins.end() && it->name == name)
         return &it->builtin;
     for (std::string_view family : kFamilies)
         if (name.starts_with(family) && isFamilySuffix(name.substr(family.size())))
             return &kConstant;
     return nullptr;
+}
+
+bool isComboFunction(std::string_view name)
+{
+    static constexpr uint64_t kLengths = [] {
+        uint64_t lengths = 0;
+        for (const Entry& e : kBuiltins)
+            if (e.builtin.kind == Builtin::ComboFunction)
+                lengths |= uint64_t{1} << e.name.size();
+        return lengths;
+    }();
+    if (name.size() >= 64 || ((kLengths >> name.size()) & 1) == 0)
+        return false;
+    const Builtin* builtin = findBuiltin(name);
+    return builtin && builtin->kind == Builtin::ComboFunction;
 }
 
 std::vector<std::string_view> builtinNames()

@@ -22,6 +22,11 @@ struct Builtin {
 // Null for a name the device does not know.
 const Builtin* findBuiltin(std::string_view name);
 
+// Whether `name` is a function of the device's whose argument names a combo
+// (combo_run, call, ...): asked at every call of a script, and answered
+// for most names by their length alone.
+bool isComboFunction(std::string_view name);
+
 // The names of the device's functions and constants in name order, and the
 // prefixes of the identifier families: what an editor colours as the device's.
 std::vector<std::string_view> builtinNames();

@@ -27,6 +27,16 @@ constexpr Buckets bucketByFirstCharacter(size_t first, size_t last)
     return buckets;
 }
 constexpr Buckets kPunctuation = bucketByFirstCharacter(1, kFirstKeyword);
+
+// The symbol of each character that is a symbol alone and begins no longer
+// one (brackets, ';', ','), 0 for the others: most separators need no search.
+constexpr std::array<uint8_t, 128> kAlone = [] {
+    std::array<uint8_t, 128> alone{};
+    for (size_t c = 0; c < alone.size(); ++c)
+        if (kPunctuation[c][0] != 0 && kPunctuation[c][1] == 0 && kSymbols[kPunctuation[c][0]].size() == 1)
+            alone[c] = kPunctuation[c][0];
+    return alone;
+}();
 constexpr Buckets kWords = bucketByFirstCharacter(kFirstKeyword, kSymbols.size());
 
 bool sameText(std::string_view a, std::string_view b)
@@ -61,6 +71,8 @@ uint8_t punctSymbol(std::string_view rest)
     const auto first = static_cast<unsigned char>(rest[0]);
     if (first >= kPunctuation.size())
         return 0;
+    if (const uint8_t alone = kAlone[first])
+        return alone;
     uint8_t single = 0;
     for (uint8_t id : kPunctuation[first]) {
         if (id == 0)
@@ -86,58 +98,98 @@ constexpr std::array<bool, 256> kIdentChars = [] {
 bool isIdentChar(char c) { return kIdentChars[static_cast<unsigned char>(c)]; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// What a character can begin, so that the lexer takes one turning per token
+// instead of asking about each kind in turn.
+enum class CharClass : uint8_t { Other, Blank, Break, Letter, Digit, Quote, Apostrophe, Slash, Hash };
+
+constexpr std::array<CharClass, 256> kClasses = [] {
+    std::array<CharClass, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        classes[c] = ch == ' ' || ch == '\t'                            ? CharClass::Blank
+                     : ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v' ? CharClass::Break
+                     : isIdentStart(ch)                                 ? CharClass::Letter
+                     : isDigit(ch)                                      ? CharClass::Digit
+                     : ch == '"'                                        ? CharClass::Quote
+                     : ch == '\''                                       ? CharClass::Apostrophe
+                     : ch == '/'                                        ? CharClass::Slash
+                     : ch == '#'                                        ? CharClass::Hash
+                                                                        : CharClass::Other;
+    }
+    return classes;
+}();
+
 } // namespace
 
 Token Lexer::next()
 {
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c == ' ' || c == '\t') {
-            ++pos_;
-            ++column_;
-            continue;
-        }
-        if (c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-            if (c == '\n')
-                lineHasCode_ = false;
-            step();
-            continue;
-        }
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+    while (pos_ < size) {
+        const char c = text[pos_];
         const size_t start = pos_;
         const int line = line_, column = column_;
         auto token = [&](TokenKind kind, uint8_t symbol = 0) {
             lineHasCode_ = true;
-            return Token{kind, symbol, text_.substr(start, pos_ - start), line, column};
+            return Token{kind, symbol, std::string_view(text + start, pos_ - start), line, column};
         };
-        if (c == '/' && peek(1) == '/') {
-            skipToLineEnd();
-        } else if (c == '/' && peek(1) == '*') {
-            blockComment(line, column);
-        } else if (c == '#' && !lineHasCode_) {
-            // A line for a preprocessor, which the adapter's compiler does
-            // not have: told once, and the rest of the line is left unread.
-            report(line, column, std::string(kHashLine));
-            skipToLineEnd();
-        } else if (c == '"') {
-            string(line, column);
-            return token(TokenKind::String);
-        } else if (c == '\'') {
-            character(line, column);
-            return token(TokenKind::Number);
-        } else if (isDigit(c)) {
+        switch (kClasses[static_cast<unsigned char>(c)]) {
+        case CharClass::Blank: {
+            // A tab counts as one column, as every character does.
+            size_t end = pos_ + 1;
+            while (end < size && (text[end] == ' ' || text[end] == '\t'))
+                ++end;
+            column_ += static_cast<int>(end - pos_);
+            pos_ = end;
+            continue;
+        }
+        case CharClass::Break:
+            if (c == '\n')
+                lineHasCode_ = false;
+            step();
+            continue;
+        case CharClass::Letter: {
+            advanceWhile(isIdentChar);
+            const uint8_t symbol = keywordSymbol(std::string_view(text + start, pos_ - start));
+            return token(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
+        }
+        case CharClass::Digit:
             number(line, column);
             return token(TokenKind::Number);
-        } else if (isIdentStart(c)) {
-            advanceWhile(isIdentChar);
-            const uint8_t symbol = keywordSymbol(text_.substr(start, pos_ - start));
-            return token(symbol ? TokenKind::Keyword : TokenKind::Identifier, symbol);
-        } else if (const uint8_t symbol = punctSymbol(text_.substr(pos_)); symbol != 0) {
+        case CharClass::Quote:
+            string(line, column);
+            return token(TokenKind::String);
+        case CharClass::Apostrophe:
+            character(line, column);
+            return token(TokenKind::Number);
+        case CharClass::Slash:
+            if (peek(1) == '/') {
+                skipToLineEnd();
+                continue;
+            }
+            if (peek(1) == '*') {
+                blockComment(line, column);
+                continue;
+            }
+            break;
+        case CharClass::Hash:
+            if (!lineHasCode_) {
+                // A line for a preprocessor, which the adapter's compiler does
+                // not have: told once, and the rest of the line is left unread.
+                report(line, column, std::string(kHashLine));
+                skipToLineEnd();
+                continue;
+            }
+            break;
+        case CharClass::Other:
+            break;
+        }
+        if (const uint8_t symbol = punctSymbol(std::string_view(text + pos_, size - pos_)); symbol != 0) {
             pos_ += kSymbols[symbol].size();
             column_ += static_cast<int>(kSymbols[symbol].size());
             return token(TokenKind::Punct, symbol);
-        } else {
-            strayCharacters(start, line, column);
         }
+        strayCharacters(start, line, column);
     }
     return {TokenKind::End, 0, {}, line_, column_};
 }
@@ -185,12 +237,16 @@ void Lexer::step()
 }
 
 // Moves over ASCII characters that satisfy `accepts`.
-void Lexer::advanceWhile(bool (*accepts)(char))
+template <typename Accepts>
+void Lexer::advanceWhile(Accepts accepts)
 {
-    const size_t start = pos_;
-    while (pos_ < text_.size() && accepts(text_[pos_]))
-        ++pos_;
-    column_ += static_cast<int>(pos_ - start);
+    const char* const text = text_.data();
+    const size_t size = text_.size();
+    size_t end = pos_;
+    while (end < size && accepts(text[end]))
+        ++end;
+    column_ += static_cast<int>(end - pos_);
+    pos_ = end;
 }
 
 // Moves to `end` at once, counting the lines and characters passed.
@@ -210,9 +266,29 @@ void Lexer::jumpTo(size_t end)
     pos_ = end;
 }
 
+// Moves to `end` within the line, counting the characters passed.
+void Lexer::moveWithinLine(size_t end)
+{
+    int characters = 0;
+    for (size_t at = pos_; at < end; ++at)
+        characters += (static_cast<unsigned char>(text_[at]) & 0xC0) != 0x80;
+    column_ += characters;
+    pos_ = end;
+}
+
 void Lexer::report(int line, int column, std::string message) { problems_.add(line, column, std::move(message)); }
 
-void Lexer::skipToLineEnd() { jumpTo(std::min(text_.find('\n', pos_), text_.size())); }
+// Moves to the line break that ends the line, or to the end of the text.
+// The break sets the column afresh, so the characters passed are counted
+// only on the text's last line.
+void Lexer::skipToLineEnd()
+{
+    const size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos)
+        moveWithinLine(text_.size());
+    else
+        pos_ = end;
+}
 
 void Lexer::blockComment(int line, int column)
 {
@@ -228,17 +304,22 @@ void Lexer::blockComment(int line, int column)
 // A string ends at a quote that is not doubled, and within its line.
 void Lexer::string(int line, int column)
 {
-    step();
-    while (pos_ < text_.size() && text_[pos_] != '\n') {
-        if (text_[pos_] == '"') {
-            if (peek(1) != '"') {
-                step();
-                return;
-            }
-            step();
+    const size_t size = text_.size();
+    size_t at = pos_ + 1;
+    for (;;) {
+        while (at < size && text_[at] != '"' && text_[at] != '\n')
+            ++at;
+        if (at < size && text_[at] == '"' && at + 1 < size && text_[at + 1] == '"') {
+            at += 2;
+            continue;
         }
-        step();
+        break;
     }
+    if (at < size && text_[at] == '"') {
+        moveWithinLine(at + 1);
+        return;
+    }
+    moveWithinLine(at);
     report(line, column, "string is not closed: '\"' is missing before the end of the line");
 }
 
@@ -262,24 +343,21 @@ void Lexer::number(int line, int column)
     const size_t start = pos_;
     bool wellFormed = true;
     if (text_[pos_] == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
-        step();
-        step();
+        pos_ += 2;
+        column_ += 2;
         wellFormed = pos_ < text_.size() && isHexDigit(text_[pos_]);
-        while (pos_ < text_.size() && isHexDigit(text_[pos_]))
-            step();
+        advanceWhile(isHexDigit);
     } else {
-        while (pos_ < text_.size() && isDigit(text_[pos_]))
-            step();
+        advanceWhile(isDigit);
         if (pos_ < text_.size() && text_[pos_] == '.' && isDigit(peek(1))) {
-            step();
-            while (pos_ < text_.size() && isDigit(text_[pos_]))
-                step();
+            ++pos_;
+            ++column_;
+            advanceWhile(isDigit);
         }
     }
     if (pos_ < text_.size() && isIdentChar(text_[pos_])) {
         wellFormed = false;
-        while (pos_ < text_.size() && isIdentChar(text_[pos_]))
-            step();
+        advanceWhile(isIdentChar);
     }
     if (!wellFormed)
         report(line, column, "malformed number '" + std::string(text_.substr(start, pos_ - start)) + "'");

@@ -124,8 +124,10 @@ private:
     bool atTokenStart() const;
     void strayCharacters(size_t start, int line, int column);
     void step();
-    void advanceWhile(bool (*accepts)(char));
+    template <typename Accepts>
+    void advanceWhile(Accepts accepts);
     void jumpTo(size_t end);
+    void moveWithinLine(size_t end);
     void report(int line, int column, std::string message);
     void skipToLineEnd();
     void blockComment(int line, int column);

@@ -12,9 +12,11 @@ Script Parser::run()
 {
     while (peek().kind != TokenKind::End) {
         const size_t start = taken_;
+        const Marks before = marks();
         try {
             topLevelItem();
         } catch (const SyntaxError& e) {
+            dropSince(before);
             report(e);
             // A declaration whose ';' is missing before the next one
             // does not take the next one with it.
@@ -29,26 +31,6 @@ Script Parser::run()
 }
 
 // ---- tokens
-
-// The end of the script stays ahead once reached.
-Token Parser::next()
-{
-    const Token t = ahead_;
-    if (t.kind != TokenKind::End) {
-        previous_ = t;
-        ++taken_;
-        ahead_ = lexer_.next();
-    }
-    return t;
-}
-
-bool Parser::accept(Sym symbol)
-{
-    if (!peek().is(symbol))
-        return false;
-    next();
-    return true;
-}
 
 Token Parser::expect(Sym symbol, std::string_view where)
 {
@@ -69,19 +51,28 @@ Token Parser::expectName(std::string_view where)
     return next();
 }
 
-ExprPtr Parser::make(const Token& t, Expr::Kind kind)
+Expr* Parser::make(const Token& t, Expr::Kind kind)
 {
-    auto e = make<Expr>(t);
+    Expr* e = make<Expr>(t);
     e->kind = kind;
     return e;
 }
 
-ExprPtr Parser::makeAt(const Expr& first, Expr::Kind kind)
+Expr* Parser::makeAt(const Expr& first, Expr::Kind kind)
 {
-    ExprPtr e(out_.nodes->make<Expr>());
+    Expr* e = out_.nodes->make<Expr>();
     e->kind = kind;
     e->line = first.line;
     e->column = first.column;
+    return e;
+}
+
+Expr* Parser::gathered(Expr::Kind kind, size_t kids, size_t ops)
+{
+    Expr* e = makeAt(*exprs_[kids], kind);
+    e->kids = out_.nodes->copy(exprs_.data() + kids, exprs_.size() - kids, ops_.data() + ops, ops_.size() - ops);
+    exprs_.resize(kids);
+    ops_.resize(ops);
     return e;
 }
 
@@ -150,7 +141,7 @@ void Parser::define()
     d.name = name.text;
     expect("=", " after the name of the define");
     d.value = expression();
-    out_.defines.push_back(std::move(d));
+    out_.defines.push_back(d);
     endStatement();
 }
 
@@ -168,24 +159,31 @@ Declaration Parser::declarators(bool global)
     if (!isType(peek()))
         fail(peek(), "expected a type (int, int8, int16, int32, uint8, uint16, uint32 or string) before " + describe(peek()));
     d.type = next().symbol;
+    const size_t names = declarators_.size();
     do {
         const Token& name = expectName("in the declaration");
         if (global)
             declare(name, d.constant ? Global::Constant : Global::Variable);
-        Declarator one = at<Declarator>(name);
-        one.name = name.text;
+        Declarator declarator = at<Declarator>(name);
+        declarator.name = name.text;
+        const size_t dimensions = exprs_.size();
         while (accept("[")) {
             if (accept("]")) {
-                one.dimensions.push_back(nullptr);
+                exprs_.push_back(nullptr);
             } else {
-                one.dimensions.push_back(expression());
+                exprs_.push_back(expression());
                 expect("]", " to close the size");
             }
         }
-        if (accept("="))
-            one.start = std::make_unique<Initialiser>(initialiser());
-        d.names.push_back(std::move(one));
+        declarator.dimensions = take(exprs_, dimensions);
+        if (accept("=")) {
+            Initialiser* start = out_.nodes->make<Initialiser>();
+            *start = initialiser();
+            declarator.start = start;
+        }
+        declarators_.push_back(declarator);
     } while (accept(","));
+    d.names = take(declarators_, names);
     return d;
 }
 
@@ -199,12 +197,14 @@ Initialiser Parser::initialiser()
     const Token& open = next();
     Deeper deeper(*this, open);
     init.braced = true;
+    const size_t items = initialisers_.size();
     while (!peek().is("}")) {
-        init.items.push_back(initialiser());
+        initialisers_.push_back(initialiser());
         if (!accept(","))
             break;
     }
     expect("}", " to close the list of values");
+    init.items = take(initialisers_, items);
     return init;
 }
 
@@ -212,13 +212,15 @@ void Parser::dataSegment()
 {
     DataSegment segment = at<DataSegment>(next());
     expect("(", " after 'data'");
+    const size_t bytes = exprs_.size();
     while (!peek().is(")")) {
-        segment.bytes.push_back(assignment());
+        exprs_.push_back(assignment());
         if (!accept(","))
             break;
     }
     expect(")", " to close the data segment");
-    out_.data.push_back(std::move(segment));
+    segment.bytes = take(exprs_, bytes);
+    out_.data.push_back(segment);
     endStatement();
 }
 
@@ -267,10 +269,11 @@ void Parser::function()
 // body was given up before its end.
 void Parser::routineBody(Routine r)
 {
-    r.body = make<Stmt>(peek());
-    r.body->kind = Stmt::Block;
-    Routine& kept = out_.routines.emplace_back(std::move(r));
-    blockInto(*kept.body);
+    Stmt* body = make<Stmt>(peek());
+    body->kind = Stmt::Block;
+    r.body = body;
+    out_.routines.push_back(std::move(r));
+    blockInto(*body);
 }
 
 // ---- blocks and statements
@@ -284,38 +287,42 @@ void Parser::blockInto(Stmt& block)
     block.line = open.line;
     block.column = open.column;
     Nesting nesting(*this, open);
+    const size_t body = stmts_.size();
     for (;;) {
         const Token& t = peek();
         if (t.is("}")) {
             next();
-            return;
+            break;
         }
         if (t.kind == TokenKind::End) {
             report(open_.back(), "'{' is not closed: '}' is missing");
             abandon_ = Abandon::EndOfScript;
-            return;
+            break;
         }
         if (standsOnlyOutsideBlocks(t)) {
             problems_.add(t, "'}' is missing before '" + std::string(t.text) + "': the '{' at line " +
                                  std::to_string(open_.back().line) + " is still open",
                           t.text, open_.back().line);
             abandon_ = Abandon::BackToTopLevel;
-            return;
+            break;
         }
+        const Marks before = marks();
         try {
-            block.body.push_back(statement());
+            stmts_.push_back(statement());
         } catch (const SyntaxError& e) {
+            dropSince(before);
             report(e);
             skipStatement();
         }
         if (abandon_ != Abandon::No)
-            return;
+            break;
     }
+    block.body = take(stmts_, body);
 }
 
 StmtPtr Parser::block()
 {
-    auto s = make<Stmt>(peek());
+    Stmt* s = make<Stmt>(peek());
     s->kind = Stmt::Block;
     blockInto(*s);
     return s;
@@ -366,7 +373,7 @@ StmtPtr Parser::statement()
     Deeper deeper(*this, t);
     if (t.is("{"))
         return block();
-    auto s = make<Stmt>(t);
+    Stmt* s = make<Stmt>(t);
     if (t.is(";")) {
         next();
         s->kind = Stmt::Empty;
@@ -376,11 +383,11 @@ StmtPtr Parser::statement()
         next();
         s->kind = Stmt::While;
         s->expr = condition("while");
-        inner(*s);
+        s->body = one(statement());
     } else if (t.is("do")) {
         next();
         s->kind = Stmt::DoWhile;
-        inner(*s);
+        s->body = one(statement());
         if (abandon_ != Abandon::No)
             return s;
         expect("while", " after the body of 'do'");
@@ -400,7 +407,7 @@ StmtPtr Parser::statement()
         endStatement();
     } else if (t.is("const") || isType(t)) {
         s->kind = Stmt::Local;
-        s->declaration = std::make_unique<Declaration>(declarators(false));
+        s->declaration = declaration();
         endStatement();
     } else if (t.is("else")) {
         fail(t, "'else' without a matching 'if'");
@@ -419,14 +426,20 @@ StmtPtr Parser::statement()
 void Parser::ifStatement(Stmt& s)
 {
     s.kind = Stmt::If;
-    do {
+    const size_t conditions = exprs_.size(), bodies = stmts_.size();
+    for (;;) {
         next();  // if
-        s.conditions.push_back(condition("if"));
-        inner(s);
+        exprs_.push_back(condition("if"));
+        stmts_.push_back(statement());
         if (abandon_ != Abandon::No || !accept("else"))
-            return;
-    } while (peek().is("if"));
-    inner(s);
+            break;
+        if (!peek().is("if")) {
+            stmts_.push_back(statement());
+            break;
+        }
+    }
+    s.conditions = take(exprs_, conditions);
+    s.body = take(stmts_, bodies);
 }
 
 ExprPtr Parser::condition(std::string_view keyword)
@@ -443,15 +456,15 @@ void Parser::forStatement(Stmt& s)
     s.kind = Stmt::For;
     expect("(", " after 'for'");
     if (!accept(";")) {
-        auto start = make<Stmt>(peek());
+        Stmt* start = make<Stmt>(peek());
         if (peek().is("const") || isType(peek())) {
             start->kind = Stmt::Local;
-            start->declaration = std::make_unique<Declaration>(declarators(false));
+            start->declaration = declaration();
         } else {
             start->kind = Stmt::Expression;
             start->expr = expressionList();
         }
-        s.start = std::move(start);
+        s.start = start;
         expect(";", " after the start of the loop");
     }
     if (!accept(";")) {
@@ -462,7 +475,14 @@ void Parser::forStatement(Stmt& s)
         s.step = expressionList();
         expect(")", " to close the loop header");
     }
-    inner(s);
+    s.body = one(statement());
+}
+
+const Declaration* Parser::declaration()
+{
+    Declaration* d = out_.nodes->make<Declaration>();
+    *d = declarators(false);
+    return d;
 }
 
 } // namespace parsing

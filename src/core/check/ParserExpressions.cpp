@@ -51,13 +51,13 @@ ExprPtr Parser::expressionList()
     ExprPtr first = assignment();
     if (!peek().is(","))
         return first;
-    auto list = makeAt(*first, Expr::Chain);
-    list->kids.push_back(std::move(first));
+    const size_t kids = exprs_.size(), ops = ops_.size();
+    exprs_.push_back(first);
     while (peek().is(",")) {
-        list->ops.push_back(next().symbol);
-        list->kids.push_back(assignment());
+        ops_.push_back(next().symbol);
+        exprs_.push_back(assignment());
     }
-    return list;
+    return gathered(Expr::Chain, kids, ops);
 }
 
 ExprPtr Parser::expression() { return assignment(); }
@@ -68,17 +68,17 @@ ExprPtr Parser::assignment()
     ExprPtr target = conditional();
     if (!isAssignment(peek()))
         return target;
-    auto chain = makeAt(*target, Expr::Assign);
+    const size_t kids = exprs_.size(), ops = ops_.size();
     while (isAssignment(peek())) {
         const Token& op = next();
         if (!assignable(*target))
             fail(op, "the left side of '" + std::string(op.text) + "' cannot be assigned to");
-        chain->kids.push_back(std::move(target));
-        chain->ops.push_back(op.symbol);
+        exprs_.push_back(target);
+        ops_.push_back(op.symbol);
         target = conditional();
     }
-    chain->kids.push_back(std::move(target));
-    return chain;
+    exprs_.push_back(target);
+    return gathered(Expr::Assign, kids, ops);
 }
 
 // c ? a : d ? b : e: one choice among its conditions in turn.
@@ -87,46 +87,48 @@ ExprPtr Parser::conditional()
     ExprPtr first = binary();
     if (!peek().is("?"))
         return first;
-    auto choice = makeAt(*first, Expr::Choice);
-    choice->kids.push_back(std::move(first));
+    const size_t kids = exprs_.size();
+    exprs_.push_back(first);
     for (;;) {
         Deeper deeper(*this, next());  // the middle may hold a choice again
-        choice->kids.push_back(expression());
+        exprs_.push_back(expression());
         expect(":", " in the conditional expression");
-        choice->kids.push_back(binary());
+        exprs_.push_back(binary());
         if (!peek().is("?"))
-            return choice;
+            return gathered(Expr::Choice, kids, ops_.size());
     }
 }
 
 // The binary operators, by their binding strength, without recursion:
-// each strength open at the moment is a chain on a stack, extended while
-// its operators follow and closed when a weaker one comes.
+// each strength open at the moment is a chain, extended while its
+// operators follow and closed when a weaker one comes. The chains open in
+// this call stand on `chains_` above `base`, the stronger ones on top.
 ExprPtr Parser::binary()
 {
-    struct Open {
-        int level;
-        ExprPtr chain;
-    };
-    std::vector<Open> open;
+    const size_t base = chains_.size();
     ExprPtr operand = unary();
     for (;;) {
         const int level = binaryPrecedence(peek().symbol);
-        while (!open.empty() && open.back().level > level) {
-            open.back().chain->kids.push_back(std::move(operand));
-            operand = std::move(open.back().chain);
-            open.pop_back();
+        while (chains_.size() > base && chains_.back().level > level) {
+            exprs_.push_back(operand);
+            operand = closeChain();
         }
         if (level == 0)
             return operand;
         const uint8_t op = next().symbol;
-        if (open.empty() || open.back().level < level) {
-            open.push_back({level, makeAt(*operand, Expr::Chain)});
-        }
-        open.back().chain->kids.push_back(std::move(operand));
-        open.back().chain->ops.push_back(op);
+        if (chains_.size() == base || chains_.back().level < level)
+            chains_.push_back({level, exprs_.size(), ops_.size()});
+        exprs_.push_back(operand);
+        ops_.push_back(op);
         operand = unary();
     }
+}
+
+ExprPtr Parser::closeChain()
+{
+    const OpenChain chain = chains_.back();
+    chains_.pop_back();
+    return gathered(Expr::Chain, chain.kids, chain.ops);
 }
 
 ExprPtr Parser::unary()
@@ -134,27 +136,27 @@ ExprPtr Parser::unary()
     const Token& t = peek();
     Deeper deeper(*this, t);
     if (t.is("!") || t.is("-") || t.is("~") || t.is("+")) {
-        auto e = make(next(), Expr::Unary);
+        Expr* e = make(next(), Expr::Unary);
         e->op = t.symbol;
-        e->kids.push_back(unary());
+        e->kids = one(unary());
         return e;
     }
     if (t.is("++") || t.is("--")) {
-        auto e = make(next(), Expr::Increment);
+        Expr* e = make(next(), Expr::Increment);
         e->op = t.symbol;
-        e->kids.push_back(unary());
+        e->kids = one(unary());
         if (!assignable(e->kid()))
             fail(t, "'" + std::string(t.text) + "' needs a variable");
         return e;
     }
     if (t.is("sizeof")) {
-        auto e = make(next(), Expr::Sizeof);
+        Expr* e = make(next(), Expr::Sizeof);
         if (peek().is("(")) {
             Nesting nesting(*this, next());
-            e->kids.push_back(expression());
+            e->kids = one(expression());
             expect(")", " to close 'sizeof'");
         } else {
-            e->kids.push_back(unary());
+            e->kids = one(unary());
         }
         return e;
     }
@@ -177,19 +179,19 @@ ExprPtr Parser::postfix()
             fail(t, "the script is nested too deeply here");
         if (t.is("[")) {
             Nesting nesting(*this, next());
-            auto index = makeAt(*e, Expr::Index);
-            index->kids.push_back(std::move(e));
-            index->kids.push_back(expression());
+            const size_t kids = exprs_.size();
+            exprs_.push_back(e);
+            exprs_.push_back(expression());
             expect("]", " to close the index");
-            e = std::move(index);
+            e = gathered(Expr::Index, kids, ops_.size());
         } else {
             if (!assignable(*e))
                 fail(t, "'" + std::string(t.text) + "' needs a variable");
-            auto inc = make(next(), Expr::Increment);
+            Expr* inc = make(next(), Expr::Increment);
             inc->op = t.symbol;
             inc->postfix = true;
-            inc->kids.push_back(std::move(e));
-            e = std::move(inc);
+            inc->kids = one(e);
+            e = inc;
         }
     }
 }
@@ -200,14 +202,14 @@ ExprPtr Parser::primary()
     switch (t.kind) {
     case TokenKind::Number: {
         next();
-        auto e = make(t, Expr::Number);
+        Expr* e = make(t, Expr::Number);
         e->text = t.text;
         e->value = numberValue(t.text);
         return e;
     }
     case TokenKind::String: {
         next();
-        auto e = make(t, Expr::Text);
+        Expr* e = make(t, Expr::Text);
         e->text = t.text;
         return e;
     }
@@ -216,7 +218,7 @@ ExprPtr Parser::primary()
         if (peek().is("("))
             return call(t);
         {
-            auto e = make(t, Expr::Name);
+            Expr* e = make(t, Expr::Name);
             e->text = t.text;
             return e;
         }
@@ -237,13 +239,15 @@ ExprPtr Parser::primary()
 ExprPtr Parser::call(const Token& name)
 {
     Nesting nesting(*this, next());
-    auto e = make(name, Expr::Call);
+    Expr* e = make(name, Expr::Call);
     e->text = name.text;
     if (!accept(")")) {
+        const size_t arguments = exprs_.size();
         do
-            e->kids.push_back(assignment());
+            exprs_.push_back(assignment());
         while (accept(","));
         expect(")", " to close the arguments of '" + std::string(name.text) + "'");
+        e->kids = take(exprs_, arguments);
     }
     return e;
 }

@@ -3,7 +3,6 @@
 #include "check/Lexer.h"
 #include "check/Syntax.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +68,25 @@ private:
     // and no more than one token is held.
     Token peek() const { return ahead_; }
     const Token& previous() const { return previous_; }
-    Token next();
-    bool accept(Sym symbol);
+    // Written here, so that every reader of the parser takes its tokens
+    // without a call. The end of the script stays ahead once reached.
+    Token next()
+    {
+        const Token t = ahead_;
+        if (t.kind != TokenKind::End) {
+            previous_ = t;
+            ++taken_;
+            ahead_ = lexer_.next();
+        }
+        return t;
+    }
+    bool accept(Sym symbol)
+    {
+        if (!ahead_.is(symbol))
+            return false;
+        next();
+        return true;
+    }
     Token expect(Sym symbol, std::string_view where = {});
     Token expectName(std::string_view where);
 
@@ -86,18 +102,60 @@ private:
         node.column = t.column;
         return node;
     }
-    // Expressions and statements, from the tree's store of nodes.
+    // Nodes, from the tree's store of nodes.
     template <typename N>
-    std::unique_ptr<N, NodeEnd> make(const Token& t)
+    N* make(const Token& t)
     {
-        std::unique_ptr<N, NodeEnd> node(out_.nodes->make<N>());
+        N* node = out_.nodes->make<N>();
         node->line = t.line;
         node->column = t.column;
         return node;
     }
-    ExprPtr make(const Token& t, Expr::Kind kind);
+    Expr* make(const Token& t, Expr::Kind kind);
     // A node that starts where its first operand starts.
-    ExprPtr makeAt(const Expr& first, Expr::Kind kind);
+    Expr* makeAt(const Expr& first, Expr::Kind kind);
+
+    // ---- lists being read
+
+    // The items of a list gather at the top of the stack for their kind and
+    // move into the tree's store when the list is complete. A list read
+    // inside another is complete before the outer one goes on, so each list
+    // being read is one run at the top of its stack.
+    template <typename T>
+    List<T> take(std::vector<T>& stack, size_t from)
+    {
+        const List<T> list = out_.nodes->copy(stack.data() + from, stack.size() - from);
+        stack.resize(from);
+        return list;
+    }
+    template <typename T>
+    List<T> one(T item)
+    {
+        return out_.nodes->copy(&item, 1);
+    }
+    // Kids from `kids` on and operators from `ops` on, as one node that
+    // starts where its first kid does.
+    Expr* gathered(Expr::Kind kind, size_t kids, size_t ops);
+
+    // How high each stack stood, so that what a statement abandoned at a
+    // syntax error had gathered can be dropped.
+    struct Marks {
+        size_t exprs, ops, stmts, initialisers, declarators, chains;
+    };
+    Marks marks() const
+    {
+        return {exprs_.size(), ops_.size(), stmts_.size(), initialisers_.size(), declarators_.size(), chains_.size()};
+    }
+    void dropSince(const Marks& m)
+    {
+        exprs_.resize(m.exprs);
+        ops_.resize(m.ops);
+        stmts_.resize(m.stmts);
+        initialisers_.resize(m.initialisers);
+        declarators_.resize(m.declarators);
+        chains_.resize(m.chains);
+    }
+
     void declare(const Token& name, Global::Kind kind, int parameters = 0);
 
     // ---- top level
@@ -108,6 +166,8 @@ private:
     void define();
     void globalDeclaration();
     Declaration declarators(bool global);
+    // A declaration inside a block, in the tree's store.
+    const Declaration* declaration();
     Initialiser initialiser();
     void dataSegment();
     void namedBlock();
@@ -142,9 +202,6 @@ private:
     void skipStatement();
     void endStatement();
 
-    // The statement that a loop or a branch holds.
-    void inner(Stmt& s) { s.body.push_back(statement()); }
-
     StmtPtr statement();
     void ifStatement(Stmt& s);
     ExprPtr condition(std::string_view keyword);
@@ -162,6 +219,15 @@ private:
     ExprPtr primary();
     ExprPtr call(const Token& name);
 
+    // A chain of binary operators of one strength being read: where its
+    // kids and operators begin on their stacks.
+    struct OpenChain {
+        int level;
+        size_t kids;
+        size_t ops;
+    };
+    ExprPtr closeChain();
+
     Lexer lexer_;
     Findings& problems_;
     Token ahead_;
@@ -169,6 +235,12 @@ private:
     Token previous_;
     Script out_;
     std::vector<Token> open_;
+    std::vector<ExprPtr> exprs_;
+    std::vector<uint8_t> ops_;
+    std::vector<StmtPtr> stmts_;
+    std::vector<Initialiser> initialisers_;
+    std::vector<Declarator> declarators_;
+    std::vector<OpenChain> chains_;
     int depth_ = 0;
     Abandon abandon_ = Abandon::No;
 };

@@ -1,6 +1,7 @@
 #include "check/References.h"
 
 #include "check/Builtins.h"
+#include "check/NameTable.h"
 
 #include <algorithm>
 #include <string>
@@ -19,23 +20,34 @@ public:
 
     std::vector<Reference> run(const Script& script)
     {
+        // Each kind of item is walked in turn, and the uses within each come
+        // in the order of the text. They go in text order as a whole, so
+        // that a name wrong at every use is reported at its first.
+        std::vector<size_t> runs;
         for (const Define& d : script.defines) {
             inDefine_ = true;
             expression(*d.value);
             inDefine_ = false;
         }
+        runs.push_back(out_.size());
         for (const Declaration& d : script.declarations)
             declaration(d);
+        runs.push_back(out_.size());
         for (const DataSegment& segment : script.data)
             for (const ExprPtr& byte : segment.bytes)
                 expression(*byte);
+        runs.push_back(out_.size());
         for (const Routine& r : script.routines)
             routine(r);
-        // Each kind of item was walked in turn; the uses go in text order,
-        // so that a name wrong at every use is reported at its first.
-        std::stable_sort(out_.begin(), out_.end(), [](const Reference& a, const Reference& b) {
-            return a.line != b.line ? a.line < b.line : a.column < b.column;
-        });
+        const auto earlier = [](const Reference& a, const Reference& b) {
+            return a.at->line != b.at->line ? a.at->line < b.at->line : a.at->column < b.at->column;
+        };
+        runs.push_back(out_.size());
+        for (size_t i = 0; i + 1 < runs.size(); ++i)
+            std::inplace_merge(out_.begin(), out_.begin() + static_cast<long>(runs[i]),
+                               out_.begin() + static_cast<long>(runs[i + 1]), earlier);
+        if (!std::is_sorted(out_.begin(), out_.end(), earlier))
+            std::stable_sort(out_.begin(), out_.end(), earlier);
         return std::move(out_);
     }
 
@@ -51,19 +63,21 @@ private:
     bool isLocal(std::string_view name) const
     {
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-            if (std::find(scope->begin(), scope->end(), name) != scope->end())
-                return true;
+            for (std::string_view local : *scope)
+                if (sameName(local, name))
+                    return true;
         return false;
     }
 
     void use(const Expr& at, Reference::Use kind, int arguments = 0)
     {
-        out_.push_back({at.text, at.line, at.column, arguments, kind, inCombo_, inDefine_});
+        out_.push_back({&at, arguments, kind, inCombo_, inDefine_});
     }
 
     void routine(const Routine& r)
     {
         Scope scope(*this);
+        scopes_.back().reserve(r.parameters.size());
         for (const Token& parameter : r.parameters)
             scopes_.back().push_back(parameter.text);
         inCombo_ = r.kind == Routine::Combo;
@@ -71,7 +85,7 @@ private:
         inCombo_ = false;
     }
 
-    void statements(const std::vector<StmtPtr>& body)
+    void statements(const List<StmtPtr>& body)
     {
         for (const StmtPtr& s : body)
             statement(*s);
@@ -161,8 +175,10 @@ private:
     void call(const Expr& e)
     {
         const bool local = isLocal(e.text);
-        const Builtin* builtin = local ? nullptr : findBuiltin(e.text);
-        const bool namesCombo = builtin && builtin->kind == Builtin::ComboFunction;
+        const bool namesCombo = !local && isComboFunction(e.text);
+        // The call's name stands before its arguments.
+        if (!local)
+            use(e, Reference::Call, static_cast<int>(e.kids.size()));
         for (size_t i = 0; i < e.kids.size(); ++i) {
             if (i == 0 && namesCombo)
                 comboArgument(e, e.kid(0));
@@ -171,8 +187,6 @@ private:
         }
         if (local)
             report(e, quoted(e.text) + " is not a function", e.text);
-        else
-            use(e, Reference::Call, static_cast<int>(e.kids.size()));
     }
 
     void comboArgument(const Expr& function, const Expr& argument)

@@ -2,13 +2,13 @@
 
 #include "check/Builtins.h"
 #include "check/Lexer.h"
+#include "check/NameTable.h"
 #include "check/Parser.h"
 #include "check/Reading.h"
 #include "check/References.h"
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace brackwell {
@@ -56,18 +56,18 @@ private:
     };
 
     // A problem about the name a use names.
-    void report(const Reference& use, std::string message) { problems_.add(use, std::move(message), use.name); }
+    void report(const Reference& use, std::string message) { problems_.add(*use.at, std::move(message), use.name()); }
 
     void undeclared(const Reference& use)
     {
-        Problem p{use.line, use.column, quoted(use.name) + " is not declared", std::string(use.name)};
+        Problem p{use.at->line, use.at->column, quoted(use.name()) + " is not declared", std::string(use.name())};
         p.undeclared = true;
         problems_.add(std::move(p));
     }
 
     void declareAll()
     {
-        names_.reserve(script_.globals.size() * 2 + 64);
+        names_.reserve(script_.globals.size());
         for (const syntax::Global& d : script_.globals) {
             Meaning& m = names_[d.name];
             const syntax::Global*& slot = d.isCode() ? m.code : m.data;
@@ -90,15 +90,15 @@ private:
 
     Meaning& meaning(std::string_view name)
     {
-        auto [it, fresh] = names_.try_emplace(name);
+        auto [m, fresh] = names_.tryEmplace(name);
         if (fresh)
-            it->second.builtin = findBuiltin(name);
-        return it->second;
+            m->builtin = findBuiltin(name);
+        return *m;
     }
 
     void resolve(const Reference& use)
     {
-        Meaning& m = meaning(use.name);
+        Meaning& m = meaning(use.name());
         const syntax::Global* code = m.code;
         const Builtin* builtin = code || m.data ? nullptr : m.builtin;
         if (!code && !m.data && !builtin) {
@@ -107,30 +107,30 @@ private:
             return;
         }
         if (use.inDefine && !fixedWhenCompiled(use, m)) {
-            report(use, quoted(use.name) + " is not known when the script is compiled: a define's value must be");
+            report(use, quoted(use.name()) + " is not known when the script is compiled: a define's value must be");
             return;
         }
         switch (use.use) {
         case Reference::Value:
-            if (builtin && use.name.starts_with("SPVAR_"))
+            if (builtin && use.name().starts_with("SPVAR_"))
                 checkStorageSlot(use, m);
             break;
         case Reference::Call:
             if (code && code->kind == syntax::Global::Function) {
                 if (code->parameters != use.arguments)
-                    report(use, argumentCount(use.name, code->parameters, use.arguments));
+                    report(use, argumentCount(use.name(), code->parameters, use.arguments));
             } else if (builtin && builtin->kind != Builtin::Constant) {
                 if (builtin->arguments != use.arguments)
-                    report(use, argumentCount(use.name, builtin->arguments, use.arguments));
+                    report(use, argumentCount(use.name(), builtin->arguments, use.arguments));
                 else if (builtin->onlyInCombo && !use.inCombo)
-                    report(use, quoted(use.name) + " stands only in a combo");
+                    report(use, quoted(use.name()) + " stands only in a combo");
             } else {
-                report(use, quoted(use.name) + " is not a function");
+                report(use, quoted(use.name()) + " is not a function");
             }
             break;
         case Reference::ComboName:
             if (!code || code->kind != syntax::Global::Combo)
-                report(use, quoted(use.name) + " is not a combo");
+                report(use, quoted(use.name()) + " is not a combo");
             break;
         }
     }
@@ -149,19 +149,19 @@ private:
 
     void checkStorageSlot(const Reference& use, Meaning& m)
     {
-        const int slot = storageSlot(use.name);
+        const int slot = storageSlot(use.name());
         if ((slot >= 1 && slot <= kStorageSlots) || std::exchange(m.reported, true))
             return;
         const std::string range = "SPVAR_1 to SPVAR_" + std::to_string(kStorageSlots);
         if (slot > kStorageSlots)
-            report(use, quoted(use.name) + " is beyond the device's storage slots, " + range);
+            report(use, quoted(use.name()) + " is beyond the device's storage slots, " + range);
         else
-            report(use, quoted(use.name) + " is not a storage slot; the device has " + range);
+            report(use, quoted(use.name()) + " is not a storage slot; the device has " + range);
     }
 
     const syntax::Script& script_;
     Findings& problems_;
-    std::unordered_map<std::string_view, Meaning> names_;
+    NameTable<Meaning> names_;
 };
 
 

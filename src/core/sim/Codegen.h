@@ -1,12 +1,13 @@
 #pragma once
 #include "sim/DeviceNames.h"
 #include "sim/Program.h"
+#include "check/NameTable.h"
 #include "check/Syntax.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The compiler's working parts, shared by its source files.
@@ -67,12 +68,21 @@ private:
     void fillVariable(DataSymbol& symbol, const syntax::Declarator& d);
     void fillTable(DataSymbol& symbol, const syntax::Declaration& decl, const syntax::Declarator& d);
     int addText(std::string_view quoted, const syntax::Node& at);
+    std::string_view unquoted(std::string_view token);
     void sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d, size_t listed, size_t widest);
     std::vector<int32_t> startValues(const syntax::Declarator& d, const DataSymbol& symbol);
     DataSymbol* findData(std::string_view name);
+    DataSymbol* findData(std::string_view name, uint64_t hash);
+    // What a name stands for when it is known before the script runs.
+    std::optional<int32_t> nameValue(std::string_view name);
+    static std::optional<int32_t> knownValue(const DataSymbol& symbol);
+    std::optional<int32_t> undeclaredValue(std::string_view name, uint64_t hash);
+    std::optional<DeviceCall> deviceFunction(std::string_view name);
     std::optional<int32_t> constant(const syntax::Expr& e);
     std::optional<int32_t> constantChain(const syntax::Expr& e);
-    int32_t requireConstant(const syntax::Expr& e, std::string_view what);
+    // `what` must be known before the script runs; `name`, if any, is
+    // the name whose value it is.
+    int32_t requireConstant(const syntax::Expr& e, std::string_view what, std::string_view name = {});
     std::optional<int32_t> sizeOf(const syntax::Expr& e);
     std::optional<int32_t> constantElement(const syntax::Expr& e);
     static Op binaryOp(uint8_t symbol);
@@ -81,6 +91,7 @@ private:
 
     // ---- expressions (CodegenExpressions.cpp)
     void value(const syntax::Expr& e);
+    void computed(const syntax::Expr& e);
     void effect(const syntax::Expr& e);
     void name(const syntax::Expr& e);
     void index(const syntax::Expr& e);
@@ -113,7 +124,7 @@ private:
     // ---- statements and routines (CodegenStatements.cpp)
     void routine(const syntax::Routine& r);
     void statement(const syntax::Stmt& s);
-    void block(const std::vector<syntax::StmtPtr>& body);
+    void block(const syntax::List<syntax::StmtPtr>& body);
     void ifStatement(const syntax::Stmt& s);
     void whileStatement(const syntax::Stmt& s);
     void doStatement(const syntax::Stmt& s);
@@ -134,11 +145,18 @@ private:
     const syntax::Script& script_;
     Program& program_;
 
-    std::unordered_map<std::string_view, DataSymbol> globals_;
-    std::unordered_map<std::string_view, int> functions_;
-    std::unordered_map<std::string_view, int> combos_;
-    std::unordered_map<std::string, int> texts_;  // literal texts already in the table
-    std::vector<std::unordered_map<std::string_view, DataSymbol>> scopes_;
+    // Filled before the first routine is compiled: what they hold stays
+    // where it is while the routines are.
+    check::NameTable<DataSymbol> globals_;
+    check::NameTable<int> functions_;
+    check::NameTable<int> combos_;
+    check::NameTable<int> texts_;  // literal texts already in the table, by their text
+    std::vector<std::unique_ptr<std::string>> unquotedTexts_;  // the texts that doubled a quote
+    std::vector<check::NameTable<DataSymbol>> scopes_;
+    // What a name that declares no data stands for: a constant of the
+    // device's, or nothing (a function, a combo, a name the adapter lacks).
+    check::NameTable<std::optional<int32_t>> undeclared_;
+    check::NameTable<std::optional<DeviceCall>> deviceCalls_;  // by name, looked up once
 
     // The routine being compiled.
     const syntax::Routine* routine_ = nullptr;

@@ -9,7 +9,7 @@ namespace {
 
 using syntax::Expr;
 
-bool isChainOf(const Expr& e, check::Sym op) { return e.kind == Expr::Chain && e.ops.front() == op.id; }
+bool isChainOf(const Expr& e, check::Sym op) { return e.kind == Expr::Chain && e.ops().front() == op.id; }
 bool isNot(const Expr& e) { return e.kind == Expr::Unary && e.op == check::Sym("!").id; }
 
 } // namespace
@@ -42,7 +42,7 @@ void Codegen::jumpWhen(const Expr& e, bool wanted, std::vector<int>& targets)
     } else if (const DataSymbol* v = plainVariable(e)) {
         targets.push_back(emit(wanted ? Op::JumpIfAt : Op::JumpIfNotAt, 0, v->place));
     } else {
-        value(e);
+        computed(e);
         targets.push_back(emit(wanted ? Op::JumpIf : Op::JumpIfNot));
     }
 }

@@ -25,16 +25,27 @@ uint8_t operatorOfAssignment(uint8_t assignment)
 // Pushes the value of an expression.
 void Codegen::value(const Expr& e)
 {
+    if (e.kind == Expr::Name) {
+        name(e);
+        return;
+    }
     if (const auto c = constant(e)) {
         emit(Op::Push, *c);
         return;
     }
+    computed(e);
+}
+
+// Pushes the value of an expression that constant() found unknown before
+// the script runs.
+void Codegen::computed(const Expr& e)
+{
     switch (e.kind) {
-    case Expr::Text:
-        emit(Op::Push, addText(e.text, e));
-        return;
     case Expr::Name:
         name(e);
+        return;
+    case Expr::Text:
+        emit(Op::Push, addText(e.text, e));
         return;
     case Expr::Index:
         index(e);
@@ -80,7 +91,7 @@ void Codegen::effect(const Expr& e)
         call(e, false);
         return;
     case Expr::Chain:
-        if (e.ops.front() == check::Sym(",").id) {
+        if (e.ops().front() == check::Sym(",").id) {
             for (const syntax::ExprPtr& kid : e.kids)
                 effect(*kid);
             return;
@@ -91,15 +102,22 @@ void Codegen::effect(const Expr& e)
     }
     if (constant(e))
         return;
-    value(e);
+    computed(e);
     emit(Op::Pop);
 }
 
+// Pushes what a name stands for: a variable's value, or a value known
+// before the script runs.
 void Codegen::name(const Expr& e)
 {
-    const DataSymbol* s = findData(e.text);
+    const uint64_t hash = check::nameHash(e.text);
+    const DataSymbol* s = findData(e.text, hash);
     if (s && s->kind == DataSymbol::Variable) {
         emit(Op::Load, s->place);
+        return;
+    }
+    if (const auto known = s ? knownValue(*s) : undeclaredValue(e.text, hash)) {
+        emit(Op::Push, *known);
         return;
     }
     // A function of the script's or the device's without its brackets.
@@ -115,8 +133,8 @@ const Expr& Codegen::indexRoot(const Expr& e, std::vector<const Expr*>& indexes)
 {
     const Expr* at = &e;
     while (at->kind == Expr::Index) {
-        indexes.insert(indexes.begin(), at->kids[1].get());
-        at = at->kids[0].get();
+        indexes.insert(indexes.begin(), at->kids[1]);
+        at = at->kids[0];
     }
     return *at;
 }
@@ -214,7 +232,7 @@ void Codegen::assign(const Expr& e, bool keep)
     places.reserve(targets);
     for (size_t i = 0; i < targets; ++i) {
         const Target t = target(e.kid(i));
-        if (e.ops[i] != check::Sym("=").id) {
+        if (e.ops()[i] != check::Sym("=").id) {
             if (t.offsetPushed) {
                 emit(Op::Dup);
                 emit(Op::LoadAt, t.place);
@@ -226,8 +244,8 @@ void Codegen::assign(const Expr& e, bool keep)
     }
     value(e.kid(targets));
     for (size_t i = targets; i-- > 0;) {
-        if (e.ops[i] != check::Sym("=").id)
-            emit(binaryOp(operatorOfAssignment(e.ops[i])));
+        if (e.ops()[i] != check::Sym("=").id)
+            emit(binaryOp(operatorOfAssignment(e.ops()[i])));
         const bool kept = i > 0 || keep;
         if (places[i].offsetPushed)
             emit(kept ? Op::StoreAtKeep : Op::StoreAt, places[i].place);
@@ -256,8 +274,8 @@ void Codegen::call(const Expr& e, bool keep)
             value(*a);
         return static_cast<int>(e.kids.size());
     };
-    if (auto f = functions_.find(e.text); f != functions_.end()) {
-        emit(Op::Call, f->second, arguments());
+    if (const int* f = functions_.find(e.text)) {
+        emit(Op::Call, *f, arguments());
     } else if (e.text == "combo_run" || e.text == "combo_stop") {
         comboCall(e, e.text == "combo_run" ? Op::ComboRun : Op::ComboStop);
         if (keep)
@@ -267,7 +285,7 @@ void Codegen::call(const Expr& e, bool keep)
         comboCall(e, Op::ComboRunning);
     } else if (e.text == "wait" || e.text == "call") {
         reject(e, quoted(e.text) + " stands only as a statement of its own in a combo");
-    } else if (const auto device = deviceCall(e.text)) {
+    } else if (const auto device = deviceFunction(e.text)) {
         emit(Op::Device, static_cast<int32_t>(*device), arguments());
     } else {
         reject(e, quoted(e.text) + " is not a function the adapter knows");
@@ -279,16 +297,16 @@ void Codegen::call(const Expr& e, bool keep)
 void Codegen::comboCall(const Expr& e, Op op)
 {
     const Expr& arg = *e.kids.at(0);
-    const auto c = arg.kind == Expr::Name ? combos_.find(arg.text) : combos_.end();
-    if (c == combos_.end())
+    const int* c = arg.kind == Expr::Name ? combos_.find(arg.text) : nullptr;
+    if (!c)
         reject(arg, quoted(e.text) + " expects the name of a combo");
-    emit(op, c->second);
+    emit(op, *c);
 }
 
 // Operators of one strength, left to right.
 void Codegen::chain(const Expr& e)
 {
-    const uint8_t op = e.ops.front();
+    const uint8_t op = e.ops().front();
     if (op == check::Sym("&&").id || op == check::Sym("||").id) {
         logical(e);
         return;
@@ -302,14 +320,14 @@ void Codegen::chain(const Expr& e)
     value(e.kid(0));
     for (size_t i = 1; i < e.kids.size(); ++i) {
         value(e.kid(i));
-        emit(binaryOp(e.ops[i - 1]));
+        emit(binaryOp(e.ops()[i - 1]));
     }
 }
 
 // && and || give 1 or 0 and stop as soon as the answer is known.
 void Codegen::logical(const Expr& e)
 {
-    const bool all = e.ops.front() == check::Sym("&&").id;
+    const bool all = e.ops().front() == check::Sym("&&").id;
     const int before = depth_;
     std::vector<int> shortCuts;
     for (size_t i = 0; i + 1 < e.kids.size(); ++i) {

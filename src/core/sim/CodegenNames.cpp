@@ -73,6 +73,10 @@ void Codegen::reject(const syntax::Node& at, std::string message)
 
 void Codegen::registerNames()
 {
+    size_t data = script_.defines.size();
+    for (const syntax::Declaration& decl : script_.declarations)
+        data += decl.names.size();
+    globals_.reserve(data);
     for (const syntax::Define& d : script_.defines) {
         DataSymbol& s = globals_[d.name];
         s.kind = DataSymbol::Define;
@@ -139,13 +143,13 @@ DataSymbol& Codegen::resolve(DataSymbol& symbol)
         std::vector<DataSymbol*> needs;
         size_t next = 0;
     };
+    if (symbol.resolved)
+        return symbol;
     std::vector<Pending> stack;
     const auto push = [&](DataSymbol& s) {
         s.resolving = true;
         stack.push_back({&s, dependencies(s)});
     };
-    if (symbol.resolved)
-        return symbol;
     push(symbol);
     while (!stack.empty()) {
         Pending& top = stack.back();
@@ -183,7 +187,7 @@ std::vector<DataSymbol*> Codegen::dependencies(const DataSymbol& symbol)
             namesIn(*size, out);
     std::vector<const syntax::Initialiser*> items;
     if (d.start)
-        items.push_back(d.start.get());
+        items.push_back(d.start);
     while (!items.empty()) {
         const syntax::Initialiser* item = items.back();
         items.pop_back();
@@ -198,8 +202,8 @@ std::vector<DataSymbol*> Codegen::dependencies(const DataSymbol& symbol)
 void Codegen::namesIn(const Expr& e, std::vector<DataSymbol*>& out)
 {
     if (e.kind == Expr::Name) {
-        if (auto it = globals_.find(e.text); it != globals_.end() && !it->second.resolved)
-            out.push_back(&it->second);
+        if (DataSymbol* s = globals_.find(e.text); s && !s->resolved)
+            out.push_back(s);
         return;
     }
     for (const syntax::ExprPtr& kid : e.kids)
@@ -239,7 +243,7 @@ void Codegen::resolveDeclared(DataSymbol& symbol)
     const syntax::Declarator& d = *symbol.declarator;
     if (d.dimensions.size() > 2)
         reject(d, quoted(d.name) + " has more than two dimensions");
-    const syntax::Initialiser* start = d.start.get();
+    const syntax::Initialiser* start = d.start;
     const bool braced = start && start->braced;
     size_t widest = 0;
     if (braced)
@@ -290,17 +294,17 @@ void Codegen::sizeFromDimensions(DataSymbol& symbol, const syntax::Declarator& d
 std::vector<int32_t> Codegen::startValues(const syntax::Declarator& d, const DataSymbol& symbol)
 {
     std::vector<int32_t> values(static_cast<size_t>(symbol.size), 0);
-    const syntax::Initialiser* start = d.start.get();
+    const syntax::Initialiser* start = d.start;
     if (!start)
         return values;
     if (!start->braced) {
-        values[0] = requireConstant(*start->value, "the start value of " + quoted(d.name));
+        values[0] = requireConstant(*start->value, "the start value of", d.name);
         return values;
     }
     auto put = [&](size_t at, const syntax::Initialiser& item) {
         if (item.braced || at >= values.size())
             reject(item, "more values than " + quoted(d.name) + " has places");
-        values[at] = requireConstant(*item.value, "the start value of " + quoted(d.name));
+        values[at] = requireConstant(*item.value, "the start value of", d.name);
     };
     const size_t columns = static_cast<size_t>(symbol.columns);
     for (size_t r = 0; r < start->items.size(); ++r) {
@@ -320,7 +324,7 @@ std::vector<int32_t> Codegen::startValues(const syntax::Declarator& d, const Dat
 void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, const syntax::Declarator& d)
 {
     auto& table = program_.table;
-    const syntax::Initialiser* start = d.start.get();
+    const syntax::Initialiser* start = d.start;
     auto textOf = [&](const syntax::Initialiser& item) {
         if (item.braced || item.value->kind != Expr::Text)
             reject(item, quoted(d.name) + " holds texts: each value is a text in double quotes");
@@ -330,7 +334,7 @@ void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, con
         if (!start)
             reject(d, quoted(d.name) + " needs its text");
         symbol.place = textOf(*start);
-        symbol.size = static_cast<int>(unquote(start->value->text).size()) + 1;
+        symbol.size = static_cast<int>(unquoted(start->value->text).size()) + 1;
         return;
     }
     if (symbol.kind == DataSymbol::TextTable) {
@@ -353,27 +357,77 @@ void Codegen::fillTable(DataSymbol& symbol, const syntax::Declaration& decl, con
 }
 
 // Puts a text into the table once, with its closing 0, and gives its place.
+// The text of a string token as a view: of the script itself, or, for a
+// text that doubles a quote, of a copy kept with the compiler. Most texts
+// are then looked up and kept without a copy.
+std::string_view Codegen::unquoted(std::string_view token)
+{
+    const std::string_view inner = token.substr(1, token.size() >= 2 ? token.size() - 2 : 0);
+    if (inner.find("\"\"") == std::string_view::npos)
+        return inner;
+    return *unquotedTexts_.emplace_back(std::make_unique<std::string>(unquote(token)));
+}
+
 int Codegen::addText(std::string_view quotedText, const syntax::Node& at)
 {
-    const std::string text = unquote(quotedText);
-    auto [it, fresh] = texts_.try_emplace(text, static_cast<int>(program_.table.size()));
+    const std::string_view text = unquoted(quotedText);
+    auto [place, fresh] = texts_.tryEmplace(text);
     if (fresh) {
+        *place = static_cast<int>(program_.table.size());
         claimTable(text.size() + 1, at);
         for (unsigned char c : text)
             program_.table.push_back(c);
         program_.table.push_back(0);
     }
-    return it->second;
+    return *place;
 }
 
-DataSymbol* Codegen::findData(std::string_view name)
+DataSymbol* Codegen::findData(std::string_view name) { return findData(name, check::nameHash(name)); }
+
+DataSymbol* Codegen::findData(std::string_view name, uint64_t hash)
 {
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-        if (auto it = scope->find(name); it != scope->end())
-            return &it->second;
-    if (auto it = globals_.find(name); it != globals_.end())
-        return &resolve(it->second);
+        if (DataSymbol* s = scope->find(name, hash))
+            return s;
+    if (DataSymbol* s = globals_.find(name, hash))
+        return &resolve(*s);
     return nullptr;
+}
+
+std::optional<int32_t> Codegen::nameValue(std::string_view name)
+{
+    const uint64_t hash = check::nameHash(name);
+    if (const DataSymbol* s = findData(name, hash))
+        return knownValue(*s);
+    return undeclaredValue(name, hash);
+}
+
+std::optional<int32_t> Codegen::knownValue(const DataSymbol& s)
+{
+    switch (s.kind) {
+    case DataSymbol::Define:
+    case DataSymbol::Number: return s.value;
+    case DataSymbol::Variable: return std::nullopt;
+    default: return s.place;  // a table or text stands for its handle
+    }
+}
+
+// A script names the device's constants over and over (PS4_R2 in every
+// other line): each name is looked up once.
+std::optional<int32_t> Codegen::undeclaredValue(std::string_view name, uint64_t hash)
+{
+    auto [value, fresh] = undeclared_.tryEmplace(name, hash);
+    if (fresh && !functions_.contains(name) && !combos_.contains(name))
+        *value = deviceConstant(name);
+    return *value;
+}
+
+std::optional<DeviceCall> Codegen::deviceFunction(std::string_view name)
+{
+    auto [call, fresh] = deviceCalls_.tryEmplace(name);
+    if (fresh)
+        *call = deviceCall(name);
+    return *call;
 }
 
 std::optional<int32_t> Codegen::sizeOf(const Expr& e)
@@ -395,19 +449,8 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
         if (e.text.find('.') != std::string_view::npos)
             reject(e, "the adapter holds whole numbers only, not '" + std::string(e.text) + "'");
         return e.value;
-    case Expr::Name: {
-        if (const DataSymbol* s = findData(e.text)) {
-            switch (s->kind) {
-            case DataSymbol::Define:
-            case DataSymbol::Number: return s->value;
-            case DataSymbol::Variable: return std::nullopt;
-            default: return s->place;  // a table or text stands for its handle
-            }
-        }
-        if (functions_.contains(e.text) || combos_.contains(e.text))
-            return std::nullopt;
-        return deviceConstant(e.text);
-    }
+    case Expr::Name:
+        return nameValue(e.text);
     case Expr::Unary: {
         const auto v = constant(e.kid());
         if (!v || e.op == check::Sym("+").id)
@@ -442,7 +485,7 @@ std::optional<int32_t> Codegen::constant(const Expr& e)
 // script ends the folding there, before the rest is looked at.
 std::optional<int32_t> Codegen::constantChain(const Expr& e)
 {
-    const uint8_t op = e.ops.front();
+    const uint8_t op = e.ops().front();
     if (op == check::Sym(",").id)
         return std::nullopt;
     const bool all = op == check::Sym("&&").id, any = op == check::Sym("||").id;
@@ -453,7 +496,7 @@ std::optional<int32_t> Codegen::constantChain(const Expr& e)
         const auto next = constant(e.kid(i));
         if (!next)
             return std::nullopt;
-        value = all || any ? int32_t{*next != 0} : arith::apply(binaryOp(e.ops[i - 1]), *value, *next);
+        value = all || any ? int32_t{*next != 0} : arith::apply(binaryOp(e.ops()[i - 1]), *value, *next);
     }
     return value;
 }
@@ -482,11 +525,14 @@ std::optional<int32_t> Codegen::constantElement(const Expr& e)
     return place >= 0 && place < static_cast<int64_t>(table.size()) ? table[static_cast<size_t>(place)] : 0;
 }
 
-int32_t Codegen::requireConstant(const Expr& e, std::string_view what)
+// The message is put together only when it is told: a table of thousands of
+// values asks for each of them.
+int32_t Codegen::requireConstant(const Expr& e, std::string_view what, std::string_view name)
 {
     if (const auto v = constant(e))
         return *v;
-    reject(e, std::string(what) + " must be a number known before the script runs");
+    reject(e, std::string(what) + (name.empty() ? "" : " " + quoted(name)) +
+                  " must be a number known before the script runs");
 }
 
 Op Codegen::binaryOp(uint8_t symbol)

@@ -64,7 +64,7 @@ void Codegen::routine(const syntax::Routine& r)
                                                                                               : program_.main)];
     routine_ = &r;
     depth_ = maxDepth_ = 0;
-    scopes_.emplace_back();
+    scopes_.emplace_back().reserve(r.parameters.size());
     compiled.firstParameter = program_.memorySize;
     for (const check::Token& parameter : r.parameters) {
         DataSymbol& s = scopes_.back()[parameter.text];
@@ -81,7 +81,7 @@ void Codegen::routine(const syntax::Routine& r)
     compiled.stackDepth = maxDepth_;
 }
 
-void Codegen::block(const std::vector<syntax::StmtPtr>& body)
+void Codegen::block(const syntax::List<syntax::StmtPtr>& body)
 {
     scopes_.emplace_back();
     for (const syntax::StmtPtr& s : body)
