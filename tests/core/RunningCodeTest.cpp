@@ -126,6 +126,14 @@ std::vector<std::string> corpus()
         "  if (b + 1 != 4) a = test_bit(b, 2) + set_bit(a, 3) + clear_bit(b, 1);\n"
         "  a = a % 7;\n"
         "}\n");
+    scripts.push_back(
+        "int a, b, c;\n"
+        "main {\n"
+        "  a = get_ival(PS4_R2) - 50; b = get_ival(PS4_L2) / 3;\n"
+        "  c = (a <= b) + (a > 2) + (b >= a) + (a != b);\n"
+        "  c = a * b;\n"
+        "  c = c + (a + 1 <= b) + (b - 1 != a);\n"
+        "}\n");
     for (const std::vector<int>& mods : {std::vector<int>{1, 8}, {11, 20, 29}, {56, 61, 81}, {85, 24, 3}, {54, 50, 41}}) {
         Project p;
         for (int code : mods)

@@ -19,13 +19,16 @@ constexpr uint8_t op(Joined j) { return static_cast<uint8_t>(j); }
 
 Machine::Machine(const Program& program, RunForm form)
     : program_(program),
-      code_(runningCode(program, form)),
-      memory_(static_cast<size_t>(program.memorySize), 0),
+      memorySize_(static_cast<size_t>(program.memorySize)),
       stack_(static_cast<size_t>(program.stackSize) + 1),
       returns_(static_cast<size_t>(program.callDepth) + 1)
 {
+    std::vector<int32_t> constants;
+    code_ = runningCode(program, form, &constants);
+    cells_.assign(memorySize_, 0);
+    cells_.insert(cells_.end(), constants.begin(), constants.end());
     for (const Program::StartValues& run : program.startValues)
-        std::copy(run.values.begin(), run.values.end(), memory_.begin() + run.place);
+        std::copy(run.values.begin(), run.values.end(), cells_.begin() + run.place);
 }
 
 void Machine::stop(int pc, std::string reason)
@@ -99,8 +102,9 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
     const RunningInstruction* pc = code + start;
     // The place after the instruction running, as the program counts places.
     const auto place = [&]() BRACKWELL_INLINE { return static_cast<int>(pc - code); };
-    int32_t* const memory = memory_.data();
-    const auto memorySize = static_cast<uint32_t>(memory_.size());
+    int32_t* const memory = cells_.data();
+    const int32_t* const cells = memory;  // memory and the constants after it
+    const auto memorySize = static_cast<uint32_t>(memorySize_);
     const int32_t* const table = program_.table.data();
     const auto tableSize = static_cast<uint32_t>(program_.table.size());
     int32_t* sp = stack_.data();
@@ -155,31 +159,35 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Op, StoreAtKeep), HANDLER(Op, AddTo), HANDLER(Op, IncLoad), HANDLER(Op, LoadInc),
             HANDLER(Op, IncAt), HANDLER(Op, AtInc), HANDLER(Op, Table), HANDLER(Op, Neg), HANDLER(Op, Not),
             HANDLER(Op, BitNot), HANDLER(Op, Bool), HANDLER(Op, Add), HANDLER(Op, Sub), HANDLER(Op, Mul),
-            HANDLER(Op, Lt), HANDLER(Op, Le), HANDLER(Op, Gt), HANDLER(Op, Ge), HANDLER(Op, Eq), HANDLER(Op, Ne),
-            HANDLER(Op, Div), HANDLER(Op, Mod), HANDLER(Op, Shl), HANDLER(Op, Shr), HANDLER(Op, BitAnd),
+            HANDLER(Op, Div), HANDLER(Op, Mod), HANDLER(Op, Shl), HANDLER(Op, Shr), HANDLER(Op, Lt), HANDLER(Op, Le),
+            HANDLER(Op, Gt), HANDLER(Op, Ge), HANDLER(Op, Eq), HANDLER(Op, Ne), HANDLER(Op, BitAnd),
             HANDLER(Op, BitXor), HANDLER(Op, BitOr), HANDLER(Op, Jump), HANDLER(Op, JumpIfNot), HANDLER(Op, JumpIf),
             HANDLER(Op, JumpIfNotAt), HANDLER(Op, JumpIfAt), HANDLER(Op, Loop), HANDLER(Op, Call),
             HANDLER(Op, Return), HANDLER(Op, Device), HANDLER(Op, ComboRun), HANDLER(Op, ComboStop),
             HANDLER(Op, ComboRunning), HANDLER(Op, ComboCall), HANDLER(Op, Wait), HANDLER(Joined, LoadPush),
             HANDLER(Joined, LoadLoad), HANDLER(Joined, StoreLoad), HANDLER(Joined, LoadLoadAt),
-            HANDLER(Joined, LoadDevice), HANDLER(Joined, LoadPushAdd), HANDLER(Joined, LoadPushSub),
-            HANDLER(Joined, LoadPushMul), HANDLER(Joined, LoadPushDiv), HANDLER(Joined, LoadPushMod),
-            HANDLER(Joined, Input), HANDLER(Joined, Output), HANDLER(Joined, Press), HANDLER(Joined, Release),
-            HANDLER(Joined, LoadInput), HANDLER(Joined, LoadOutput), HANDLER(Joined, LoadPress),
-            HANDLER(Joined, LoadRelease), HANDLER(Joined, PushInput), HANDLER(Joined, PushOutput),
-            HANDLER(Joined, PushPress), HANDLER(Joined, PushRelease), HANDLER(Joined, PushDevice),
-            HANDLER(Joined, PushReturn), HANDLER(Joined, TableStore), HANDLER(Joined, PushAdd),
-            HANDLER(Joined, PushSub), HANDLER(Joined, PushMul), HANDLER(Joined, PushDiv), HANDLER(Joined, PushMod),
-            HANDLER(Joined, LtJump), HANDLER(Joined, LeJump), HANDLER(Joined, GtJump), HANDLER(Joined, GeJump),
-            HANDLER(Joined, EqJump), HANDLER(Joined, NeJump), HANDLER(Joined, LoadLtJump),
-            HANDLER(Joined, LoadLeJump), HANDLER(Joined, LoadGtJump), HANDLER(Joined, LoadGeJump),
-            HANDLER(Joined, LoadEqJump), HANDLER(Joined, LoadNeJump), HANDLER(Joined, PushLtJump),
-            HANDLER(Joined, PushLeJump), HANDLER(Joined, PushGtJump), HANDLER(Joined, PushGeJump),
-            HANDLER(Joined, PushEqJump), HANDLER(Joined, PushNeJump), HANDLER(Joined, LoadMulAdd),
+            HANDLER(Joined, LoadDevice), HANDLER(Joined, TableStore), HANDLER(Joined, Input), HANDLER(Joined, Output),
+            HANDLER(Joined, Press), HANDLER(Joined, Release), HANDLER(Joined, LoadInput), HANDLER(Joined, LoadOutput),
+            HANDLER(Joined, LoadPress), HANDLER(Joined, LoadRelease), HANDLER(Joined, PushInput),
+            HANDLER(Joined, PushOutput), HANDLER(Joined, PushPress), HANDLER(Joined, PushRelease),
+            HANDLER(Joined, PushDevice), HANDLER(Joined, LtJump), HANDLER(Joined, LeJump), HANDLER(Joined, GtJump),
+            HANDLER(Joined, GeJump), HANDLER(Joined, EqJump), HANDLER(Joined, NeJump), HANDLER(Joined, LoadMulAdd),
             HANDLER(Joined, LoadOffsetLoadAt), HANDLER(Joined, LoadInputJumpIfNot), HANDLER(Joined, LoadInputJumpIf),
             HANDLER(Joined, DevicePop), HANDLER(Joined, SetValPop), HANDLER(Joined, JumpIfNotAtTwice),
-            HANDLER(Joined, LoadAddMod), HANDLER(Joined, MulPushDiv), HANDLER(Joined, LoadAdd),
-            HANDLER(Joined, StoreKeepJumpIfNot), HANDLER(Joined, PushStore), HANDLER(Joined, Abs),
+            HANDLER(Joined, LoadAddMod), HANDLER(Joined, MulPushDiv), HANDLER(Joined, StoreKeepJumpIfNot),
+            HANDLER(Joined, CellsAdd), HANDLER(Joined, CellsSub), HANDLER(Joined, CellsMul),
+            HANDLER(Joined, CellsDiv), HANDLER(Joined, CellsMod), HANDLER(Joined, CellsLt), HANDLER(Joined, CellsLe),
+            HANDLER(Joined, CellsGt), HANDLER(Joined, CellsGe), HANDLER(Joined, CellsEq), HANDLER(Joined, CellsNe),
+            HANDLER(Joined, CellsLtJump), HANDLER(Joined, CellsLeJump), HANDLER(Joined, CellsGtJump),
+            HANDLER(Joined, CellsGeJump), HANDLER(Joined, CellsEqJump), HANDLER(Joined, CellsNeJump),
+            HANDLER(Joined, CellsAddStore), HANDLER(Joined, CellsSubStore), HANDLER(Joined, CellsMulStore),
+            HANDLER(Joined, CellsDivStore), HANDLER(Joined, CellsModStore), HANDLER(Joined, TopAdd),
+            HANDLER(Joined, TopSub), HANDLER(Joined, TopMul), HANDLER(Joined, TopDiv), HANDLER(Joined, TopMod),
+            HANDLER(Joined, TopLt), HANDLER(Joined, TopLe), HANDLER(Joined, TopGt), HANDLER(Joined, TopGe),
+            HANDLER(Joined, TopEq), HANDLER(Joined, TopNe), HANDLER(Joined, TopLtJump), HANDLER(Joined, TopLeJump),
+            HANDLER(Joined, TopGtJump), HANDLER(Joined, TopGeJump), HANDLER(Joined, TopEqJump),
+            HANDLER(Joined, TopNeJump), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
+            HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
             HANDLER(Joined, Inv), HANDLER(Joined, Min), HANDLER(Joined, Max), HANDLER(Joined, Clamp),
             HANDLER(Joined, Pow), HANDLER(Joined, Isqrt), HANDLER(Joined, TestBit), HANDLER(Joined, SetBit),
             HANDLER(Joined, ClearBit),
@@ -327,11 +335,6 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             function = in->b;
             arguments = in->c;
             goto device;
-        AT(Joined, LoadPushAdd) pc += 2; *sp++ = arith::add(memory[in->a], in->b); NEXT;
-        AT(Joined, LoadPushSub) pc += 2; *sp++ = arith::sub(memory[in->a], in->b); NEXT;
-        AT(Joined, LoadPushMul) pc += 2; *sp++ = arith::mul(memory[in->a], in->b); NEXT;
-        AT(Joined, LoadPushDiv) pc += 2; *sp++ = arith::div(memory[in->a], in->b); NEXT;
-        AT(Joined, LoadPushMod) pc += 2; *sp++ = arith::mod(memory[in->a], in->b); NEXT;
         AT(Joined, Input) values = device.inputs; function = in->a; goto read;
         AT(Joined, Output) values = device.outputs; function = in->a; goto read;
         AT(Joined, LoadInput)
@@ -353,24 +356,10 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             function = in->b;
             arguments = in->c;
             goto device;
-        AT(Joined, PushReturn)
-            ++pc;
-            *sp++ = in->a;
-            if (rp == rbase) {
-                leave();
-                return {};
-            }
-            jump(*--rp);
-            NEXT;
         AT(Joined, TableStore)
             ++pc;
             memory[in->b] = table[index(in->a, *--sp, tableSize, "tables")];
             NEXT;
-        AT(Joined, PushAdd) ++pc; sp[-1] = arith::add(sp[-1], in->a); NEXT;
-        AT(Joined, PushSub) ++pc; sp[-1] = arith::sub(sp[-1], in->a); NEXT;
-        AT(Joined, PushMul) ++pc; sp[-1] = arith::mul(sp[-1], in->a); NEXT;
-        AT(Joined, PushDiv) ++pc; sp[-1] = arith::div(sp[-1], in->a); NEXT;
-        AT(Joined, PushMod) ++pc; sp[-1] = arith::mod(sp[-1], in->a); NEXT;
         // Each comparison apart, so that each has its own branch to predict.
         AT(Joined, LtJump) pc += 1; sp -= 2; if (!(sp[0] < sp[1])) jump(in->a); NEXT;
         AT(Joined, LeJump) pc += 1; sp -= 2; if (!(sp[0] <= sp[1])) jump(in->a); NEXT;
@@ -378,18 +367,6 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, GeJump) pc += 1; sp -= 2; if (!(sp[0] >= sp[1])) jump(in->a); NEXT;
         AT(Joined, EqJump) pc += 1; sp -= 2; if (!(sp[0] == sp[1])) jump(in->a); NEXT;
         AT(Joined, NeJump) pc += 1; sp -= 2; if (!(sp[0] != sp[1])) jump(in->a); NEXT;
-        AT(Joined, LoadLtJump) pc += 3; if (!(memory[in->a] < in->b)) jump(in->c); NEXT;
-        AT(Joined, LoadLeJump) pc += 3; if (!(memory[in->a] <= in->b)) jump(in->c); NEXT;
-        AT(Joined, LoadGtJump) pc += 3; if (!(memory[in->a] > in->b)) jump(in->c); NEXT;
-        AT(Joined, LoadGeJump) pc += 3; if (!(memory[in->a] >= in->b)) jump(in->c); NEXT;
-        AT(Joined, LoadEqJump) pc += 3; if (!(memory[in->a] == in->b)) jump(in->c); NEXT;
-        AT(Joined, LoadNeJump) pc += 3; if (!(memory[in->a] != in->b)) jump(in->c); NEXT;
-        AT(Joined, PushLtJump) pc += 2; if (!(*--sp < in->a)) jump(in->b); NEXT;
-        AT(Joined, PushLeJump) pc += 2; if (!(*--sp <= in->a)) jump(in->b); NEXT;
-        AT(Joined, PushGtJump) pc += 2; if (!(*--sp > in->a)) jump(in->b); NEXT;
-        AT(Joined, PushGeJump) pc += 2; if (!(*--sp >= in->a)) jump(in->b); NEXT;
-        AT(Joined, PushEqJump) pc += 2; if (!(*--sp == in->a)) jump(in->b); NEXT;
-        AT(Joined, PushNeJump) pc += 2; if (!(*--sp != in->a)) jump(in->b); NEXT;
         AT(Joined, LoadMulAdd) pc += 4; *sp++ = arith::add(arith::mul(memory[in->a], in->b), in->c); NEXT;
         AT(Joined, LoadOffsetLoadAt)
             pc += 3;
@@ -438,9 +415,92 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             NEXT;
         AT(Joined, LoadAddMod) pc += 4; *sp++ = arith::mod(arith::add(memory[in->a], in->b), in->c); NEXT;
         AT(Joined, MulPushDiv) pc += 2; --sp; sp[-1] = arith::div(arith::mul(sp[-1], *sp), in->a); NEXT;
-        AT(Joined, LoadAdd) ++pc; sp[-1] = arith::add(sp[-1], memory[in->a]); NEXT;
         AT(Joined, StoreKeepJumpIfNot) ++pc; if ((memory[in->a] = *--sp) == 0) jump(in->b); NEXT;
-        AT(Joined, PushStore) ++pc; memory[in->b] = in->a; NEXT;
+        // Runs over cells: variables and constants named alike.
+#define BRACKWELL_CELLS(name, value)                      \
+    AT(Joined, Cells##name) {                             \
+        pc += 2;                                          \
+        const int32_t x = cells[in->a], y = cells[in->b]; \
+        *sp++ = value;                                    \
+        NEXT;                                             \
+    }                                                     \
+    AT(Joined, Top##name) {                               \
+        ++pc;                                             \
+        const int32_t x = sp[-1], y = cells[in->a];       \
+        sp[-1] = value;                                   \
+        NEXT;                                             \
+    }
+        BRACKWELL_CELLS(Add, arith::add(x, y))
+        BRACKWELL_CELLS(Sub, arith::sub(x, y))
+        BRACKWELL_CELLS(Mul, arith::mul(x, y))
+        BRACKWELL_CELLS(Div, arith::div(x, y))
+        BRACKWELL_CELLS(Mod, arith::mod(x, y))
+        BRACKWELL_CELLS(Lt, x < y)
+        BRACKWELL_CELLS(Le, x <= y)
+        BRACKWELL_CELLS(Gt, x > y)
+        BRACKWELL_CELLS(Ge, x >= y)
+        BRACKWELL_CELLS(Eq, x == y)
+        BRACKWELL_CELLS(Ne, x != y)
+#undef BRACKWELL_CELLS
+        // Each comparison apart, so that each has its own branch to predict.
+#define BRACKWELL_CELLS_JUMP(name, holds)                        \
+    AT(Joined, Cells##name##Jump) {                              \
+        pc += 3;                                                 \
+        const int32_t x = cells[in->a], y = cells[in->b];        \
+        if (!(holds))                                            \
+            jump(in->c);                                         \
+        NEXT;                                                    \
+    }                                                            \
+    AT(Joined, Top##name##Jump) {                                \
+        pc += 2;                                                 \
+        const int32_t x = *--sp, y = cells[in->a];               \
+        if (!(holds))                                            \
+            jump(in->b);                                         \
+        NEXT;                                                    \
+    }
+        BRACKWELL_CELLS_JUMP(Lt, x < y)
+        BRACKWELL_CELLS_JUMP(Le, x <= y)
+        BRACKWELL_CELLS_JUMP(Gt, x > y)
+        BRACKWELL_CELLS_JUMP(Ge, x >= y)
+        BRACKWELL_CELLS_JUMP(Eq, x == y)
+        BRACKWELL_CELLS_JUMP(Ne, x != y)
+#undef BRACKWELL_CELLS_JUMP
+        AT(Joined, CellsAddStore) pc += 3; memory[in->c] = arith::add(cells[in->a], cells[in->b]); NEXT;
+        AT(Joined, CellsSubStore) pc += 3; memory[in->c] = arith::sub(cells[in->a], cells[in->b]); NEXT;
+        AT(Joined, CellsMulStore) pc += 3; memory[in->c] = arith::mul(cells[in->a], cells[in->b]); NEXT;
+        AT(Joined, CellsDivStore) pc += 3; memory[in->c] = arith::div(cells[in->a], cells[in->b]); NEXT;
+        AT(Joined, CellsModStore) pc += 3; memory[in->c] = arith::mod(cells[in->a], cells[in->b]); NEXT;
+        AT(Joined, CellStore) ++pc; memory[in->b] = cells[in->a]; NEXT;
+        AT(Joined, CellReturn)
+            ++pc;
+            *sp++ = cells[in->a];
+            if (rp == rbase) {
+                leave();
+                return {};
+            }
+            jump(*--rp);
+            NEXT;
+        AT(Joined, CellCall)
+            ++pc;
+            memory[in->c] = cells[in->b];
+            *rp++ = place();
+            jump(in->a);
+            NEXT;
+        AT(Joined, CallTwo)
+            sp -= 2;
+            memory[in->c] = sp[0];
+            memory[in->c + 1] = sp[1];
+            *rp++ = place();
+            jump(in->a);
+            NEXT;
+        AT(Joined, CallThree)
+            sp -= 3;
+            memory[in->c] = sp[0];
+            memory[in->c + 1] = sp[1];
+            memory[in->c + 2] = sp[2];
+            *rp++ = place();
+            jump(in->a);
+            NEXT;
         AT(Joined, Abs) sp[-1] = arith::abs(sp[-1]); NEXT;
         AT(Joined, Inv) sp[-1] = arith::neg(sp[-1]); NEXT;
         AT(Joined, Min) --sp; sp[-1] = std::min(sp[-1], *sp); NEXT;

@@ -4,6 +4,7 @@
 #include "sim/RunningCode.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,8 @@ public:
     // A new cycle: the loops of the last one no longer count.
     void newCycle() { stepsLeft_ = kStepsPerCycle; }
 
-    std::vector<int32_t>& memory() { return memory_; }
-    const std::vector<int32_t>& memory() const { return memory_; }
+    std::span<int32_t> memory() { return {cells_.data(), memorySize_}; }
+    std::span<const int32_t> memory() const { return {cells_.data(), memorySize_}; }
 
 private:
     [[noreturn]] void stop(int pc, std::string reason);
@@ -96,7 +97,9 @@ private:
 
     const Program& program_;
     std::vector<RunningInstruction> code_;
-    std::vector<int32_t> memory_;
+    // The script's memory, then the constants that joined runs name by cell.
+    std::vector<int32_t> cells_;
+    size_t memorySize_;
     std::vector<int32_t> stack_;
     std::vector<int> returns_;
     int64_t stepsLeft_ = kStepsPerCycle;

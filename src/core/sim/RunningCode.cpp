@@ -6,6 +6,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <unordered_map>
 
 namespace brackwell::sim {
 
@@ -94,8 +95,39 @@ RunningInstruction alone(const Instruction& in, const Program& program)
     return {static_cast<uint8_t>(in.op), in.a, in.b};
 }
 
+// Names the values of Load and Push instructions by cell: a variable by its
+// place, a constant by the cell after the memory that holds it.
+class Cells {
+public:
+    Cells(const Program& program, std::vector<int32_t>& constants)
+        : memorySize_(program.memorySize), constants_(constants)
+    {
+    }
+
+    std::optional<int32_t> of(const Instruction& in)
+    {
+        if (in.op == Op::Load)
+            return in.a;
+        if (in.op != Op::Push)
+            return std::nullopt;
+        auto [at, added] = known_.try_emplace(in.a, 0);
+        if (added) {
+            at->second = memorySize_ + static_cast<int32_t>(constants_.size());
+            constants_.push_back(in.a);
+        }
+        return at->second;
+    }
+
+private:
+    int32_t memorySize_;
+    std::vector<int32_t>& constants_;
+    std::unordered_map<int32_t, int32_t> known_;
+};
+
+bool isValue(const Instruction& in) { return in.op == Op::Load || in.op == Op::Push; }
+
 // The runs of three instructions or more, the longest first.
-std::optional<RunningInstruction> longRun(const Window& w)
+std::optional<RunningInstruction> longRun(const Window& w, Cells& cells)
 {
     const Instruction& in = w[0];
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add}))
@@ -108,28 +140,35 @@ std::optional<RunningInstruction> longRun(const Window& w)
         if (w[2].op == Op::Sub)
             return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, arith::neg(w[1].a), w[3].a};
     }
-    if (w.fits(4) && in.op == Op::Load && w[1].op == Op::Push && w[3].op == Op::JumpIfNot)
+    const bool twoValues = w.fits(3) && isValue(in) && isValue(w[1]);
+    if (twoValues && w.fits(4) && w[3].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[2].op))
-            return RunningInstruction{joined(Joined::LoadLtJump, *cmp), in.a, w[1].a, w[3].a};
+            return RunningInstruction{joined(Joined::CellsLtJump, *cmp), *cells.of(in), *cells.of(w[1]), w[3].a};
+    if (twoValues && w.fits(4) && w[3].op == Op::Store)
+        if (const auto arith = position(kArithmetic, w[2].op))
+            return RunningInstruction{joined(Joined::CellsAddStore, *arith), *cells.of(in), *cells.of(w[1]), w[3].a};
     if (w.fits(3) && in.op == Op::Load && channelRead(w[1]) == 0) {
         if (w[2].op == Op::JumpIfNot)
             return RunningInstruction{joined(Joined::LoadInputJumpIfNot, 0), in.a, w[1].a, w[2].a};
         if (w[2].op == Op::JumpIf)
             return RunningInstruction{joined(Joined::LoadInputJumpIf, 0), in.a, w[1].a, w[2].a};
     }
-    if (w.fits(3) && in.op == Op::Push && w[2].op == Op::JumpIfNot)
+    if (twoValues) {
+        if (const auto arith = position(kArithmetic, w[2].op))
+            return RunningInstruction{joined(Joined::CellsAdd, *arith), *cells.of(in), *cells.of(w[1])};
+        if (const auto cmp = position(kComparisons, w[2].op))
+            return RunningInstruction{joined(Joined::CellsLt, *cmp), *cells.of(in), *cells.of(w[1])};
+    }
+    if (w.fits(3) && isValue(in) && w[2].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[1].op))
-            return RunningInstruction{joined(Joined::PushLtJump, *cmp), in.a, w[2].a};
+            return RunningInstruction{joined(Joined::TopLtJump, *cmp), *cells.of(in), w[2].a};
     if (w.fits(3) && w.is({Op::Mul, Op::Push, Op::Div}))
         return RunningInstruction{joined(Joined::MulPushDiv, 0), w[1].a};
-    if (w.fits(3) && w.is({Op::Load, Op::Push}))
-        if (const auto arith = position(kArithmetic, w[2].op))
-            return RunningInstruction{joined(Joined::LoadPushAdd, *arith), in.a, w[1].a};
     return std::nullopt;
 }
 
 // The runs of two instructions.
-std::optional<RunningInstruction> pairRun(const Window& w)
+std::optional<RunningInstruction> pairRun(const Window& w, Cells& cells, const Program& program)
 {
     const Instruction& in = w[0];
     if (!w.fits(2))
@@ -137,9 +176,20 @@ std::optional<RunningInstruction> pairRun(const Window& w)
     if (w[1].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, in.op))
             return RunningInstruction{joined(Joined::LtJump, *cmp), w[1].a};
-    if (in.op == Op::Push)
+    if (isValue(in)) {
         if (const auto arith = position(kArithmetic, w[1].op))
-            return RunningInstruction{joined(Joined::PushAdd, *arith), in.a};
+            return RunningInstruction{joined(Joined::TopAdd, *arith), *cells.of(in)};
+        if (const auto cmp = position(kComparisons, w[1].op))
+            return RunningInstruction{joined(Joined::TopLt, *cmp), *cells.of(in)};
+        if (w[1].op == Op::Store)
+            return RunningInstruction{joined(Joined::CellStore, 0), *cells.of(in), w[1].a};
+        if (w[1].op == Op::Return)
+            return RunningInstruction{joined(Joined::CellReturn, 0), *cells.of(in)};
+        if (w[1].op == Op::Call && w[1].b == 1) {
+            const Routine& f = program.functions[static_cast<size_t>(w[1].a)];
+            return RunningInstruction{joined(Joined::CellCall, 0), f.entry, *cells.of(in), f.firstParameter};
+        }
+    }
     if (w.is({Op::Load, Op::Push}))
         return RunningInstruction{joined(Joined::LoadPush, 0), in.a, w[1].a};
     if (w.is({Op::Load, Op::Load}))
@@ -156,8 +206,6 @@ std::optional<RunningInstruction> pairRun(const Window& w)
             return RunningInstruction{joined(Joined::PushInput, *read), in.a, w[1].a};
     if (in.op == Op::Push && deviceCall(w[1]))
         return RunningInstruction{joined(Joined::PushDevice, 0), in.a, w[1].a, w[1].b};
-    if (w.is({Op::Push, Op::Return}))
-        return RunningInstruction{joined(Joined::PushReturn, 0), in.a};
     if (in.op == Op::Load && deviceCall(w[1]))
         return RunningInstruction{joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
     if (w.is({Op::Table, Op::Store}))
@@ -168,36 +216,47 @@ std::optional<RunningInstruction> pairRun(const Window& w)
                    : RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
     if (w.is({Op::JumpIfNotAt, Op::JumpIfNotAt}))
         return RunningInstruction{joined(Joined::JumpIfNotAtTwice, 0), in.a, in.b};
-    if (w.is({Op::Load, Op::Add}))
-        return RunningInstruction{joined(Joined::LoadAdd, 0), in.a};
     if (w.is({Op::StoreKeep, Op::JumpIfNot}))
         return RunningInstruction{joined(Joined::StoreKeepJumpIfNot, 0), in.a, w[1].a};
-    if (w.is({Op::Push, Op::Store}))
-        return RunningInstruction{joined(Joined::PushStore, 0), in.a, w[1].a};
     return std::nullopt;
 }
 
-// The longest run that starts at the window's place, or the instruction alone.
-RunningInstruction longestRun(const Window& w, const Program& program)
+// A call by itself of two or three arguments, which the machine passes
+// without counting them.
+std::optional<RunningInstruction> call(const Instruction& in, const Program& program)
 {
-    if (const auto run = longRun(w))
+    if (in.op != Op::Call || (in.b != 2 && in.b != 3))
+        return std::nullopt;
+    const Routine& f = program.functions[static_cast<size_t>(in.a)];
+    return RunningInstruction{joined(in.b == 2 ? Joined::CallTwo : Joined::CallThree, 0), f.entry, in.b,
+                              f.firstParameter};
+}
+
+// The longest run that starts at the window's place, or the instruction alone.
+RunningInstruction longestRun(const Window& w, Cells& cells, const Program& program)
+{
+    if (const auto run = longRun(w, cells))
         return *run;
-    if (const auto run = pairRun(w))
+    if (const auto run = pairRun(w, cells, program))
         return *run;
     if (const auto read = channelRead(w[0]))
         return {joined(Joined::Input, *read), w[0].a};
+    if (const auto run = call(w[0], program))
+        return *run;
     return alone(w[0], program);
 }
 
 } // namespace
 
-std::vector<RunningInstruction> runningCode(const Program& program, RunForm form)
+std::vector<RunningInstruction> runningCode(const Program& program, RunForm form, std::vector<int32_t>* constants)
 {
     const std::vector<Instruction>& code = program.code;
+    std::vector<int32_t> unused;
+    Cells cells(program, constants ? *constants : unused);
     std::vector<RunningInstruction> out;
     out.reserve(code.size());
     for (size_t at = 0; at < code.size(); ++at)
-        out.push_back(form == RunForm::Joined ? longestRun({code, at}, program) : alone(code[at], program));
+        out.push_back(form == RunForm::Joined ? longestRun({code, at}, cells, program) : alone(code[at], program));
     return out;
 }
 
