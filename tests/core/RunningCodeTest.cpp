@@ -132,7 +132,7 @@ std::vector<std::string> corpus()
         "  a = get_ival(PS4_R2) - 50; b = get_ival(PS4_L2) / 3;\n"
         "  c = (a <= b) + (a > 2) + (b >= a) + (a != b);\n"
         "  c = a * b;\n"
-        "  c = c + (a + 1 <= b) + (b - 1 != a);\n"
+        "  c = c + (a + 1 <= b) + (b - 1 != a) + event_press(PS4_UP) * event_release(PS4_DOWN);\n"
         "}\n");
     for (const std::vector<int>& mods : {std::vector<int>{1, 8}, {11, 20, 29}, {56, 61, 81}, {85, 24, 3}, {54, 50, 41}}) {
         Project p;

@@ -186,7 +186,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, TopLt), HANDLER(Joined, TopLe), HANDLER(Joined, TopGt), HANDLER(Joined, TopGe),
             HANDLER(Joined, TopEq), HANDLER(Joined, TopNe), HANDLER(Joined, TopLtJump), HANDLER(Joined, TopLeJump),
             HANDLER(Joined, TopGtJump), HANDLER(Joined, TopGeJump), HANDLER(Joined, TopEqJump),
-            HANDLER(Joined, TopNeJump), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
+            HANDLER(Joined, TopNeJump), HANDLER(Joined, OffsetLoadAtReturn), HANDLER(Joined, LoadAtTwice),
+            HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
             HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
             HANDLER(Joined, Inv), HANDLER(Joined, Min), HANDLER(Joined, Max), HANDLER(Joined, Clamp),
             HANDLER(Joined, Pow), HANDLER(Joined, Isqrt), HANDLER(Joined, TestBit), HANDLER(Joined, SetBit),
@@ -470,6 +471,40 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, CellsMulStore) pc += 3; memory[in->c] = arith::mul(cells[in->a], cells[in->b]); NEXT;
         AT(Joined, CellsDivStore) pc += 3; memory[in->c] = arith::div(cells[in->a], cells[in->b]); NEXT;
         AT(Joined, CellsModStore) pc += 3; memory[in->c] = arith::mod(cells[in->a], cells[in->b]); NEXT;
+        AT(Joined, OffsetLoadAtReturn)
+            pc += 3;
+            *sp++ = memory[index(in->c, arith::add(memory[in->a], in->b), memorySize, "memory")];
+            ++pc;
+            if (rp == rbase) {
+                leave();
+                return {};
+            }
+            jump(*--rp);
+            NEXT;
+        AT(Joined, LoadAtTwice) {
+            // The second index is read after the first element, as one by one.
+            ++pc;
+            const int32_t first = memory[index(in->b, memory[in->a], memorySize, "memory")];
+            pc += 2;
+            sp[0] = first;
+            sp[1] = memory[index(in->d, memory[in->c], memorySize, "memory")];
+            sp += 2;
+            NEXT;
+        }
+        AT(Joined, CellEventJumpIfNot)
+            if (const int32_t channel = cells[in->a]; device.previousInputs && channel >= 0 && channel < kChannels) {
+                const int now = device.inputs[channel], before = device.previousInputs[channel];
+                pc += 2;
+                if (!(in->b == static_cast<int32_t>(DeviceCall::EventPress) ? pressed(now, before)
+                                                                             : released(now, before)))
+                    jump(in->c);
+                NEXT;
+            }
+            // Read by the device: the event by itself, then the JumpIfNot at its own place.
+            ++pc;
+            *sp++ = cells[in->a];
+            function = in->b;
+            goto event;
         AT(Joined, CellStore) ++pc; memory[in->b] = cells[in->a]; NEXT;
         AT(Joined, CellReturn)
             ++pc;

@@ -134,6 +134,14 @@ std::optional<RunningInstruction> longRun(const Window& w, Cells& cells)
         return RunningInstruction{joined(Joined::LoadMulAdd, 0), in.a, w[1].a, w[3].a};
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod}))
         return RunningInstruction{joined(Joined::LoadAddMod, 0), in.a, w[1].a, w[3].a};
+    if (w.fits(5) && w.is({Op::Load, Op::Push}) && w[3].op == Op::LoadAt && w[4].op == Op::Return) {
+        if (w[2].op == Op::Add)
+            return RunningInstruction{joined(Joined::OffsetLoadAtReturn, 0), in.a, w[1].a, w[3].a};
+        if (w[2].op == Op::Sub)
+            return RunningInstruction{joined(Joined::OffsetLoadAtReturn, 0), in.a, arith::neg(w[1].a), w[3].a};
+    }
+    if (w.fits(4) && w.is({Op::Load, Op::LoadAt, Op::Load, Op::LoadAt}))
+        return RunningInstruction{joined(Joined::LoadAtTwice, 0), in.a, w[1].a, w[2].a, w[3].a};
     if (w.fits(4) && w.is({Op::Load, Op::Push}) && w[3].op == Op::LoadAt) {
         if (w[2].op == Op::Add)
             return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, w[1].a, w[3].a};
@@ -147,6 +155,8 @@ std::optional<RunningInstruction> longRun(const Window& w, Cells& cells)
     if (twoValues && w.fits(4) && w[3].op == Op::Store)
         if (const auto arith = position(kArithmetic, w[2].op))
             return RunningInstruction{joined(Joined::CellsAddStore, *arith), *cells.of(in), *cells.of(w[1]), w[3].a};
+    if (w.fits(3) && isValue(in) && channelRead(w[1]) >= 2 && w[2].op == Op::JumpIfNot)
+        return RunningInstruction{joined(Joined::CellEventJumpIfNot, 0), *cells.of(in), w[1].a, w[2].a};
     if (w.fits(3) && in.op == Op::Load && channelRead(w[1]) == 0) {
         if (w[2].op == Op::JumpIfNot)
             return RunningInstruction{joined(Joined::LoadInputJumpIfNot, 0), in.a, w[1].a, w[2].a};

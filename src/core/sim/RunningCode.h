@@ -53,6 +53,12 @@ enum class Joined : uint8_t {
     TopAdd, TopSub, TopMul, TopDiv, TopMod, TopLt, TopLe, TopGt, TopGe, TopEq, TopNe,
     // Cell a; a comparison with the value below it; JumpIfNot b
     TopLtJump, TopLeJump, TopGtJump, TopGeJump, TopEqJump, TopNeJump,
+    // Load a; Push b; Add (or Push -b; Sub); LoadAt c; Return
+    OffsetLoadAtReturn,
+    // Load a; LoadAt b; Load c; LoadAt d
+    LoadAtTwice,
+    // Cell a; event_press or event_release of it with the call b; JumpIfNot c
+    CellEventJumpIfNot,
     CellStore,   // cell a; Store b
     CellReturn,  // cell a; Return
     CellCall,    // cell b; Call of a function of one argument, as Call
@@ -77,6 +83,7 @@ struct RunningInstruction {
     int32_t a = 0;
     int32_t b = 0;
     int32_t c = 0;
+    int32_t d = 0;
     // Where the machine's running loop finds the code of this instruction,
     // when it jumps from one instruction to the next; the machine sets it.
     const void* handler = nullptr;
