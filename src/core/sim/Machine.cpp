@@ -106,6 +106,7 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
     const int32_t* const cells = memory;  // memory and the constants after it
     const auto memorySize = static_cast<uint32_t>(memorySize_);
     const int32_t* const table = program_.table.data();
+    const Instruction* const source = program_.code.data();
     const auto tableSize = static_cast<uint32_t>(program_.table.size());
     int32_t* sp = stack_.data();
     int* rp = returns_.data();
@@ -188,7 +189,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, TopGtJump), HANDLER(Joined, TopGeJump), HANDLER(Joined, TopEqJump),
             HANDLER(Joined, TopNeJump), HANDLER(Joined, OffsetLoadAtReturn), HANDLER(Joined, LoadAtTwice),
             HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
-            HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
+            HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CellsCallThree), HANDLER(Joined, CallChoice),
+            HANDLER(Joined, CountModJumpIfNot), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
             HANDLER(Joined, Inv), HANDLER(Joined, Min), HANDLER(Joined, Max), HANDLER(Joined, Clamp),
             HANDLER(Joined, Pow), HANDLER(Joined, Isqrt), HANDLER(Joined, TestBit), HANDLER(Joined, SetBit),
             HANDLER(Joined, ClearBit),
@@ -521,7 +523,47 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             *rp++ = place();
             jump(in->a);
             NEXT;
+        AT(Joined, CallChoice) {
+            // The function's six instructions done here, when the steps left
+            // cover them; else the call goes in as any other.
+            constexpr int64_t kBody = 6 * kStep;
+            if (offset(pc) + kBody > edge) [[unlikely]]
+                goto callTwo;
+            sp -= 2;
+            memory[in->c] = sp[0];
+            memory[in->c + 1] = sp[1];
+            const Instruction* const body = source + in->a;
+            const int32_t x = memory[body[0].a], y = memory[body[1].a];
+            bool holds = false;
+            switch (in->b) {
+            case 0: holds = x < y; break;
+            case 1: holds = x <= y; break;
+            case 2: holds = x > y; break;
+            case 3: holds = x >= y; break;
+            case 4: holds = x == y; break;
+            default: holds = x != y; break;
+            }
+            *sp++ = memory[holds ? body[4].a : body[6].a];
+            edge -= kBody;
+            NEXT;
+        }
+        AT(Joined, CellsCallThree)
+            pc += 2;
+            memory[in->d] = *--sp;
+            memory[in->d + 1] = cells[in->a];
+            memory[in->d + 2] = cells[in->b];
+            *rp++ = place();
+            jump(in->c);
+            NEXT;
+        AT(Joined, CountModJumpIfNot) {
+            pc += 6;
+            const int32_t v = memory[in->a] = arith::mod(arith::add(memory[in->a], in->b), in->c);
+            if (v == 0)
+                jump(in->d);
+            NEXT;
+        }
         AT(Joined, CallTwo)
+        callTwo:
             sp -= 2;
             memory[in->c] = sp[0];
             memory[in->c + 1] = sp[1];

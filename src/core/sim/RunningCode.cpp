@@ -127,9 +127,12 @@ private:
 bool isValue(const Instruction& in) { return in.op == Op::Load || in.op == Op::Push; }
 
 // The runs of three instructions or more, the longest first.
-std::optional<RunningInstruction> longRun(const Window& w, Cells& cells)
+std::optional<RunningInstruction> longRun(const Window& w, Cells& cells, const Program& program)
 {
     const Instruction& in = w[0];
+    if (w.fits(7) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod, Op::StoreKeep, Op::JumpIfNot}) &&
+        w[5].a == in.a)
+        return RunningInstruction{joined(Joined::CountModJumpIfNot, 0), in.a, w[1].a, w[3].a, w[6].a};
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add}))
         return RunningInstruction{joined(Joined::LoadMulAdd, 0), in.a, w[1].a, w[3].a};
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod}))
@@ -149,6 +152,11 @@ std::optional<RunningInstruction> longRun(const Window& w, Cells& cells)
             return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, arith::neg(w[1].a), w[3].a};
     }
     const bool twoValues = w.fits(3) && isValue(in) && isValue(w[1]);
+    if (twoValues && w[2].op == Op::Call && w[2].b == 3) {
+        const Routine& f = program.functions[static_cast<size_t>(w[2].a)];
+        return RunningInstruction{joined(Joined::CellsCallThree, 0), *cells.of(in), *cells.of(w[1]), f.entry,
+                                  f.firstParameter};
+    }
     if (twoValues && w.fits(4) && w[3].op == Op::JumpIfNot)
         if (const auto cmp = position(kComparisons, w[2].op))
             return RunningInstruction{joined(Joined::CellsLtJump, *cmp), *cells.of(in), *cells.of(w[1]), w[3].a};
@@ -231,6 +239,21 @@ std::optional<RunningInstruction> pairRun(const Window& w, Cells& cells, const P
     return std::nullopt;
 }
 
+// The comparison of a function of two parameters whose code is
+// `Load x; Load y; a comparison; JumpIfNot L; Load u; Return; L: Load v;
+// Return`, which the machine works out at the call.
+std::optional<size_t> choice(const Routine& f, const Program& program)
+{
+    const Window body{program.code, static_cast<size_t>(f.entry)};
+    if (!body.fits(8))
+        return std::nullopt;
+    const auto cmp = position(kComparisons, body[2].op);
+    const bool shape = body[0].op == Op::Load && body[1].op == Op::Load && body[3].op == Op::JumpIfNot &&
+                       body[3].a == f.entry + 6 && body[4].op == Op::Load && body[5].op == Op::Return &&
+                       body[6].op == Op::Load && body[7].op == Op::Return;
+    return shape ? cmp : std::nullopt;
+}
+
 // A call by itself of two or three arguments, which the machine passes
 // without counting them.
 std::optional<RunningInstruction> call(const Instruction& in, const Program& program)
@@ -238,6 +261,10 @@ std::optional<RunningInstruction> call(const Instruction& in, const Program& pro
     if (in.op != Op::Call || (in.b != 2 && in.b != 3))
         return std::nullopt;
     const Routine& f = program.functions[static_cast<size_t>(in.a)];
+    if (in.b == 2 && f.parameters == 2)
+        if (const auto cmp = choice(f, program))
+            return RunningInstruction{joined(Joined::CallChoice, 0), f.entry, static_cast<int32_t>(*cmp),
+                                      f.firstParameter};
     return RunningInstruction{joined(in.b == 2 ? Joined::CallTwo : Joined::CallThree, 0), f.entry, in.b,
                               f.firstParameter};
 }
@@ -245,7 +272,7 @@ std::optional<RunningInstruction> call(const Instruction& in, const Program& pro
 // The longest run that starts at the window's place, or the instruction alone.
 RunningInstruction longestRun(const Window& w, Cells& cells, const Program& program)
 {
-    if (const auto run = longRun(w, cells))
+    if (const auto run = longRun(w, cells, program))
         return *run;
     if (const auto run = pairRun(w, cells, program))
         return *run;

@@ -64,6 +64,16 @@ enum class Joined : uint8_t {
     CellCall,    // cell b; Call of a function of one argument, as Call
     // A Call of a function of two or three arguments, by itself.
     CallTwo, CallThree,
+    // Cell a; cell b; Call of a function of three arguments, as Call with
+    // its entry in c and its first parameter's place in d.
+    CellsCallThree,
+    // A Call of two arguments of a function that gives one of two variables
+    // by a comparison of two (`if (x <= y) return u; return v;`): its entry
+    // in a, the comparison's place among the six in b, its first parameter's
+    // place in c.
+    CallChoice,
+    // Load a; Push b; Add; Push c; Mod; StoreKeep a; JumpIfNot d
+    CountModJumpIfNot,
 
     // The device's functions that only work out a number from their
     // arguments, which the machine does itself in either form: a Device
