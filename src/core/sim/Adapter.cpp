@@ -31,6 +31,8 @@ Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
     inputs = input_.data();
     outputs = output_.data();
     previousInputs = previousInput_.data();
+    settableOutputs = output_.data();
+    stickFine = outputFine_.set.data();
 }
 
 void Adapter::setInput(int channel, int value)
@@ -138,7 +140,7 @@ void Adapter::cycle()
     machine_.newCycle();
     readInputs();
     output_ = input_;
-    outputFine_.set.reset();
+    outputFine_.set.fill(false);
     blockAll_ = false;
     runBlock(program_->main);
     advanceCombos(length);
@@ -209,7 +211,10 @@ void Adapter::runCombo(int index, int length)
     ComboState& c = combos_[static_cast<size_t>(index)];
     c.held.clear();
     runningCombo_ = index;
+    // The combo's set_val calls are held for its wait: each goes through setValue.
+    settableOutputs = nullptr;
     const Machine::Outcome outcome = machine_.run(c.pc, *this, &c.callers);
+    settableOutputs = output_.data();
     runningCombo_ = -1;
     if (!c.running)
         return;  // it stopped itself

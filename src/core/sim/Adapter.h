@@ -36,7 +36,7 @@ inline constexpr int kCycleMs = 10;       // the length of a cycle until vm_tctr
 class Adapter : private DeviceSide {
     struct StickFine {
         std::array<int32_t, kPolarAxes> value{};
-        std::bitset<kPolarAxes> set;
+        std::array<bool, kPolarAxes> set{};
     };
 
 public:

@@ -405,6 +405,12 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, SetValPop)
             ++pc;
             sp -= 2;
+            if (const int32_t channel = sp[0]; device.settableOutputs && channel >= 0 && channel < kChannels) {
+                device.settableOutputs[channel] = clampToChannel(channel, sp[1]);
+                if (channel >= kFirstStickAxis && channel < kFirstStickAxis + kPolarAxes)
+                    device.stickFine[channel - kFirstStickAxis] = false;
+                NEXT;
+            }
             device.setValue(sp[0], sp[1]);
             NEXT;
         AT(Joined, JumpIfNotAtTwice)

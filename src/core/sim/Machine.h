@@ -42,6 +42,13 @@ public:
     // The inputs of the cycle before, for event_press and event_release;
     // a device that gives them gives the inputs too.
     const int* previousInputs = nullptr;
+    // Where set_val as a statement writes without a call: the outputs of
+    // the channels, each kept to its channel's range, and for the four
+    // stick axes whether their finer view still holds, which such a set_val
+    // ends. A device leaves them empty, or empties them for a while, to see
+    // every set_val itself.
+    int* settableOutputs = nullptr;
+    bool* stickFine = nullptr;
 };
 
 // The script ran into something the adapter stops it for.
