@@ -25,6 +25,7 @@ Machine::Machine(const Program& program, RunForm form)
 {
     std::vector<int32_t> constants;
     code_ = runningCode(program, form, &constants);
+    oneByOne_ = runningCode(program, RunForm::OneByOne);
     cells_.assign(memorySize_, 0);
     cells_.insert(cells_.end(), constants.begin(), constants.end());
     for (const Program::StartValues& run : program.startValues)
@@ -80,6 +81,12 @@ int64_t Machine::callDevice(DeviceSide& device, int32_t* arguments, int32_t func
         goto* in->handler; \
     } while (false)
 #define BRACKWELL_DISPATCH_START NEXT;
+// The instruction at the place of the one running, by itself.
+#define ONE_BY_ONE                                 \
+    do {                                           \
+        in = oneByOne + (in - code);               \
+        goto* in->handler;                         \
+    } while (false)
 #define BRACKWELL_DISPATCH_END
 #define BRACKWELL_LOOP_END
 #else
@@ -89,7 +96,13 @@ int64_t Machine::callDevice(DeviceSide& device, int32_t* arguments, int32_t func
 #define BRACKWELL_DISPATCH_START \
     for (;;) {                   \
         in = pc++;               \
+    dispatch:                    \
         switch (in->op) {
+#define ONE_BY_ONE                   \
+    do {                             \
+        in = oneByOne + (in - code); \
+        goto dispatch;               \
+    } while (false)
 #define BRACKWELL_DISPATCH_END \
     default: continue;         \
         }
@@ -99,6 +112,7 @@ int64_t Machine::callDevice(DeviceSide& device, int32_t* arguments, int32_t func
 Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* callers)
 {
     const RunningInstruction* const code = code_.data();
+    const RunningInstruction* const oneByOne = oneByOne_.data();
     const RunningInstruction* pc = code + start;
     // The place after the instruction running, as the program counts places.
     const auto place = [&]() BRACKWELL_INLINE { return static_cast<int>(pc - code); };
@@ -190,7 +204,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, TopNeJump), HANDLER(Joined, OffsetLoadAtReturn), HANDLER(Joined, LoadAtTwice),
             HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
             HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CellsCallThree), HANDLER(Joined, CallChoice),
-            HANDLER(Joined, CountModJumpIfNot), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
+            HANDLER(Joined, CountModJumpIfNot), HANDLER(Joined, LoadMulAddTableStore),
+            HANDLER(Joined, CellCallElement), HANDLER(Joined, CallElement), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
             HANDLER(Joined, Inv), HANDLER(Joined, Min), HANDLER(Joined, Max), HANDLER(Joined, Clamp),
             HANDLER(Joined, Pow), HANDLER(Joined, Isqrt), HANDLER(Joined, TestBit), HANDLER(Joined, SetBit),
             HANDLER(Joined, ClearBit),
@@ -200,6 +215,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         for (const auto& h : kHandlers)
             byOp[h.op] = h.at;
         for (RunningInstruction& i : code_)
+            i.handler = byOp[i.op];
+        for (RunningInstruction& i : oneByOne_)
             i.handler = byOp[i.op];
     }
 #endif
@@ -561,6 +578,42 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             *rp++ = place();
             jump(in->c);
             NEXT;
+        AT(Joined, LoadMulAddTableStore) {
+            const int32_t i = arith::add(arith::mul(memory[in->a], in->b), in->c);
+            if (const int64_t at = int64_t{in->d} + i; at < 0 || at >= int64_t{tableSize}) [[unlikely]]
+                ONE_BY_ONE;
+            pc += 6;
+            memory[in->e] = table[int64_t{in->d} + i];
+            NEXT;
+        }
+        // A call of a function that gives an element at an offset from its
+        // argument: its five instructions done here when the element lies
+        // in the memory and the steps left cover them.
+        AT(Joined, CellCallElement) {
+            constexpr int64_t kBody = 5 * kStep;
+            const int32_t argument = cells[in->a];
+            const int32_t i = arith::add(in->b == in->c ? argument : memory[in->c], in->d);
+            if (const int64_t at = int64_t{in->e} + i;
+                at < 0 || at >= int64_t{memorySize} || offset(pc + 1) + kBody > edge) [[unlikely]]
+                ONE_BY_ONE;
+            ++pc;
+            memory[in->b] = argument;
+            *sp++ = memory[int64_t{in->e} + i];
+            edge -= kBody;
+            NEXT;
+        }
+        AT(Joined, CallElement) {
+            constexpr int64_t kBody = 5 * kStep;
+            const int32_t argument = sp[-1];
+            const int32_t i = arith::add(in->b == in->c ? argument : memory[in->c], in->d);
+            if (const int64_t at = int64_t{in->e} + i;
+                at < 0 || at >= int64_t{memorySize} || offset(pc) + kBody > edge) [[unlikely]]
+                ONE_BY_ONE;
+            memory[in->b] = argument;
+            sp[-1] = memory[int64_t{in->e} + i];
+            edge -= kBody;
+            NEXT;
+        }
         AT(Joined, CountModJumpIfNot) {
             pc += 6;
             const int32_t v = memory[in->a] = arith::mod(arith::add(memory[in->a], in->b), in->c);
@@ -636,6 +689,7 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
 #undef AT
 #undef NEXT
 #undef BRACKWELL_DISPATCH_START
+#undef ONE_BY_ONE
 #undef BRACKWELL_DISPATCH_END
 #undef BRACKWELL_LOOP_END
 

@@ -104,6 +104,10 @@ private:
 
     const Program& program_;
     std::vector<RunningInstruction> code_;
+    // Every instruction by itself, at the same places: a joined run whose
+    // quick way does not apply (an index outside, too few steps left) goes
+    // one by one from its first instruction instead.
+    std::vector<RunningInstruction> oneByOne_;
     // The script's memory, then the constants that joined runs name by cell.
     std::vector<int32_t> cells_;
     size_t memorySize_;

@@ -133,6 +133,8 @@ std::optional<RunningInstruction> longRun(const Window& w, Cells& cells, const P
     if (w.fits(7) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod, Op::StoreKeep, Op::JumpIfNot}) &&
         w[5].a == in.a)
         return RunningInstruction{joined(Joined::CountModJumpIfNot, 0), in.a, w[1].a, w[3].a, w[6].a};
+    if (w.fits(7) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add, Op::Table, Op::Store}))
+        return RunningInstruction{joined(Joined::LoadMulAddTableStore, 0), in.a, w[1].a, w[3].a, w[5].a, w[6].a};
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add}))
         return RunningInstruction{joined(Joined::LoadMulAdd, 0), in.a, w[1].a, w[3].a};
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod}))
@@ -185,6 +187,22 @@ std::optional<RunningInstruction> longRun(const Window& w, Cells& cells, const P
     return std::nullopt;
 }
 
+// A function of one parameter whose code is `Load c; Push d; Add; LoadAt e;
+// Return` (or Push -d; Sub), as the fields b to e of a call of it: its
+// parameter's place, then c, d and e.
+std::optional<RunningInstruction> elementFunction(const Instruction& call, const Program& program)
+{
+    if (call.op != Op::Call || call.b != 1)
+        return std::nullopt;
+    const Routine& f = program.functions[static_cast<size_t>(call.a)];
+    const Window body{program.code, static_cast<size_t>(f.entry)};
+    if (f.parameters != 1 || !body.fits(5) || !body.is({Op::Load, Op::Push}) || body[3].op != Op::LoadAt ||
+        body[4].op != Op::Return || (body[2].op != Op::Add && body[2].op != Op::Sub))
+        return std::nullopt;
+    const int32_t step = body[2].op == Op::Add ? body[1].a : arith::neg(body[1].a);
+    return RunningInstruction{0, 0, f.firstParameter, body[0].a, step, body[3].a};
+}
+
 // The runs of two instructions.
 std::optional<RunningInstruction> pairRun(const Window& w, Cells& cells, const Program& program)
 {
@@ -203,6 +221,11 @@ std::optional<RunningInstruction> pairRun(const Window& w, Cells& cells, const P
             return RunningInstruction{joined(Joined::CellStore, 0), *cells.of(in), w[1].a};
         if (w[1].op == Op::Return)
             return RunningInstruction{joined(Joined::CellReturn, 0), *cells.of(in)};
+        if (auto element = elementFunction(w[1], program)) {
+            element->op = joined(Joined::CellCallElement, 0);
+            element->a = *cells.of(in);
+            return *element;
+        }
         if (w[1].op == Op::Call && w[1].b == 1) {
             const Routine& f = program.functions[static_cast<size_t>(w[1].a)];
             return RunningInstruction{joined(Joined::CellCall, 0), f.entry, *cells.of(in), f.firstParameter};
@@ -280,6 +303,10 @@ RunningInstruction longestRun(const Window& w, Cells& cells, const Program& prog
         return {joined(Joined::Input, *read), w[0].a};
     if (const auto run = call(w[0], program))
         return *run;
+    if (auto element = elementFunction(w[0], program)) {
+        element->op = joined(Joined::CallElement, 0);
+        return *element;
+    }
     return alone(w[0], program);
 }
 

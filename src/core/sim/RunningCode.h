@@ -74,6 +74,12 @@ enum class Joined : uint8_t {
     CallChoice,
     // Load a; Push b; Add; Push c; Mod; StoreKeep a; JumpIfNot d
     CountModJumpIfNot,
+    // Load a; Push b; Mul; Push c; Add; Table d; Store e
+    LoadMulAddTableStore,
+    // Cell a (or the value on the stack); Call of a function of one
+    // parameter, at place b, whose code is `Load c; Push d; Add; LoadAt e;
+    // Return` (or Push -d; Sub): the element it gives, worked out at the call.
+    CellCallElement, CallElement,
 
     // The device's functions that only work out a number from their
     // arguments, which the machine does itself in either form: a Device
@@ -94,6 +100,7 @@ struct RunningInstruction {
     int32_t b = 0;
     int32_t c = 0;
     int32_t d = 0;
+    int32_t e = 0;
     // Where the machine's running loop finds the code of this instruction,
     // when it jumps from one instruction to the next; the machine sets it.
     const void* handler = nullptr;
