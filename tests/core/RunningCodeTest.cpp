@@ -134,6 +134,17 @@ std::vector<std::string> corpus()
         "  c = a * b;\n"
         "  c = c + (a + 1 <= b) + (b - 1 != a) + event_press(PS4_UP) * event_release(PS4_DOWN);\n"
         "}\n");
+    // The quick ways of the joined calls and table reads, and where they
+    // give way: an element outside the memory, a table index outside the
+    // tables, and a cycle's steps running out inside a called function.
+    const std::string functions =
+        "int t[3], a, b, c;\n"
+        "const int16 T[] = {5, 6, 7, 8};\n"
+        "function at(i) { return t[i - 1]; }\n"
+        "function least(x, y) { if (x <= y) return x; return y; }\n";
+    scripts.push_back(functions + "main {\n  a = a + 1;\n  c = T[a * 2 + 1];\n  b = at(a) + least(a, b);\n}\n");
+    scripts.push_back(functions + "main {\n  a = a + 1;\n  b = least(b, a) + at(a * 5);\n  c = at(b);\n}\n");
+    scripts.push_back(functions + "main {\n  a = a + 1;\n  while (1)\n    b = least(a, b) + at(2);\n}\n");
     for (const std::vector<int>& mods : {std::vector<int>{1, 8}, {11, 20, 29}, {56, 61, 81}, {85, 24, 3}, {54, 50, 41}}) {
         Project p;
         for (int code : mods)
