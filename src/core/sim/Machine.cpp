@@ -202,7 +202,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, TopEq), HANDLER(Joined, TopNe), HANDLER(Joined, TopLtJump), HANDLER(Joined, TopLeJump),
             HANDLER(Joined, TopGtJump), HANDLER(Joined, TopGeJump), HANDLER(Joined, TopEqJump),
             HANDLER(Joined, TopNeJump), HANDLER(Joined, OffsetLoadAtReturn), HANDLER(Joined, LoadAtTwice),
-            HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
+            HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellsEqChain), HANDLER(Joined, CellsSetValPop),
+            HANDLER(Joined, LoadInputAbs), HANDLER(Joined, CellPow), HANDLER(Joined, CellsPow), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
             HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CellsCallThree), HANDLER(Joined, CallChoice),
             HANDLER(Joined, CountModJumpIfNot), HANDLER(Joined, LoadMulAddTableStore),
             HANDLER(Joined, CellCallElement), HANDLER(Joined, CallElement), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
@@ -530,6 +531,38 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             *sp++ = cells[in->a];
             function = in->b;
             goto event;
+        AT(Joined, CellsEqChain) {
+            const int32_t x = cells[in->a];
+            pc = in + 4;
+            while (x != cells[in->b]) {
+                const bool chained = in->op == op(Joined::CellsEqChain);
+                jump(in->c);
+                if (!chained)
+                    break;
+                in = pc;  // the next test of the same cell
+                pc = in + 4;
+            }
+            NEXT;
+        }
+        AT(Joined, CellsSetValPop)
+            pc += 3;
+            if (const int32_t channel = cells[in->a]; device.settableOutputs && channel >= 0 && channel < kChannels) {
+                device.settableOutputs[channel] = clampToChannel(channel, cells[in->b]);
+                if (channel >= kFirstStickAxis && channel < kFirstStickAxis + kPolarAxes)
+                    device.stickFine[channel - kFirstStickAxis] = false;
+                NEXT;
+            }
+            device.setValue(cells[in->a], cells[in->b]);
+            NEXT;
+        AT(Joined, LoadInputAbs)
+            if (const int32_t channel = memory[in->a]; device.inputs && channel >= 0 && channel < kChannels) {
+                pc += 2;
+                *sp++ = arith::abs(device.inputs[channel]);
+                NEXT;
+            }
+            ONE_BY_ONE;
+        AT(Joined, CellPow) ++pc; sp[-1] = arith::power(sp[-1], cells[in->a]); NEXT;
+        AT(Joined, CellsPow) pc += 2; *sp++ = arith::power(cells[in->a], cells[in->b]); NEXT;
         AT(Joined, CellStore) ++pc; memory[in->b] = cells[in->a]; NEXT;
         AT(Joined, CellReturn)
             ++pc;

@@ -154,6 +154,13 @@ std::optional<RunningInstruction> longRun(const Window& w, Cells& cells, const P
             return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, arith::neg(w[1].a), w[3].a};
     }
     const bool twoValues = w.fits(3) && isValue(in) && isValue(w[1]);
+    if (twoValues && w.fits(4) && w[2].op == Op::Device && w[2].a == static_cast<int32_t>(DeviceCall::SetVal) &&
+        w[2].b == 2 && w[3].op == Op::Pop)
+        return RunningInstruction{joined(Joined::CellsSetValPop, 0), *cells.of(in), *cells.of(w[1])};
+    if (twoValues && arithmetic(w[2]) == Joined::Pow)
+        return RunningInstruction{joined(Joined::CellsPow, 0), *cells.of(in), *cells.of(w[1])};
+    if (w.fits(3) && in.op == Op::Load && channelRead(w[1]) == 0 && arithmetic(w[2]) == Joined::Abs)
+        return RunningInstruction{joined(Joined::LoadInputAbs, 0), in.a, w[1].a};
     if (twoValues && w[2].op == Op::Call && w[2].b == 3) {
         const Routine& f = program.functions[static_cast<size_t>(w[2].a)];
         return RunningInstruction{joined(Joined::CellsCallThree, 0), *cells.of(in), *cells.of(w[1]), f.entry,
@@ -219,6 +226,8 @@ std::optional<RunningInstruction> pairRun(const Window& w, Cells& cells, const P
             return RunningInstruction{joined(Joined::TopLt, *cmp), *cells.of(in)};
         if (w[1].op == Op::Store)
             return RunningInstruction{joined(Joined::CellStore, 0), *cells.of(in), w[1].a};
+        if (arithmetic(w[1]) == Joined::Pow)
+            return RunningInstruction{joined(Joined::CellPow, 0), *cells.of(in)};
         if (w[1].op == Op::Return)
             return RunningInstruction{joined(Joined::CellReturn, 0), *cells.of(in)};
         if (auto element = elementFunction(w[1], program)) {
@@ -310,6 +319,19 @@ RunningInstruction longestRun(const Window& w, Cells& cells, const Program& prog
     return alone(w[0], program);
 }
 
+// A test of a cell against a value whose jump, where they differ, goes to
+// another test of the same cell (`if (x == 1) ... if (x == 2) ...`).
+void chainEqualityTests(std::vector<RunningInstruction>& code)
+{
+    const auto test = [](const RunningInstruction& in) {
+        return in.op == joined(Joined::CellsEqJump, 0) || in.op == joined(Joined::CellsEqChain, 0);
+    };
+    for (RunningInstruction& in : code)
+        if (test(in) && in.c >= 0 && static_cast<size_t>(in.c) < code.size() && test(code[static_cast<size_t>(in.c)]) &&
+            code[static_cast<size_t>(in.c)].a == in.a)
+            in.op = joined(Joined::CellsEqChain, 0);
+}
+
 } // namespace
 
 std::vector<RunningInstruction> runningCode(const Program& program, RunForm form, std::vector<int32_t>* constants)
@@ -321,6 +343,7 @@ std::vector<RunningInstruction> runningCode(const Program& program, RunForm form
     out.reserve(code.size());
     for (size_t at = 0; at < code.size(); ++at)
         out.push_back(form == RunForm::Joined ? longestRun({code, at}, cells, program) : alone(code[at], program));
+    chainEqualityTests(out);
     return out;
 }
 

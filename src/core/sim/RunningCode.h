@@ -59,6 +59,15 @@ enum class Joined : uint8_t {
     LoadAtTwice,
     // Cell a; event_press or event_release of it with the call b; JumpIfNot c
     CellEventJumpIfNot,
+    // As CellsEqJump, where the jump goes to another such test of cell a,
+    // which the machine goes on with at once.
+    CellsEqChain,
+    // Cell a; cell b; set_val; Pop
+    CellsSetValPop,
+    // Load a; get_ival of it with the call b; abs
+    LoadInputAbs,
+    // Cell a; pow of the value below it to that power; or cell a; cell b; pow
+    CellPow, CellsPow,
     CellStore,   // cell a; Store b
     CellReturn,  // cell a; Return
     CellCall,    // cell b; Call of a function of one argument, as Call
