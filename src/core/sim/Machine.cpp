@@ -131,13 +131,11 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
 
     // Steps are counted at every change of course: the instructions run in
     // a straight line since the last one, at once. `edge` is where the
-    // steps left run out, counted in bytes of code from its start, so that a
-    // change of course only compares and moves it.
+    // steps left run out, as the address the instruction counter would have
+    // there, so that a change of course only compares and moves it.
     constexpr int64_t kStep = sizeof(RunningInstruction);
-    const auto offset = [&](const RunningInstruction* at) BRACKWELL_INLINE {
-        return reinterpret_cast<const char*>(at) - reinterpret_cast<const char*>(code);
-    };
-    int64_t edge = offset(pc) + stepsLeft_ * kStep;
+    const auto offset = [](const RunningInstruction* at) BRACKWELL_INLINE { return reinterpret_cast<intptr_t>(at); };
+    intptr_t edge = offset(pc) + static_cast<intptr_t>(stepsLeft_ * kStep);
     const auto left = [&]() BRACKWELL_INLINE { return (edge - offset(pc)) / kStep; };
     const auto count = [&](const char* reason) BRACKWELL_INLINE {
         if (offset(pc) > edge) [[unlikely]]
@@ -146,14 +144,15 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
     const auto jump = [&](int to) BRACKWELL_INLINE {
         count("the script did not finish within a cycle of the adapter");
         const RunningInstruction* const target = code + to;
-        edge += offset(target) - offset(pc);
+        edge += reinterpret_cast<const char*>(target) - reinterpret_cast<const char*>(pc);
         pc = target;
     };
     const auto leave = [&]() BRACKWELL_INLINE { stepsLeft_ = left(); };
 
     const auto index = [&](int32_t base, int32_t i, uint32_t size, const char* what) BRACKWELL_INLINE {
-        const int64_t at = int64_t{base} + i;
-        if (at < 0 || at >= int64_t{size}) [[unlikely]]
+        // Below 0 is far above the size, as a count of places.
+        const auto at = static_cast<uint64_t>(int64_t{base} + i);
+        if (at >= size) [[unlikely]]
             outside(place(), left(), i, what);
         return static_cast<size_t>(at);
     };
