@@ -204,7 +204,7 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellsEqChain), HANDLER(Joined, CellsSetValPop),
             HANDLER(Joined, LoadInputAbs), HANDLER(Joined, CellPow), HANDLER(Joined, CellsPow), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
             HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CellsCallThree), HANDLER(Joined, CallChoice),
-            HANDLER(Joined, CountModJumpIfNot), HANDLER(Joined, LoadMulAddTableStore),
+            HANDLER(Joined, CountModLoop), HANDLER(Joined, LoadMulAddTableStore),
             HANDLER(Joined, CellCallElement), HANDLER(Joined, CallElement), HANDLER(Joined, CallThree), HANDLER(Joined, Abs),
             HANDLER(Joined, Inv), HANDLER(Joined, Min), HANDLER(Joined, Max), HANDLER(Joined, Clamp),
             HANDLER(Joined, Pow), HANDLER(Joined, Isqrt), HANDLER(Joined, TestBit), HANDLER(Joined, SetBit),
@@ -646,11 +646,17 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             edge -= kBody;
             NEXT;
         }
-        AT(Joined, CountModJumpIfNot) {
+        AT(Joined, CountModLoop) {
             pc += 6;
             const int32_t v = memory[in->a] = arith::mod(arith::add(memory[in->a], in->b), in->c);
-            if (v == 0)
+            if (v == 0) {
                 jump(in->d);
+                NEXT;
+            }
+            ++pc;  // the Loop, at its own place
+            count("a loop did not end within a cycle of the adapter");
+            edge += offset(code + in->e) - offset(pc);
+            pc = code + in->e;
             NEXT;
         }
         AT(Joined, CallTwo)

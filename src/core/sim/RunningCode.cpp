@@ -130,9 +130,10 @@ bool isValue(const Instruction& in) { return in.op == Op::Load || in.op == Op::P
 std::optional<RunningInstruction> longRun(const Window& w, Cells& cells, const Program& program)
 {
     const Instruction& in = w[0];
-    if (w.fits(7) && w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod, Op::StoreKeep, Op::JumpIfNot}) &&
+    if (w.fits(8) &&
+        w.is({Op::Load, Op::Push, Op::Add, Op::Push, Op::Mod, Op::StoreKeep, Op::JumpIfNot, Op::Loop}) &&
         w[5].a == in.a)
-        return RunningInstruction{joined(Joined::CountModJumpIfNot, 0), in.a, w[1].a, w[3].a, w[6].a};
+        return RunningInstruction{joined(Joined::CountModLoop, 0), in.a, w[1].a, w[3].a, w[6].a, w[7].a};
     if (w.fits(7) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add, Op::Table, Op::Store}))
         return RunningInstruction{joined(Joined::LoadMulAddTableStore, 0), in.a, w[1].a, w[3].a, w[5].a, w[6].a};
     if (w.fits(5) && w.is({Op::Load, Op::Push, Op::Mul, Op::Push, Op::Add}))

@@ -81,8 +81,9 @@ enum class Joined : uint8_t {
     // in a, the comparison's place among the six in b, its first parameter's
     // place in c.
     CallChoice,
-    // Load a; Push b; Add; Push c; Mod; StoreKeep a; JumpIfNot d
-    CountModJumpIfNot,
+    // Load a; Push b; Add; Push c; Mod; StoreKeep a; JumpIfNot d; Loop e:
+    // the end of `do { ... } while (a = (a + b) % c);`
+    CountModLoop,
     // Load a; Push b; Mul; Push c; Add; Table d; Store e
     LoadMulAddTableStore,
     // Cell a (or the value on the stack); Call of a function of one
