@@ -126,6 +126,42 @@ private:
 
 bool isValue(const Instruction& in) { return in.op == Op::Load || in.op == Op::Push; }
 
+// The runs of three instructions or more that begin with values named by
+// cell.
+std::optional<RunningInstruction> cellRun(const Window& w, Cells& cells, const Program& program)
+{
+    const Instruction& in = w[0];
+    const bool twoValues = w.fits(3) && isValue(in) && isValue(w[1]);
+    if (twoValues && w.fits(4) && w[2].op == Op::Device && w[2].a == static_cast<int32_t>(DeviceCall::SetVal) &&
+        w[2].b == 2 && w[3].op == Op::Pop)
+        return RunningInstruction{joined(Joined::CellsSetValPop, 0), *cells.of(in), *cells.of(w[1])};
+    if (twoValues && arithmetic(w[2]) == Joined::Pow)
+        return RunningInstruction{joined(Joined::CellsPow, 0), *cells.of(in), *cells.of(w[1])};
+    if (twoValues && w[2].op == Op::Call && w[2].b == 3) {
+        const Routine& f = program.functions[static_cast<size_t>(w[2].a)];
+        return RunningInstruction{joined(Joined::CellsCallThree, 0), *cells.of(in), *cells.of(w[1]), f.entry,
+                                  f.firstParameter};
+    }
+    if (twoValues && w.fits(4) && w[3].op == Op::JumpIfNot)
+        if (const auto cmp = position(kComparisons, w[2].op))
+            return RunningInstruction{joined(Joined::CellsLtJump, *cmp), *cells.of(in), *cells.of(w[1]), w[3].a};
+    if (twoValues && w.fits(4) && w[3].op == Op::Store)
+        if (const auto arith = position(kArithmetic, w[2].op))
+            return RunningInstruction{joined(Joined::CellsAddStore, *arith), *cells.of(in), *cells.of(w[1]), w[3].a};
+    if (w.fits(3) && isValue(in) && channelRead(w[1]) >= 2 && w[2].op == Op::JumpIfNot)
+        return RunningInstruction{joined(Joined::CellEventJumpIfNot, 0), *cells.of(in), w[1].a, w[2].a};
+    if (twoValues) {
+        if (const auto arith = position(kArithmetic, w[2].op))
+            return RunningInstruction{joined(Joined::CellsAdd, *arith), *cells.of(in), *cells.of(w[1])};
+        if (const auto cmp = position(kComparisons, w[2].op))
+            return RunningInstruction{joined(Joined::CellsLt, *cmp), *cells.of(in), *cells.of(w[1])};
+    }
+    if (w.fits(3) && isValue(in) && w[2].op == Op::JumpIfNot)
+        if (const auto cmp = position(kComparisons, w[1].op))
+            return RunningInstruction{joined(Joined::TopLtJump, *cmp), *cells.of(in), w[2].a};
+    return std::nullopt;
+}
+
 // The runs of three instructions or more, the longest first.
 std::optional<RunningInstruction> longRun(const Window& w, Cells& cells, const Program& program)
 {
@@ -154,45 +190,17 @@ std::optional<RunningInstruction> longRun(const Window& w, Cells& cells, const P
         if (w[2].op == Op::Sub)
             return RunningInstruction{joined(Joined::LoadOffsetLoadAt, 0), in.a, arith::neg(w[1].a), w[3].a};
     }
-    const bool twoValues = w.fits(3) && isValue(in) && isValue(w[1]);
-    if (twoValues && w.fits(4) && w[2].op == Op::Device && w[2].a == static_cast<int32_t>(DeviceCall::SetVal) &&
-        w[2].b == 2 && w[3].op == Op::Pop)
-        return RunningInstruction{joined(Joined::CellsSetValPop, 0), *cells.of(in), *cells.of(w[1])};
-    if (twoValues && arithmetic(w[2]) == Joined::Pow)
-        return RunningInstruction{joined(Joined::CellsPow, 0), *cells.of(in), *cells.of(w[1])};
     if (w.fits(3) && in.op == Op::Load && channelRead(w[1]) == 0 && arithmetic(w[2]) == Joined::Abs)
         return RunningInstruction{joined(Joined::LoadInputAbs, 0), in.a, w[1].a};
-    if (twoValues && w[2].op == Op::Call && w[2].b == 3) {
-        const Routine& f = program.functions[static_cast<size_t>(w[2].a)];
-        return RunningInstruction{joined(Joined::CellsCallThree, 0), *cells.of(in), *cells.of(w[1]), f.entry,
-                                  f.firstParameter};
-    }
-    if (twoValues && w.fits(4) && w[3].op == Op::JumpIfNot)
-        if (const auto cmp = position(kComparisons, w[2].op))
-            return RunningInstruction{joined(Joined::CellsLtJump, *cmp), *cells.of(in), *cells.of(w[1]), w[3].a};
-    if (twoValues && w.fits(4) && w[3].op == Op::Store)
-        if (const auto arith = position(kArithmetic, w[2].op))
-            return RunningInstruction{joined(Joined::CellsAddStore, *arith), *cells.of(in), *cells.of(w[1]), w[3].a};
-    if (w.fits(3) && isValue(in) && channelRead(w[1]) >= 2 && w[2].op == Op::JumpIfNot)
-        return RunningInstruction{joined(Joined::CellEventJumpIfNot, 0), *cells.of(in), w[1].a, w[2].a};
     if (w.fits(3) && in.op == Op::Load && channelRead(w[1]) == 0) {
         if (w[2].op == Op::JumpIfNot)
             return RunningInstruction{joined(Joined::LoadInputJumpIfNot, 0), in.a, w[1].a, w[2].a};
         if (w[2].op == Op::JumpIf)
             return RunningInstruction{joined(Joined::LoadInputJumpIf, 0), in.a, w[1].a, w[2].a};
     }
-    if (twoValues) {
-        if (const auto arith = position(kArithmetic, w[2].op))
-            return RunningInstruction{joined(Joined::CellsAdd, *arith), *cells.of(in), *cells.of(w[1])};
-        if (const auto cmp = position(kComparisons, w[2].op))
-            return RunningInstruction{joined(Joined::CellsLt, *cmp), *cells.of(in), *cells.of(w[1])};
-    }
-    if (w.fits(3) && isValue(in) && w[2].op == Op::JumpIfNot)
-        if (const auto cmp = position(kComparisons, w[1].op))
-            return RunningInstruction{joined(Joined::TopLtJump, *cmp), *cells.of(in), w[2].a};
     if (w.fits(3) && w.is({Op::Mul, Op::Push, Op::Div}))
         return RunningInstruction{joined(Joined::MulPushDiv, 0), w[1].a};
-    return std::nullopt;
+    return cellRun(w, cells, program);
 }
 
 // A function of one parameter whose code is `Load c; Push d; Add; LoadAt e;
