@@ -134,8 +134,10 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
     // steps left run out, as the address the instruction counter would have
     // there, so that a change of course only compares and moves it.
     constexpr int64_t kStep = sizeof(RunningInstruction);
-    const auto offset = [](const RunningInstruction* at) BRACKWELL_INLINE { return reinterpret_cast<intptr_t>(at); };
-    intptr_t edge = offset(pc) + static_cast<intptr_t>(stepsLeft_ * kStep);
+    const auto offset = [](const RunningInstruction* at) BRACKWELL_INLINE {
+        return static_cast<int64_t>(reinterpret_cast<uintptr_t>(at));
+    };
+    int64_t edge = offset(pc) + stepsLeft_ * kStep;
     const auto left = [&]() BRACKWELL_INLINE { return (edge - offset(pc)) / kStep; };
     const auto count = [&](const char* reason) BRACKWELL_INLINE {
         if (offset(pc) > edge) [[unlikely]]
