@@ -150,6 +150,17 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         pc = target;
     };
     const auto leave = [&]() BRACKWELL_INLINE { stepsLeft_ = left(); };
+    // set_val as a statement: into the device's outputs in place where it
+    // gives them, else by the device.
+    const auto setValue = [&](int32_t channel, int32_t value) BRACKWELL_INLINE {
+        if (device.settableOutputs && channel >= 0 && channel < kChannels) {
+            device.settableOutputs[channel] = clampToChannel(channel, value);
+            if (channel >= kFirstStickAxis && channel < kFirstStickAxis + kPolarAxes)
+                device.stickFine[channel - kFirstStickAxis] = false;
+            return;
+        }
+        device.setValue(channel, value);
+    };
 
     const auto index = [&](int32_t base, int32_t i, uint32_t size, const char* what) BRACKWELL_INLINE {
         // Below 0 is far above the size, as a count of places.
@@ -203,7 +214,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, TopEq), HANDLER(Joined, TopNe), HANDLER(Joined, TopLtJump), HANDLER(Joined, TopLeJump),
             HANDLER(Joined, TopGtJump), HANDLER(Joined, TopGeJump), HANDLER(Joined, TopEqJump),
             HANDLER(Joined, TopNeJump), HANDLER(Joined, OffsetLoadAtReturn), HANDLER(Joined, LoadAtTwice),
-            HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellsEqChain), HANDLER(Joined, CellsSetValPop),
+            HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellsEqChain), HANDLER(Joined, CellsSetValPop), HANDLER(Joined, SetValPopReturn),
+            HANDLER(Joined, CellsSetValReturn),
             HANDLER(Joined, LoadInputAbs), HANDLER(Joined, CellPow), HANDLER(Joined, CellsPow), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
             HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CellsCallThree), HANDLER(Joined, CallChoice),
             HANDLER(Joined, CountModLoop), HANDLER(Joined, LoadMulAddTableStore),
@@ -424,13 +436,18 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, SetValPop)
             ++pc;
             sp -= 2;
-            if (const int32_t channel = sp[0]; device.settableOutputs && channel >= 0 && channel < kChannels) {
-                device.settableOutputs[channel] = clampToChannel(channel, sp[1]);
-                if (channel >= kFirstStickAxis && channel < kFirstStickAxis + kPolarAxes)
-                    device.stickFine[channel - kFirstStickAxis] = false;
-                NEXT;
+            setValue(sp[0], sp[1]);
+            NEXT;
+        AT(Joined, SetValPopReturn)
+            pc += 3;
+            sp -= 2;
+            setValue(sp[0], sp[1]);
+            *sp++ = cells[in->a];
+            if (rp == rbase) {
+                leave();
+                return {};
             }
-            device.setValue(sp[0], sp[1]);
+            jump(*--rp);
             NEXT;
         AT(Joined, JumpIfNotAtTwice)
             if (memory[in->b] == 0) {
@@ -547,13 +564,17 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         }
         AT(Joined, CellsSetValPop)
             pc += 3;
-            if (const int32_t channel = cells[in->a]; device.settableOutputs && channel >= 0 && channel < kChannels) {
-                device.settableOutputs[channel] = clampToChannel(channel, cells[in->b]);
-                if (channel >= kFirstStickAxis && channel < kFirstStickAxis + kPolarAxes)
-                    device.stickFine[channel - kFirstStickAxis] = false;
-                NEXT;
+            setValue(cells[in->a], cells[in->b]);
+            NEXT;
+        AT(Joined, CellsSetValReturn)
+            pc += 5;
+            setValue(cells[in->a], cells[in->b]);
+            *sp++ = cells[in->c];
+            if (rp == rbase) {
+                leave();
+                return {};
             }
-            device.setValue(cells[in->a], cells[in->b]);
+            jump(*--rp);
             NEXT;
         AT(Joined, LoadInputAbs)
             if (const int32_t channel = memory[in->a]; device.inputs && channel >= 0 && channel < kChannels) {

@@ -126,15 +126,27 @@ private:
 
 bool isValue(const Instruction& in) { return in.op == Op::Load || in.op == Op::Push; }
 
+// set_val of two arguments as a statement: the call and the Pop of its value.
+bool setValPop(const Window& w)
+{
+    return w.fits(2) && w[0].op == Op::Device && w[0].a == static_cast<int32_t>(DeviceCall::SetVal) && w[0].b == 2 &&
+           w[1].op == Op::Pop;
+}
+
 // The runs of three instructions or more that begin with values named by
-// cell.
+// cell, and the end of a function whose last statement is a set_val.
 std::optional<RunningInstruction> cellRun(const Window& w, Cells& cells, const Program& program)
 {
     const Instruction& in = w[0];
     const bool twoValues = w.fits(3) && isValue(in) && isValue(w[1]);
-    if (twoValues && w.fits(4) && w[2].op == Op::Device && w[2].a == static_cast<int32_t>(DeviceCall::SetVal) &&
-        w[2].b == 2 && w[3].op == Op::Pop)
+    if (twoValues && w.fits(4) && setValPop({w.code, w.at + 2})) {
+        if (w.fits(6) && isValue(w[4]) && w[5].op == Op::Return)
+            return RunningInstruction{joined(Joined::CellsSetValReturn, 0), *cells.of(in), *cells.of(w[1]),
+                                      *cells.of(w[4])};
         return RunningInstruction{joined(Joined::CellsSetValPop, 0), *cells.of(in), *cells.of(w[1])};
+    }
+    if (w.fits(4) && setValPop(w) && isValue(w[2]) && w[3].op == Op::Return)
+        return RunningInstruction{joined(Joined::SetValPopReturn, 0), *cells.of(w[2])};
     if (twoValues && arithmetic(w[2]) == Joined::Pow)
         return RunningInstruction{joined(Joined::CellsPow, 0), *cells.of(in), *cells.of(w[1])};
     if (twoValues && w[2].op == Op::Call && w[2].b == 3) {
@@ -269,10 +281,10 @@ std::optional<RunningInstruction> pairRun(const Window& w, Cells& cells, const P
         return RunningInstruction{joined(Joined::LoadDevice, 0), in.a, w[1].a, w[1].b};
     if (w.is({Op::Table, Op::Store}))
         return RunningInstruction{joined(Joined::TableStore, 0), in.a, w[1].a};
+    if (setValPop(w))
+        return RunningInstruction{joined(Joined::SetValPop, 0)};
     if (deviceCall(in) && w[1].op == Op::Pop)
-        return in.a == static_cast<int32_t>(DeviceCall::SetVal) && in.b == 2
-                   ? RunningInstruction{joined(Joined::SetValPop, 0)}
-                   : RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
+        return RunningInstruction{joined(Joined::DevicePop, 0), in.a, in.b};
     if (w.is({Op::JumpIfNotAt, Op::JumpIfNotAt}))
         return RunningInstruction{joined(Joined::JumpIfNotAtTwice, 0), in.a, in.b};
     if (w.is({Op::StoreKeep, Op::JumpIfNot}))

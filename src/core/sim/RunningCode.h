@@ -64,6 +64,9 @@ enum class Joined : uint8_t {
     CellsEqChain,
     // Cell a; cell b; set_val; Pop
     CellsSetValPop,
+    // The end of a function whose last statement is a set_val: set_val; Pop;
+    // cell a; Return, or cell a; cell b; set_val; Pop; cell c; Return
+    SetValPopReturn, CellsSetValReturn,
     // Load a; get_ival of it with the call b; abs
     LoadInputAbs,
     // Cell a; pow of the value below it to that power; or cell a; cell b; pow
