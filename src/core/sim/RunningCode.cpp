@@ -322,13 +322,9 @@ std::optional<RunningInstruction> call(const Instruction& in, const Program& pro
                               f.firstParameter};
 }
 
-// The longest run that starts at the window's place, or the instruction alone.
-RunningInstruction longestRun(const Window& w, Cells& cells, const Program& program)
+// An instruction by itself, as the joined form runs it.
+RunningInstruction single(const Window& w, const Program& program)
 {
-    if (const auto run = longRun(w, cells, program))
-        return *run;
-    if (const auto run = pairRun(w, cells, program))
-        return *run;
     if (const auto read = channelRead(w[0]))
         return {joined(Joined::Input, *read), w[0].a};
     if (const auto run = call(w[0], program))
@@ -338,6 +334,18 @@ RunningInstruction longestRun(const Window& w, Cells& cells, const Program& prog
         return *element;
     }
     return alone(w[0], program);
+}
+
+// The longest run that starts at the window's place, or the instruction alone.
+RunningInstruction longestRun(const Window& w, Cells& cells, const Program& program)
+{
+    if (const auto run = longRun(w, cells, program))
+        return *run;
+    // A pair whose second instruction begins a longer run gives way to it:
+    // the first goes by itself, and the run after it whole.
+    if (const auto run = pairRun(w, cells, program); run && !longRun({w.code, w.at + 1}, cells, program))
+        return *run;
+    return single(w, program);
 }
 
 // A test of a cell against a value whose jump, where they differ, goes to
