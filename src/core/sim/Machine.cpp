@@ -214,7 +214,7 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             HANDLER(Joined, TopEq), HANDLER(Joined, TopNe), HANDLER(Joined, TopLtJump), HANDLER(Joined, TopLeJump),
             HANDLER(Joined, TopGtJump), HANDLER(Joined, TopGeJump), HANDLER(Joined, TopEqJump),
             HANDLER(Joined, TopNeJump), HANDLER(Joined, OffsetLoadAtReturn), HANDLER(Joined, LoadAtTwice),
-            HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellsEqChain), HANDLER(Joined, CellsSetValPop), HANDLER(Joined, SetValPopReturn),
+            HANDLER(Joined, CellEventJumpIfNot), HANDLER(Joined, CellsEqChain), HANDLER(Joined, JumpIfNotAtChain), HANDLER(Joined, CellsSetValPop), HANDLER(Joined, SetValPopReturn),
             HANDLER(Joined, CellsSetValReturn),
             HANDLER(Joined, LoadInputAbs), HANDLER(Joined, CellPow), HANDLER(Joined, CellsPow), HANDLER(Joined, CellStore), HANDLER(Joined, CellReturn),
             HANDLER(Joined, CellCall), HANDLER(Joined, CallTwo), HANDLER(Joined, CellsCallThree), HANDLER(Joined, CallChoice),
@@ -562,6 +562,15 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             }
             NEXT;
         }
+        AT(Joined, JumpIfNotAtChain)
+            while (memory[in->b] == 0) {
+                const bool chained = in->op == op(Joined::JumpIfNotAtChain);
+                jump(in->a);
+                if (!chained)
+                    break;
+                in = pc++;  // the next JumpIfNotAt
+            }
+            NEXT;
         AT(Joined, CellsSetValPop)
             pc += 3;
             setValue(cells[in->a], cells[in->b]);

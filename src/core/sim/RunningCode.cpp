@@ -361,6 +361,18 @@ void chainEqualityTests(std::vector<RunningInstruction>& code)
             in.op = joined(Joined::CellsEqChain, 0);
 }
 
+// A JumpIfNotAt whose jump goes to another (`if (a) { ... } if (b) { ... }`
+// with a and b off).
+void chainJumpsIfNotAt(std::vector<RunningInstruction>& code)
+{
+    const auto test = [](const RunningInstruction& in) {
+        return in.op == static_cast<uint8_t>(Op::JumpIfNotAt) || in.op == joined(Joined::JumpIfNotAtChain, 0);
+    };
+    for (RunningInstruction& in : code)
+        if (test(in) && in.a >= 0 && static_cast<size_t>(in.a) < code.size() && test(code[static_cast<size_t>(in.a)]))
+            in.op = joined(Joined::JumpIfNotAtChain, 0);
+}
+
 } // namespace
 
 std::vector<RunningInstruction> runningCode(const Program& program, RunForm form, std::vector<int32_t>* constants)
@@ -373,6 +385,7 @@ std::vector<RunningInstruction> runningCode(const Program& program, RunForm form
     for (size_t at = 0; at < code.size(); ++at)
         out.push_back(form == RunForm::Joined ? longestRun({code, at}, cells, program) : alone(code[at], program));
     chainEqualityTests(out);
+    chainJumpsIfNotAt(out);
     return out;
 }
 

@@ -62,6 +62,9 @@ enum class Joined : uint8_t {
     // As CellsEqJump, where the jump goes to another such test of cell a,
     // which the machine goes on with at once.
     CellsEqChain,
+    // As JumpIfNotAt, where the jump goes to another JumpIfNotAt, which the
+    // machine goes on with at once.
+    JumpIfNotAtChain,
     // Cell a; cell b; set_val; Pop
     CellsSetValPop,
     // The end of a function whose last statement is a set_val: set_val; Pop;
