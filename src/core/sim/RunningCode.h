@@ -79,8 +79,9 @@ enum class Joined : uint8_t {
     CellCall,    // cell b; Call of a function of one argument, as Call
     // A Call of a function of two or three arguments, by itself.
     CallTwo, CallThree,
-    // Cell a; cell b; Call of a function of three arguments, as Call with
-    // its entry in c and its first parameter's place in d.
+    // Cell a; cell b; Call of a function of three arguments, the first on
+    // the stack, as Call with its entry in c and its first parameter's
+    // place in d.
     CellsCallThree,
     // A Call of two arguments of a function that gives one of two variables
     // by a comparison of two (`if (x <= y) return u; return v;`): its entry
