@@ -126,6 +126,25 @@ std::vector<std::string> corpus()
         "  if (b + 1 != 4) a = test_bit(b, 2) + set_bit(a, 3) + clear_bit(b, 1);\n"
         "  a = a % 7;\n"
         "}\n");
+    scripts.push_back(
+        "int a, b, c;\n"
+        "main {\n"
+        "  a = get_ival(PS4_R2) - 50; b = get_ival(PS4_L2) / 3;\n"
+        "  c = (a <= b) + (a > 2) + (b >= a) + (a != b);\n"
+        "  c = a * b;\n"
+        "  c = c + (a + 1 <= b) + (b - 1 != a) + event_press(PS4_UP) * event_release(PS4_DOWN);\n"
+        "}\n");
+    // The quick ways of the joined calls and table reads, and where they
+    // give way: an element outside the memory, a table index outside the
+    // tables, and a cycle's steps running out inside a called function.
+    const std::string functions =
+        "int t[3], a, b, c;\n"
+        "const int16 T[] = {5, 6, 7, 8};\n"
+        "function at(i) { return t[i - 1]; }\n"
+        "function least(x, y) { if (x <= y) return x; return y; }\n";
+    scripts.push_back(functions + "main {\n  a = a + 1;\n  c = T[a * 2 + 1];\n  b = at(a) + least(a, b);\n}\n");
+    scripts.push_back(functions + "main {\n  a = a + 1;\n  b = least(b, a) + at(a * 5);\n  c = at(b);\n}\n");
+    scripts.push_back(functions + "main {\n  a = a + 1;\n  while (1)\n    b = least(a, b) + at(2);\n}\n");
     for (const std::vector<int>& mods : {std::vector<int>{1, 8}, {11, 20, 29}, {56, 61, 81}, {85, 24, 3}, {54, 50, 41}}) {
         Project p;
         for (int code : mods)

@@ -1,6 +1,7 @@
 #include "sim/Adapter.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace brackwell::sim {
 
@@ -25,12 +26,15 @@ constexpr int kSlowBlinkMs = 1000;
 } // namespace
 
 Adapter::Adapter(std::shared_ptr<const Program> program, Slots storage)
-    : program_(std::move(program)), machine_(*program_), slots_(storage), combos_(program_->combos.size())
+    : program_(std::move(program)), machine_(*program_), slots_(storage), combos_(program_->combos.size()),
+      running_((combos_.size() + 63) / 64)
 {
     releaseGap_.fill(kNeverReleased);
     inputs = input_.data();
     outputs = output_.data();
     previousInputs = previousInput_.data();
+    settableOutputs = output_.data();
+    stickFine = outputFine_.set.data();
 }
 
 void Adapter::setInput(int channel, int value)
@@ -138,7 +142,7 @@ void Adapter::cycle()
     machine_.newCycle();
     readInputs();
     output_ = input_;
-    outputFine_.set.reset();
+    outputFine_.set.fill(false);
     blockAll_ = false;
     runBlock(program_->main);
     advanceCombos(length);
@@ -174,12 +178,28 @@ void Adapter::runBlock(int block)
         machine_.run(program_->blocks[static_cast<size_t>(block)].entry, *this);
 }
 
+void Adapter::setRunning(size_t combo, bool on)
+{
+    const uint64_t bit = uint64_t{1} << (combo % 64);
+    running_[combo / 64] = on ? running_[combo / 64] | bit : running_[combo / 64] & ~bit;
+}
+
+size_t Adapter::nextRunning(size_t from) const
+{
+    for (size_t word = from / 64; word < running_.size(); ++word) {
+        const uint64_t bits = running_[word] & (word == from / 64 ? ~uint64_t{0} << (from % 64) : ~uint64_t{0});
+        if (bits)
+            return word * 64 + static_cast<size_t>(std::countr_zero(bits));
+    }
+    return combos_.size();
+}
+
+// A combo that a running one starts later in the text runs in this same
+// cycle: the next running combo is looked up after each.
 void Adapter::advanceCombos(int length)
 {
-    for (size_t i = 0; i < combos_.size(); ++i) {
+    for (size_t i = nextRunning(0); i < combos_.size(); i = nextRunning(i + 1)) {
         ComboState& c = combos_[i];
-        if (!c.running)
-            continue;
         if (!c.waiting) {
             runCombo(static_cast<int>(i), length);
             continue;
@@ -189,7 +209,7 @@ void Adapter::advanceCombos(int length)
         c.remainingMs -= length;
         if (c.remainingMs <= 0) {
             c.waiting = false;
-            c.running = !finished(c);
+            setRunning(i, !finished(c));
         }
     }
 }
@@ -209,12 +229,15 @@ void Adapter::runCombo(int index, int length)
     ComboState& c = combos_[static_cast<size_t>(index)];
     c.held.clear();
     runningCombo_ = index;
+    // The combo's set_val calls are held for its wait: each goes through setValue.
+    settableOutputs = nullptr;
     const Machine::Outcome outcome = machine_.run(c.pc, *this, &c.callers);
+    settableOutputs = output_.data();
     runningCombo_ = -1;
-    if (!c.running)
+    if (!running(static_cast<size_t>(index)))
         return;  // it stopped itself
     if (!outcome.waiting) {
-        c.running = false;
+        setRunning(static_cast<size_t>(index), false);
         return;
     }
     c.pc = outcome.resumeAt;
@@ -222,7 +245,7 @@ void Adapter::runCombo(int index, int length)
     c.remainingMs = std::max<int32_t>(outcome.waitMs, 0) - length;
     c.waiting = c.remainingMs > 0;
     if (!c.waiting)
-        c.running = !finished(c);
+        setRunning(static_cast<size_t>(index), !finished(c));
 }
 
 // Nothing but the end follows the combo's wait, neither in the combo that
@@ -244,10 +267,10 @@ bool Adapter::atEnd(int pc) const
 void Adapter::comboRun(int combo)
 {
     ComboState& c = combos_[static_cast<size_t>(combo)];
-    if (c.running)
+    if (running(static_cast<size_t>(combo)))
         return;
     // A fresh start; the lists keep their room, since combos restart often.
-    c.running = true;
+    setRunning(static_cast<size_t>(combo), true);
     c.waiting = false;
     c.pc = program_->combos[static_cast<size_t>(combo)].entry;
     c.remainingMs = 0;
@@ -257,13 +280,13 @@ void Adapter::comboRun(int combo)
 
 bool Adapter::comboStop(int combo)
 {
-    combos_[static_cast<size_t>(combo)].running = false;
+    setRunning(static_cast<size_t>(combo), false);
     return combo == runningCombo_;
 }
 
 bool Adapter::comboRunning(int combo) const
 {
-    return combos_[static_cast<size_t>(combo)].running;
+    return running(static_cast<size_t>(combo));
 }
 
 void Adapter::sendOutputs()

@@ -36,7 +36,7 @@ inline constexpr int kCycleMs = 10;       // the length of a cycle until vm_tctr
 class Adapter : private DeviceSide {
     struct StickFine {
         std::array<int32_t, kPolarAxes> value{};
-        std::bitset<kPolarAxes> set;
+        std::array<bool, kPolarAxes> set{};
     };
 
 public:
@@ -79,7 +79,6 @@ public:
 
 private:
     struct ComboState {
-        bool running = false;
         bool waiting = false;
         int pc = 0;
         int remainingMs = 0;
@@ -144,6 +143,13 @@ private:
     std::bitset<kKeyboardKeys> keys_;
 
     std::vector<ComboState> combos_;
+    // Which combos run, a bit each in the order of the text: the cycle goes
+    // through the running ones without looking at every combo's state.
+    std::vector<uint64_t> running_;
+    bool running(size_t combo) const { return running_[combo / 64] >> (combo % 64) & 1; }
+    void setRunning(size_t combo, bool on);
+    // The first running combo from `from` on; combos_.size() when none.
+    size_t nextRunning(size_t from) const;
     int runningCombo_ = -1;
 
     Screen screen_;

@@ -55,6 +55,8 @@ inline int32_t power(int32_t x, int32_t n)
 {
     if (n < 0)
         return x == 1 ? 1 : x == -1 ? (n % 2 ? -1 : 1) : 0;
+    if (n == 2)
+        return mul(x, x);  // the commonest power by far, as in pow(x, 2) + pow(y, 2)
     int32_t result = 1;
     for (; n > 0; n >>= 1) {
         if (n & 1)

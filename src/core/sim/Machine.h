@@ -4,6 +4,7 @@
 #include "sim/RunningCode.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ public:
     // The inputs of the cycle before, for event_press and event_release;
     // a device that gives them gives the inputs too.
     const int* previousInputs = nullptr;
+    // Where set_val as a statement writes without a call: the outputs of
+    // the channels, each kept to its channel's range, and for the four
+    // stick axes whether their finer view still holds, which such a set_val
+    // ends. A device leaves them empty, or empties them for a while, to see
+    // every set_val itself.
+    int* settableOutputs = nullptr;
+    bool* stickFine = nullptr;
 };
 
 // The script ran into something the adapter stops it for.
@@ -80,8 +88,8 @@ public:
     // A new cycle: the loops of the last one no longer count.
     void newCycle() { stepsLeft_ = kStepsPerCycle; }
 
-    std::vector<int32_t>& memory() { return memory_; }
-    const std::vector<int32_t>& memory() const { return memory_; }
+    std::span<int32_t> memory() { return {cells_.data(), memorySize_}; }
+    std::span<const int32_t> memory() const { return {cells_.data(), memorySize_}; }
 
 private:
     [[noreturn]] void stop(int pc, std::string reason);
@@ -96,7 +104,13 @@ private:
 
     const Program& program_;
     std::vector<RunningInstruction> code_;
-    std::vector<int32_t> memory_;
+    // Every instruction by itself, at the same places: a joined run whose
+    // quick way does not apply (an index outside, too few steps left) goes
+    // one by one from its first instruction instead.
+    std::vector<RunningInstruction> oneByOne_;
+    // The script's memory, then the constants that joined runs name by cell.
+    std::vector<int32_t> cells_;
+    size_t memorySize_;
     std::vector<int32_t> stack_;
     std::vector<int> returns_;
     int64_t stepsLeft_ = kStepsPerCycle;
