@@ -4,7 +4,6 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -48,9 +47,79 @@ std::string stringLiteral(std::string_view text) { return "\"" + doubledQuotes(t
 
 namespace {
 
-bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+constexpr std::array<bool, 256> kIdentChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return table;
+}();
+
+bool isIdentChar(char c) { return kIdentChars[static_cast<unsigned char>(c)]; }
+bool startsToken(char c) { return c == '@' || isIdentChar(c); }
+
+const Vars kNoVars;
 
 } // namespace
+
+Holes::Holes(const Vars& own) : Holes(own, kNoVars) {}
+
+Holes::Holes(const Vars& own, const Vars& shared) : own_(&own), shared_(&shared)
+{
+    markFirstChars(own);
+    markFirstChars(shared);
+}
+
+void Holes::markFirstChars(const Vars& vars)
+{
+    for (const auto& entry : vars)
+        if (!entry.first.empty())
+            firstChars_[static_cast<unsigned char>(entry.first.front())] = true;
+}
+
+const std::string* Holes::find(std::string_view token) const
+{
+    if (token.empty() || !firstChars_[static_cast<unsigned char>(token.front())])
+        return nullptr;
+    if (auto it = own_->find(token); it != own_->end())
+        return &it->second;
+    if (auto it = shared_->find(token); it != shared_->end())
+        return &it->second;
+    return nullptr;
+}
+
+// A token is "@name" anywhere, or a whole identifier outside string literals;
+// what lies between tokens is copied a stretch at a time.
+void appendSubstituted(std::string& out, std::string_view line, const Holes& holes)
+{
+    bool inString = false;
+    size_t i = 0;
+    while (i < line.size()) {
+        size_t j = i;
+        for (; j < line.size() && !startsToken(line[j]); ++j)
+            if (line[j] == '"')
+                inString = !inString;
+        out.append(line.substr(i, j - i));
+        if (j == line.size())
+            return;
+        size_t end = j + 1;
+        while (end < line.size() && isIdentChar(line[end]))
+            ++end;
+        const std::string_view token = line.substr(j, end - j);
+        const std::string* value = nullptr;
+        if (token.front() == '@' && token.size() > 1) {
+            value = holes.find(token);
+            if (!value)
+                throw std::logic_error("template hole without a value: " + std::string(token));
+        } else if (token.front() != '@' && !inString) {
+            value = holes.find(token);
+        }
+        if (value)
+            out.append(*value);
+        else
+            out.append(token);
+        i = end;
+    }
+}
 
 std::string substitute(std::string_view line, const Vars& vars)
 {
@@ -58,73 +127,14 @@ std::string substitute(std::string_view line, const Vars& vars)
         return std::string(line);
     std::string out;
     out.reserve(line.size());
-    bool inString = false;
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == '"') {
-            inString = !inString;
-            out += c;
-            ++i;
-            continue;
-        }
-        if (c == '@' || (isIdentChar(c) && (i == 0 || !isIdentChar(line[i - 1])))) {
-            size_t j = i + 1;
-            while (j < line.size() && isIdentChar(line[j]))
-                ++j;
-            std::string_view token = line.substr(i, j - i);
-            if (c == '@' && token.size() > 1) {
-                auto it = vars.find(token);
-                if (it == vars.end())
-                    throw std::logic_error("template hole without a value: " + std::string(token));
-                out += it->second;
-                i = j;
-                continue;
-            }
-            if (c != '@' && !inString) {
-                auto it = vars.find(token);
-                if (it == vars.end())
-                    out += token;
-                else
-                    out += it->second;
-                i = j;
-                continue;
-            }
-            out += token;
-            i = j;
-            continue;
-        }
-        out += c;
-        ++i;
-    }
+    appendSubstituted(out, line, Holes(vars));
     return out;
 }
 
 std::vector<std::string_view> templateLines(std::string_view templ)
 {
     std::vector<std::string_view> lines;
-    for (size_t start = 0; start <= templ.size();) {
-        const size_t end = std::min(templ.find('\n', start), templ.size());
-        lines.push_back(templ.substr(start, end - start));
-        start = end + 1;
-    }
-    if (templ.empty())
-        lines.clear();
-    auto blank = [](std::string_view l) { return l.find_first_not_of(" \t") == std::string_view::npos; };
-    if (!lines.empty() && blank(lines.front()))
-        lines.erase(lines.begin());
-    if (!lines.empty() && blank(lines.back()))
-        lines.pop_back();
-    size_t margin = std::string_view::npos;
-    for (std::string_view l : lines) {
-        const size_t first = l.find_first_not_of(' ');
-        if (first != std::string_view::npos)
-            margin = std::min(margin, first);
-    }
-    if (margin == std::string_view::npos)
-        margin = 0;
-    for (std::string_view& l : lines)
-        l = l.size() >= margin ? l.substr(margin) : std::string_view();
+    eachTemplateLine(templ, [&](std::string_view l) { lines.push_back(l); });
     return lines;
 }
 
@@ -136,10 +146,21 @@ void ScriptWriter::lines(const std::vector<std::string>& text)
         push(l);
 }
 
-void ScriptWriter::emit(std::string_view templ, const Vars& vars)
+void ScriptWriter::emit(std::string_view templ, const Vars& vars) { emitFilled(templ, Holes(vars)); }
+
+void ScriptWriter::emitFilled(std::string_view templ, const Holes& holes)
 {
-    for (std::string_view l : templateLines(templ))
-        push(substitute(l, vars));
+    const bool plain = holes.empty();
+    eachTemplateLine(templ, [&](std::string_view l) {
+        if (plain && l.find('@') == std::string_view::npos) {
+            push(std::string(l));
+            return;
+        }
+        std::string text;
+        text.reserve(l.size() + 16);
+        appendSubstituted(text, l, holes);
+        push(std::move(text));
+    });
 }
 
 void ScriptWriter::banner(std::string_view title)
