@@ -59,7 +59,7 @@ void ScriptContext::emitIndented(int indent, std::string_view templ, const Vars&
     eachTemplateLine(templ, [&](std::string_view line) {
         std::string text;
         if (!line.empty()) {
-            text.reserve(static_cast<size_t>(indent) + line.size() + 16);
+            text.reserve(static_cast<size_t>(indent) + line.size());
             text.append(static_cast<size_t>(indent), ' ');
             appendSubstituted(text, line, holes);
         }

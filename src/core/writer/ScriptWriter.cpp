@@ -47,15 +47,20 @@ std::string stringLiteral(std::string_view text) { return "\"" + doubledQuotes(t
 
 namespace {
 
-constexpr std::array<bool, 256> kIdentChars = [] {
-    std::array<bool, 256> table{};
+// What a character of a template line can be, for the scan that fills holes.
+enum CharClass : unsigned char { Plain, Name, At, Quote };
+
+constexpr std::array<CharClass, 256> kCharClasses = [] {
+    std::array<CharClass, 256> table{};
     for (int c = 0; c < 256; ++c)
-        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+            table[c] = Name;
+    table['@'] = At;
+    table['"'] = Quote;
     return table;
 }();
 
-bool isIdentChar(char c) { return kIdentChars[static_cast<unsigned char>(c)]; }
-bool startsToken(char c) { return c == '@' || isIdentChar(c); }
+CharClass classOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
 
 const Vars kNoVars;
 
@@ -65,20 +70,28 @@ Holes::Holes(const Vars& own) : Holes(own, kNoVars) {}
 
 Holes::Holes(const Vars& own, const Vars& shared) : own_(&own), shared_(&shared)
 {
-    markFirstChars(own);
-    markFirstChars(shared);
+    markKeys(own);
+    markKeys(shared);
 }
 
-void Holes::markFirstChars(const Vars& vars)
+namespace {
+std::uint64_t lengthBit(size_t length) { return std::uint64_t{1} << std::min<size_t>(length, 63); }
+} // namespace
+
+void Holes::markKeys(const Vars& vars)
 {
-    for (const auto& entry : vars)
-        if (!entry.first.empty())
-            firstChars_[static_cast<unsigned char>(entry.first.front())] = true;
+    for (const auto& entry : vars) {
+        if (entry.first.empty())
+            continue;
+        firstChars_[static_cast<unsigned char>(entry.first.front())] = true;
+        lengths_ |= lengthBit(entry.first.size());
+    }
 }
 
 const std::string* Holes::find(std::string_view token) const
 {
-    if (token.empty() || !firstChars_[static_cast<unsigned char>(token.front())])
+    if (token.empty() || !firstChars_[static_cast<unsigned char>(token.front())] ||
+        !(lengths_ & lengthBit(token.size())))
         return nullptr;
     if (auto it = own_->find(token); it != own_->end())
         return &it->second;
@@ -87,38 +100,39 @@ const std::string* Holes::find(std::string_view token) const
     return nullptr;
 }
 
-// A token is "@name" anywhere, or a whole identifier outside string literals;
-// what lies between tokens is copied a stretch at a time.
+// A token is "@name" anywhere, or a whole identifier outside string literals.
+// Text up to a token that is replaced is copied in one stretch.
 void appendSubstituted(std::string& out, std::string_view line, const Holes& holes)
 {
     bool inString = false;
-    size_t i = 0;
-    while (i < line.size()) {
-        size_t j = i;
-        for (; j < line.size() && !startsToken(line[j]); ++j)
-            if (line[j] == '"')
-                inString = !inString;
-        out.append(line.substr(i, j - i));
-        if (j == line.size())
-            return;
-        size_t end = j + 1;
-        while (end < line.size() && isIdentChar(line[end]))
+    size_t copied = 0;
+    for (size_t i = 0; i < line.size();) {
+        const CharClass kind = classOf(line[i]);
+        if (kind == Plain || kind == Quote) {
+            inString ^= kind == Quote;
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < line.size() && classOf(line[end]) == Name)
             ++end;
-        const std::string_view token = line.substr(j, end - j);
+        const std::string_view token = line.substr(i, end - i);
         const std::string* value = nullptr;
-        if (token.front() == '@' && token.size() > 1) {
+        if (kind == At && token.size() > 1) {
             value = holes.find(token);
             if (!value)
                 throw std::logic_error("template hole without a value: " + std::string(token));
-        } else if (token.front() != '@' && !inString) {
+        } else if (kind == Name && !inString) {
             value = holes.find(token);
         }
-        if (value)
+        if (value) {
+            out.append(line.substr(copied, i - copied));
             out.append(*value);
-        else
-            out.append(token);
+            copied = end;
+        }
         i = end;
     }
+    out.append(line.substr(copied));
 }
 
 std::string substitute(std::string_view line, const Vars& vars)
@@ -157,7 +171,7 @@ void ScriptWriter::emitFilled(std::string_view templ, const Holes& holes)
             return;
         }
         std::string text;
-        text.reserve(l.size() + 16);
+        text.reserve(l.size());
         appendSubstituted(text, l, holes);
         push(std::move(text));
     });

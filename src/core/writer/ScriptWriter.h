@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,13 +28,15 @@ public:
     const std::string* find(std::string_view token) const;
 
 private:
-    void markFirstChars(const Vars& vars);
+    void markKeys(const Vars& vars);
 
     const Vars* own_;
     const Vars* shared_;
-    // First characters of the keys: most tokens of a line are told apart
-    // from every key by their first character, without a look-up.
+    // First characters and lengths of the keys (lengths from 64 on share the
+    // last bit): most tokens of a line are told apart from every key by these,
+    // without a look-up.
     std::array<bool, 256> firstChars_{};
+    std::uint64_t lengths_ = 0;
 };
 
 // Substitutes whole tokens of one line.
