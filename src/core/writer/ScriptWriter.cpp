@@ -85,6 +85,7 @@ void Holes::markKeys(const Vars& vars)
             continue;
         firstChars_[static_cast<unsigned char>(entry.first.front())] = true;
         lengths_ |= lengthBit(entry.first.size());
+        fillsNames_ = fillsNames_ || entry.first.front() != '@';
     }
 }
 
@@ -164,9 +165,8 @@ void ScriptWriter::emit(std::string_view templ, const Vars& vars) { emitFilled(t
 
 void ScriptWriter::emitFilled(std::string_view templ, const Holes& holes)
 {
-    const bool plain = holes.empty();
     eachTemplateLine(templ, [&](std::string_view l) {
-        if (plain && l.find('@') == std::string_view::npos) {
+        if (!holes.fillsNames() && l.find('@') == std::string_view::npos) {
             push(std::string(l));
             return;
         }

@@ -23,7 +23,9 @@ public:
     explicit Holes(const Vars& own);
     Holes(const Vars& own, const Vars& shared);
 
-    bool empty() const { return own_->empty() && shared_->empty(); }
+    // False when every key is an "@hole": a line without '@' is then kept as
+    // it stands.
+    bool fillsNames() const { return fillsNames_; }
     // The value of a token, or null when neither map holds it.
     const std::string* find(std::string_view token) const;
 
@@ -37,6 +39,7 @@ private:
     // without a look-up.
     std::array<bool, 256> firstChars_{};
     std::uint64_t lengths_ = 0;
+    bool fillsNames_ = false;
 };
 
 // Substitutes whole tokens of one line.
