@@ -20,6 +20,12 @@ std::string doubledQuotes(std::string_view text)
     return out;
 }
 
+ScriptWriter::ScriptWriter(int alignWidth) : alignWidth_(alignWidth)
+{
+    written_.lines.reserve(kExpectedLines);
+    written_.sources.reserve(kExpectedLines);
+}
+
 void ScriptWriter::push(std::string text, LineSource source)
 {
     written_.lines.push_back(std::move(text));

@@ -74,7 +74,7 @@ struct WrittenScript {
 // The line sink of a generation: templates in, script lines out.
 class ScriptWriter {
 public:
-    explicit ScriptWriter(int alignWidth = 50) : alignWidth_(alignWidth) {}
+    explicit ScriptWriter(int alignWidth = 50);
 
     void line(std::string text);
     void lines(const std::vector<std::string>& text);
@@ -105,6 +105,10 @@ public:
 
 private:
     void push(std::string text, LineSource source = {});
+
+    // Room for the lines of a script with many mods, so that the lines are
+    // seldom moved while the script grows.
+    static constexpr size_t kExpectedLines = 4096;
 
     int alignWidth_;
     WrittenScript written_;
