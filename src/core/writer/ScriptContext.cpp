@@ -51,32 +51,20 @@ bool ScriptContext::selected(int code) const
     return std::find(selectedCodes.begin(), selectedCodes.end(), code) != selectedCodes.end();
 }
 
-namespace {
-
-Vars withRoles(const Vars& roles, const Vars& extra)
-{
-    Vars all = roles;
-    for (const auto& [k, v] : extra)
-        all[k] = v;
-    return all;
-}
-
-} // namespace
-
-void ScriptContext::emit(std::string_view templ, const Vars& extra) const
-{
-    if (extra.empty())
-        out.emit(templ, roles);
-    else
-        out.emit(templ, withRoles(roles, extra));
-}
+void ScriptContext::emit(std::string_view templ, const Vars& extra) const { out.emitFilled(templ, Holes(extra, roles)); }
 
 void ScriptContext::emitIndented(int indent, std::string_view templ, const Vars& extra) const
 {
-    const Vars all = withRoles(roles, extra);
-    const std::string margin(static_cast<size_t>(indent), ' ');
-    for (std::string_view line : templateLines(templ))
-        out.line(line.empty() ? std::string() : margin + substitute(line, all));
+    const Holes holes(extra, roles);
+    eachTemplateLine(templ, [&](std::string_view line) {
+        std::string text;
+        if (!line.empty()) {
+            text.reserve(static_cast<size_t>(indent) + line.size());
+            text.append(static_cast<size_t>(indent), ' ');
+            appendSubstituted(text, line, holes);
+        }
+        out.line(std::move(text));
+    });
 }
 
 } // namespace brackwell

@@ -4,7 +4,6 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +18,12 @@ std::string doubledQuotes(std::string_view text)
             out += '"';
     }
     return out;
+}
+
+ScriptWriter::ScriptWriter(int alignWidth) : alignWidth_(alignWidth)
+{
+    written_.lines.reserve(kExpectedLines);
+    written_.sources.reserve(kExpectedLines);
 }
 
 void ScriptWriter::push(std::string text, LineSource source)
@@ -48,9 +53,94 @@ std::string stringLiteral(std::string_view text) { return "\"" + doubledQuotes(t
 
 namespace {
 
-bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// What a character of a template line can be, for the scan that fills holes.
+enum CharClass : unsigned char { Plain, Name, At, Quote };
+
+constexpr std::array<CharClass, 256> kCharClasses = [] {
+    std::array<CharClass, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+            table[c] = Name;
+    table['@'] = At;
+    table['"'] = Quote;
+    return table;
+}();
+
+CharClass classOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+
+const Vars kNoVars;
 
 } // namespace
+
+Holes::Holes(const Vars& own) : Holes(own, kNoVars) {}
+
+Holes::Holes(const Vars& own, const Vars& shared) : own_(&own), shared_(&shared)
+{
+    markKeys(own);
+    markKeys(shared);
+}
+
+namespace {
+std::uint64_t lengthBit(size_t length) { return std::uint64_t{1} << std::min<size_t>(length, 63); }
+} // namespace
+
+void Holes::markKeys(const Vars& vars)
+{
+    for (const auto& entry : vars) {
+        if (entry.first.empty())
+            continue;
+        firstChars_[static_cast<unsigned char>(entry.first.front())] = true;
+        lengths_ |= lengthBit(entry.first.size());
+        fillsNames_ = fillsNames_ || entry.first.front() != '@';
+    }
+}
+
+const std::string* Holes::find(std::string_view token) const
+{
+    if (token.empty() || !firstChars_[static_cast<unsigned char>(token.front())] ||
+        !(lengths_ & lengthBit(token.size())))
+        return nullptr;
+    if (auto it = own_->find(token); it != own_->end())
+        return &it->second;
+    if (auto it = shared_->find(token); it != shared_->end())
+        return &it->second;
+    return nullptr;
+}
+
+// A token is "@name" anywhere, or a whole identifier outside string literals.
+// Text up to a token that is replaced is copied in one stretch.
+void appendSubstituted(std::string& out, std::string_view line, const Holes& holes)
+{
+    bool inString = false;
+    size_t copied = 0;
+    for (size_t i = 0; i < line.size();) {
+        const CharClass kind = classOf(line[i]);
+        if (kind == Plain || kind == Quote) {
+            inString ^= kind == Quote;
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < line.size() && classOf(line[end]) == Name)
+            ++end;
+        const std::string_view token = line.substr(i, end - i);
+        const std::string* value = nullptr;
+        if (kind == At && token.size() > 1) {
+            value = holes.find(token);
+            if (!value)
+                throw std::logic_error("template hole without a value: " + std::string(token));
+        } else if (kind == Name && !inString) {
+            value = holes.find(token);
+        }
+        if (value) {
+            out.append(line.substr(copied, i - copied));
+            out.append(*value);
+            copied = end;
+        }
+        i = end;
+    }
+    out.append(line.substr(copied));
+}
 
 std::string substitute(std::string_view line, const Vars& vars)
 {
@@ -58,73 +148,14 @@ std::string substitute(std::string_view line, const Vars& vars)
         return std::string(line);
     std::string out;
     out.reserve(line.size());
-    bool inString = false;
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == '"') {
-            inString = !inString;
-            out += c;
-            ++i;
-            continue;
-        }
-        if (c == '@' || (isIdentChar(c) && (i == 0 || !isIdentChar(line[i - 1])))) {
-            size_t j = i + 1;
-            while (j < line.size() && isIdentChar(line[j]))
-                ++j;
-            std::string_view token = line.substr(i, j - i);
-            if (c == '@' && token.size() > 1) {
-                auto it = vars.find(token);
-                if (it == vars.end())
-                    throw std::logic_error("template hole without a value: " + std::string(token));
-                out += it->second;
-                i = j;
-                continue;
-            }
-            if (c != '@' && !inString) {
-                auto it = vars.find(token);
-                if (it == vars.end())
-                    out += token;
-                else
-                    out += it->second;
-                i = j;
-                continue;
-            }
-            out += token;
-            i = j;
-            continue;
-        }
-        out += c;
-        ++i;
-    }
+    appendSubstituted(out, line, Holes(vars));
     return out;
 }
 
 std::vector<std::string_view> templateLines(std::string_view templ)
 {
     std::vector<std::string_view> lines;
-    for (size_t start = 0; start <= templ.size();) {
-        const size_t end = std::min(templ.find('\n', start), templ.size());
-        lines.push_back(templ.substr(start, end - start));
-        start = end + 1;
-    }
-    if (templ.empty())
-        lines.clear();
-    auto blank = [](std::string_view l) { return l.find_first_not_of(" \t") == std::string_view::npos; };
-    if (!lines.empty() && blank(lines.front()))
-        lines.erase(lines.begin());
-    if (!lines.empty() && blank(lines.back()))
-        lines.pop_back();
-    size_t margin = std::string_view::npos;
-    for (std::string_view l : lines) {
-        const size_t first = l.find_first_not_of(' ');
-        if (first != std::string_view::npos)
-            margin = std::min(margin, first);
-    }
-    if (margin == std::string_view::npos)
-        margin = 0;
-    for (std::string_view& l : lines)
-        l = l.size() >= margin ? l.substr(margin) : std::string_view();
+    eachTemplateLine(templ, [&](std::string_view l) { lines.push_back(l); });
     return lines;
 }
 
@@ -136,10 +167,20 @@ void ScriptWriter::lines(const std::vector<std::string>& text)
         push(l);
 }
 
-void ScriptWriter::emit(std::string_view templ, const Vars& vars)
+void ScriptWriter::emit(std::string_view templ, const Vars& vars) { emitFilled(templ, Holes(vars)); }
+
+void ScriptWriter::emitFilled(std::string_view templ, const Holes& holes)
 {
-    for (std::string_view l : templateLines(templ))
-        push(substitute(l, vars));
+    eachTemplateLine(templ, [&](std::string_view l) {
+        if (!holes.fillsNames() && l.find('@') == std::string_view::npos) {
+            push(std::string(l));
+            return;
+        }
+        std::string text;
+        text.reserve(l.size());
+        appendSubstituted(text, l, holes);
+        push(std::move(text));
+    });
 }
 
 void ScriptWriter::banner(std::string_view title)
