@@ -24,14 +24,6 @@ using namespace brackwell::gui::test;
 
 namespace {
 
-QScrollArea* scrollAreaAround(QWidget* w)
-{
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p))
-            return area;
-    return nullptr;
-}
-
 // Turns to the last tab (the window's own preview), which leaves every
 // settings page.
 void leaveEveryPage(TestWindow& t)

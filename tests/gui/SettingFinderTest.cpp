@@ -22,14 +22,6 @@ using namespace brackwell::gui::test;
 
 namespace {
 
-QScrollArea* scrollAreaAround(QWidget* w)
-{
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p))
-            return area;
-    return nullptr;
-}
-
 bool highlighted(QWidget* control)
 {
     for (auto* frame : control->parentWidget()->findChildren<QFrame*>(QStringLiteral("Highlight")))

@@ -9,6 +9,7 @@
 #include "SetupCodeDialog.h"
 
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTest>
 
@@ -17,6 +18,15 @@
 #include <optional>
 
 namespace brackwell::gui::test {
+
+// The scroll area a control stands in, or null.
+inline QScrollArea* scrollAreaAround(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            return area;
+    return nullptr;
+}
 
 struct RecordedMessages : MessageSink {
     QStringList information_, warnings, errors, confirmations, failedSaves;
