@@ -31,41 +31,6 @@ inline int32_t mod(int32_t a, int32_t b)
     return a % b;
 }
 
-// Division by a divisor known before the script runs, as a multiplication,
-// which takes a fraction of the time of a division. With m = 2^32 / d, whole,
-// for a magnitude d of 2 or more, n * m / 2^32 is the quotient of n by d or
-// one below it for every n below 2^32, which one comparison mends. 0 stands
-// for no reciprocal: divisors of 0, 1 and -1 go by div and mod.
-inline uint32_t magnitude(int32_t a) { return a < 0 ? 0u - static_cast<uint32_t>(a) : static_cast<uint32_t>(a); }
-inline uint32_t reciprocal(int32_t divisor)
-{
-    const uint32_t d = magnitude(divisor);
-    return d < 2 ? 0 : static_cast<uint32_t>((uint64_t{1} << 32) / d);
-}
-inline uint32_t quotient(uint32_t n, uint32_t d, uint32_t m)
-{
-    auto q = static_cast<uint32_t>((uint64_t{n} * m) >> 32);
-    if (n - q * d >= d)
-        ++q;
-    return q;
-}
-// As div and mod, with the divisor's reciprocal, or 0 for none.
-inline int32_t div(int32_t a, int32_t b, uint32_t m)
-{
-    if (m == 0)
-        return div(a, b);
-    const auto q = static_cast<int32_t>(quotient(magnitude(a), magnitude(b), m));
-    return (a < 0) != (b < 0) ? neg(q) : q;
-}
-inline int32_t mod(int32_t a, int32_t b, uint32_t m)
-{
-    if (m == 0)
-        return mod(a, b);
-    const uint32_t n = magnitude(a), d = magnitude(b);
-    const auto r = static_cast<int32_t>(n - quotient(n, d, m) * d);
-    return a < 0 ? neg(r) : r;
-}
-
 // Shift counts are taken modulo 32; >> keeps the sign.
 inline int32_t shl(int32_t a, int32_t b) { return wrap(static_cast<uint32_t>(a) << (b & 31)); }
 inline int32_t shr(int32_t a, int32_t b) { return a >> (b & 31); }

@@ -235,8 +235,6 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
     }
 #endif
     const RunningInstruction* in = nullptr;
-    // The reciprocal of a division's constant divisor, or 0 (see runningCode).
-    const auto divisor = [&]() BRACKWELL_INLINE { return static_cast<uint32_t>(in->e); };
     BRACKWELL_DISPATCH_START
         AT(Op, Push) *sp++ = in->a; NEXT;
         AT(Op, Pop) --sp; NEXT;
@@ -460,8 +458,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
             if (memory[in->b] == 0)
                 jump(in->a);
             NEXT;
-        AT(Joined, LoadAddMod) pc += 4; *sp++ = arith::mod(arith::add(memory[in->a], in->b), in->c, divisor()); NEXT;
-        AT(Joined, MulPushDiv) pc += 2; --sp; sp[-1] = arith::div(arith::mul(sp[-1], *sp), in->a, divisor()); NEXT;
+        AT(Joined, LoadAddMod) pc += 4; *sp++ = arith::mod(arith::add(memory[in->a], in->b), in->c); NEXT;
+        AT(Joined, MulPushDiv) pc += 2; --sp; sp[-1] = arith::div(arith::mul(sp[-1], *sp), in->a); NEXT;
         AT(Joined, StoreKeepJumpIfNot) ++pc; if ((memory[in->a] = *--sp) == 0) jump(in->b); NEXT;
         // Runs over cells: variables and constants named alike.
 #define BRACKWELL_CELLS(name, value)                      \
@@ -480,8 +478,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         BRACKWELL_CELLS(Add, arith::add(x, y))
         BRACKWELL_CELLS(Sub, arith::sub(x, y))
         BRACKWELL_CELLS(Mul, arith::mul(x, y))
-        BRACKWELL_CELLS(Div, arith::div(x, y, divisor()))
-        BRACKWELL_CELLS(Mod, arith::mod(x, y, divisor()))
+        BRACKWELL_CELLS(Div, arith::div(x, y))
+        BRACKWELL_CELLS(Mod, arith::mod(x, y))
         BRACKWELL_CELLS(Lt, x < y)
         BRACKWELL_CELLS(Le, x <= y)
         BRACKWELL_CELLS(Gt, x > y)
@@ -515,8 +513,8 @@ Machine::Outcome Machine::run(int start, DeviceSide& device, std::vector<int>* c
         AT(Joined, CellsAddStore) pc += 3; memory[in->c] = arith::add(cells[in->a], cells[in->b]); NEXT;
         AT(Joined, CellsSubStore) pc += 3; memory[in->c] = arith::sub(cells[in->a], cells[in->b]); NEXT;
         AT(Joined, CellsMulStore) pc += 3; memory[in->c] = arith::mul(cells[in->a], cells[in->b]); NEXT;
-        AT(Joined, CellsDivStore) pc += 3; memory[in->c] = arith::div(cells[in->a], cells[in->b], divisor()); NEXT;
-        AT(Joined, CellsModStore) pc += 3; memory[in->c] = arith::mod(cells[in->a], cells[in->b], divisor()); NEXT;
+        AT(Joined, CellsDivStore) pc += 3; memory[in->c] = arith::div(cells[in->a], cells[in->b]); NEXT;
+        AT(Joined, CellsModStore) pc += 3; memory[in->c] = arith::mod(cells[in->a], cells[in->b]); NEXT;
         AT(Joined, OffsetLoadAtReturn)
             pc += 3;
             *sp++ = memory[index(in->c, arith::add(memory[in->a], in->b), memorySize, "memory")];

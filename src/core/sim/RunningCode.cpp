@@ -373,30 +373,6 @@ void chainJumpsIfNotAt(std::vector<RunningInstruction>& code)
             in.op = joined(Joined::JumpIfNotAtChain, 0);
 }
 
-// A division or remainder by a constant keeps the constant's reciprocal in
-// e, which the machine multiplies by instead of dividing.
-void divideByReciprocals(std::vector<RunningInstruction>& code, int32_t memorySize,
-                         const std::vector<int32_t>& constants)
-{
-    const auto constant = [&](int32_t cell) {
-        return cell >= memorySize ? std::optional(constants[static_cast<size_t>(cell - memorySize)]) : std::nullopt;
-    };
-    for (RunningInstruction& in : code) {
-        std::optional<int32_t> divisor;
-        if (in.op == joined(Joined::CellsDiv, 0) || in.op == joined(Joined::CellsMod, 0) ||
-            in.op == joined(Joined::CellsDivStore, 0) || in.op == joined(Joined::CellsModStore, 0))
-            divisor = constant(in.b);
-        else if (in.op == joined(Joined::TopDiv, 0) || in.op == joined(Joined::TopMod, 0))
-            divisor = constant(in.a);
-        else if (in.op == joined(Joined::MulPushDiv, 0))
-            divisor = in.a;
-        else if (in.op == joined(Joined::LoadAddMod, 0))
-            divisor = in.c;
-        if (divisor)
-            in.e = static_cast<int32_t>(arith::reciprocal(*divisor));
-    }
-}
-
 } // namespace
 
 std::vector<RunningInstruction> runningCode(const Program& program, RunForm form, std::vector<int32_t>* constants)
@@ -410,7 +386,6 @@ std::vector<RunningInstruction> runningCode(const Program& program, RunForm form
         out.push_back(form == RunForm::Joined ? longestRun({code, at}, cells, program) : alone(code[at], program));
     chainEqualityTests(out);
     chainJumpsIfNotAt(out);
-    divideByReciprocals(out, program.memorySize, constants ? *constants : unused);
     return out;
 }
 

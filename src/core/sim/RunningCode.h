@@ -117,8 +117,6 @@ struct RunningInstruction {
     int32_t b = 0;
     int32_t c = 0;
     int32_t d = 0;
-    // In a division or remainder by a constant (CellsDiv, TopDiv, MulPushDiv,
-    // LoadAddMod and the like), the reciprocal the machine multiplies by.
     int32_t e = 0;
     // Where the machine's running loop finds the code of this instruction,
     // when it jumps from one instruction to the next; the machine sets it.
