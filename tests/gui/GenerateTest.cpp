@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
-#include <QLineEdit>
-#include <QPushButton>
 
 using namespace brackwell;
 using namespace brackwell::gui;
@@ -20,8 +20,6 @@ using namespace brackwell::gui::test;
 
 class GenerateTest : public QObject {
     Q_OBJECT
-
-    static QString clipboard() { return QApplication::clipboard()->text(); }
 
 private slots:
     void init()

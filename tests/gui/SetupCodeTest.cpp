@@ -21,7 +21,6 @@ using namespace brackwell::gui::test;
 class SetupCodeTest : public QObject {
     Q_OBJECT
 
-    static QString clipboard() { return QApplication::clipboard()->text(); }
     static void press(TestWindow& t, const char* button)
     {
         auto* b = t.find<QPushButton>(button);

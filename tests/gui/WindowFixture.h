@@ -8,6 +8,8 @@
 #include "SettingControls.h"
 #include "SetupCodeDialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QStringList>
@@ -18,6 +20,9 @@
 #include <optional>
 
 namespace brackwell::gui::test {
+
+// The text on the clipboard.
+inline QString clipboard() { return QApplication::clipboard()->text(); }
 
 // The scroll area a control stands in, or null.
 inline QScrollArea* scrollAreaAround(QWidget* w)
